@@ -1,0 +1,28 @@
+include(GoogleTest)
+
+# Every test runs offscreen and with the device address on loopback; nothing is ever sent off this machine.
+set(VRQA_TEST_ENVIRONMENT
+  QT_QPA_PLATFORM=offscreen
+  VRQA730_DEVICE_ADDRESS=127.0.0.1:18899
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/cmake/ubsan.supp
+  LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp)
+
+# vrqa_add_test_suite(<name> LIBS <libs...> [GUI] [LABELS <labels...>])
+# Builds every .cpp of the calling folder into one GoogleTest program and registers its tests with CTest.
+# GUI programs get a QApplication, others a QCoreApplication.
+function(vrqa_add_test_suite name)
+  cmake_parse_arguments(ARG "GUI" "" "LIBS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE test_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE test_main_core)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${VRQA_TEST_ENVIRONMENT}" LABELS "${ARG_LABELS}" TIMEOUT 120)
+endfunction()

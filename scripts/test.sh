@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test in three configurations:
+#   asan     the headless libraries under AddressSanitizer and UndefinedBehaviorSanitizer
+#   tsan     the tests labelled "threads" under ThreadSanitizer
+#   release  the whole suite, whose CTest summary ends the output
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+configure() { # <dir> <cmake args...>
+  local dir=$1; shift
+  cmake -S . -B "build/$dir" -G Ninja "$@" >/dev/null
+}
+
+configure asan -DCMAKE_BUILD_TYPE=Debug -DVRQA_HEADLESS=ON -DVRQA_SANITIZE=address
+cmake --build "build/asan"
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRQA_HEADLESS=ON -DVRQA_SANITIZE=thread
+cmake --build "build/tsan"
+ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads
+
+configure release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "build/release"
+ctest --test-dir build/release --output-on-failure -j "$jobs"

@@ -1,0 +1,46 @@
+#include "platform/MessageBoxService.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaObject>
+#include <QThread>
+
+#include <atomic>
+
+namespace platform {
+
+namespace {
+
+std::atomic<MessageBoxService*> g_service{nullptr};
+
+bool OnGuiThread()
+{
+    auto* app = QCoreApplication::instance();
+    return app && app->thread() == QThread::currentThread();
+}
+
+int ShowNow(const MessageBoxRequest& request)
+{
+    if (MessageBoxService* service = g_service.load())
+        return service->Show(request);
+    qWarning().noquote() << "message box:" << request.caption << request.text;
+    return IDOK;
+}
+
+} // namespace
+
+MessageBoxService* SetMessageBoxService(MessageBoxService* service)
+{
+    return g_service.exchange(service);
+}
+
+int RequestMessageBox(const QString& text, const QString& caption, unsigned type)
+{
+    MessageBoxRequest request{text, caption, type};
+    if (OnGuiThread() || !QCoreApplication::instance())
+        return ShowNow(request);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [request] { ShowNow(request); }, Qt::QueuedConnection);
+    return 0;
+}
+
+} // namespace platform
