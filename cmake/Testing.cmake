@@ -22,7 +22,11 @@ function(vrqa_add_test_suite name)
     target_link_libraries(${name} PRIVATE test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${VRQA_TEST_ENVIRONMENT}" LABELS "${ARG_LABELS}" TIMEOUT 120)
+  # Tests are found by scanning the sources at configure time (the sources become configure dependencies), so
+  # that their properties can be set here with proper lists.
+  gtest_add_tests(TARGET ${name} SOURCES ${sources} TEST_LIST tests)
+  set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${VRQA_TEST_ENVIRONMENT}" TIMEOUT 120)
+  if(ARG_LABELS)
+    set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()

@@ -1,8 +1,9 @@
 #include "platform/MessageBoxService.h"
 
+#include "platform/HandOver.h"
+
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMetaObject>
 #include <QThread>
 
 #include <atomic>
@@ -39,7 +40,7 @@ int RequestMessageBox(const QString& text, const QString& caption, unsigned type
     MessageBoxRequest request{text, caption, type};
     if (OnGuiThread() || !QCoreApplication::instance())
         return ShowNow(request);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [request] { ShowNow(request); }, Qt::QueuedConnection);
+    QueueOnThreadOf(QCoreApplication::instance(), [request] { ShowNow(request); });
     return 0;
 }
 

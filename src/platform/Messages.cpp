@@ -1,9 +1,9 @@
 #include "platform/Messages.h"
 
+#include "platform/HandOver.h"
+
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
-#include <QMetaObject>
 #include <QObject>
 #include <QThread>
 #include <QTimerEvent>
@@ -58,6 +58,8 @@ public:
 protected:
     bool event(QEvent* e) override
     {
+        if (e->type() == kPostedType || e->type() == kSentType)
+            HandOverFence::SyncOnReceive();
         if (e->type() == kPostedType) {
             auto* p = static_cast<PostedEvent*>(e);
             m_owner->OnMessage(p->message, p->wParam, p->lParam);
@@ -91,16 +93,6 @@ std::mutex g_registryMutex;
 std::unordered_map<Hwnd, MessageDispatcher*> g_registry;
 std::atomic<Hwnd> g_nextHandle{0x100};
 
-// Runs fn on the dispatcher's thread: directly when already there, else queued.
-template <class Fn>
-void OnDispatcherThread(MessageDispatcher* d, Fn fn)
-{
-    if (d->thread() == QThread::currentThread())
-        fn();
-    else
-        QMetaObject::invokeMethod(d, fn, Qt::QueuedConnection);
-}
-
 } // namespace
 
 MessageTarget::MessageTarget() : m_hWnd(g_nextHandle++), m_dispatcher(std::make_unique<MessageDispatcher>(this))
@@ -121,13 +113,13 @@ MessageTarget::~MessageTarget()
 void MessageTarget::SetTimer(std::uintptr_t id, unsigned elapseMs)
 {
     MessageDispatcher* d = m_dispatcher.get();
-    OnDispatcherThread(d, [d, id, elapseMs] { d->StartTimer(id, elapseMs); });
+    RunOnThreadOf(d, [d, id, elapseMs] { d->StartTimer(id, elapseMs); });
 }
 
 void MessageTarget::KillTimer(std::uintptr_t id)
 {
     MessageDispatcher* d = m_dispatcher.get();
-    OnDispatcherThread(d, [d, id] { d->StopTimer(id); });
+    RunOnThreadOf(d, [d, id] { d->StopTimer(id); });
 }
 
 void MessageTarget::MoveToThread(QThread* thread)
@@ -141,7 +133,9 @@ bool PostMessage(Hwnd target, UINT message, WPARAM wParam, LPARAM lParam)
     auto it = g_registry.find(target);
     if (it == g_registry.end())
         return false;
+    HandOverFence::LockForSend();
     QCoreApplication::postEvent(it->second, new PostedEvent(message, wParam, lParam));
+    HandOverFence::UnlockAfterSend();
     return true;
 }
 
@@ -157,7 +151,9 @@ LRESULT SendMessage(Hwnd target, UINT message, WPARAM wParam, LPARAM lParam)
         if (d->thread() != QThread::currentThread()) {
             auto* e = new SentEvent(message, wParam, lParam);
             result = e->result.get_future();
+            HandOverFence::LockForSend();
             QCoreApplication::postEvent(d, e);
+            HandOverFence::UnlockAfterSend();
         }
     }
     if (!result.valid()) {
