@@ -1,0 +1,41 @@
+#pragma once
+// The current user's settings, kept the way the program's registry code expects them: backslash-separated keys
+// holding named string and integer values. Stored in one INI file in the user's configuration folder; every
+// access re-reads and writes through, so that a second running instance sees changes at once.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QSettings;
+
+namespace platform {
+
+class SettingsStore {
+public:
+    // The program's own key under the current user.
+    static inline const QString kProgramKey = QStringLiteral("Software\\VRQA-730-AV1.00_GB2312.exe");
+
+    explicit SettingsStore(QString filePath);
+    const QString& FilePath() const { return m_filePath; }
+
+    bool KeyExists(const QString& key) const;
+    void CreateKey(const QString& key);
+    void DeleteKey(const QString& key); // with its values and subkeys
+
+    std::optional<QString> GetString(const QString& key, const QString& name) const;
+    void SetString(const QString& key, const QString& name, const QString& value);
+    std::optional<int> GetInt(const QString& key, const QString& name) const;
+    void SetInt(const QString& key, const QString& name, int value);
+    void DeleteValue(const QString& key, const QString& name);
+    QStringList ValueNames(const QString& key) const;
+
+private:
+    QString m_filePath;
+};
+
+// The store of this user: $XDG_CONFIG_HOME/vrqa730/settings.ini (under Qt's test locations in tests).
+SettingsStore& CurrentUserSettings();
+QString DefaultSettingsFilePath();
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/DeviceAddress.h"
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using platform::SettingsStore;
+
+namespace {
+const QString kUsbKey = SettingsStore::kProgramKey + QStringLiteral("\\USB");
+const QString kHidPath = QStringLiteral("/dev/hidraw3\\1-2:1.0%x");
+} // namespace
+
+TEST(Settings, ValuesWithSlashesInTheirNamesRoundTripAndAreSharedBetweenInstances)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.ini");
+    SettingsStore first(file);
+    SettingsStore second(file); // another running instance on the same file
+
+    first.SetString(kUsbKey, kHidPath, "0");
+    first.SetString(kUsbKey, "/dev/hidraw4", "0");
+    EXPECT_EQ(second.GetString(kUsbKey, kHidPath).value_or("missing"), QString("0"));
+    QStringList names = second.ValueNames(kUsbKey);
+    names.sort();
+    EXPECT_EQ(names, QStringList({"/dev/hidraw3\\1-2:1.0%x", "/dev/hidraw4"}));
+
+    second.DeleteValue(kUsbKey, kHidPath);
+    EXPECT_FALSE(first.GetString(kUsbKey, kHidPath).has_value());
+    EXPECT_EQ(first.ValueNames(kUsbKey), QStringList({"/dev/hidraw4"}));
+}
+
+TEST(Settings, KeysExistEmptyAndDeleteWithTheirContents)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath("settings.ini"));
+    EXPECT_FALSE(store.KeyExists(kUsbKey));
+    store.CreateKey(kUsbKey);
+    EXPECT_TRUE(store.KeyExists(kUsbKey));
+    EXPECT_TRUE(store.ValueNames(kUsbKey).isEmpty());
+
+    store.SetInt(kUsbKey + "\\Sub", "Count", 3);
+    EXPECT_EQ(store.GetInt(kUsbKey + "\\Sub", "Count").value_or(-1), 3);
+    store.DeleteKey(kUsbKey);
+    EXPECT_FALSE(store.KeyExists(kUsbKey));
+    EXPECT_FALSE(store.GetInt(kUsbKey + "\\Sub", "Count").has_value());
+}
+
+TEST(DeviceAddress, EnvironmentThenSettingsThenBuiltIn)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath("settings.ini"));
+    const platform::DeviceAddress builtIn{"127.0.0.9", 8899};
+    const QByteArray saved = qgetenv("VRQA730_DEVICE_ADDRESS");
+
+    qputenv("VRQA730_DEVICE_ADDRESS", "127.0.0.2:9000");
+    store.SetString(platform::DeviceAddressKey(), platform::kDeviceAddressValue, "127.0.0.3");
+    auto a = platform::ResolveDeviceAddress(builtIn, store);
+    EXPECT_EQ(a.host, QString("127.0.0.2"));
+    EXPECT_EQ(a.port, 9000);
+
+    qunsetenv("VRQA730_DEVICE_ADDRESS");
+    a = platform::ResolveDeviceAddress(builtIn, store);
+    EXPECT_EQ(a.host, QString("127.0.0.3"));
+    EXPECT_EQ(a.port, 8899) << "a bare host keeps the port";
+
+    store.SetString(platform::DeviceAddressKey(), platform::kDeviceAddressValue, "127.0.0.3:99999");
+    a = platform::ResolveDeviceAddress(builtIn, store);
+    EXPECT_EQ(a.host, QString("127.0.0.9")) << "a bad stored address falls back to the built-in one";
+
+    qputenv("VRQA730_DEVICE_ADDRESS", saved);
+}
