@@ -136,5 +136,7 @@ extern int g_SystemReadback[kSystemReadbackSize];
 
 // Pointers into the arrays, for readers that work on one block.
 inline std::uint8_t* OutputBlock(std::uint8_t* image, int k) { return image + kOutputBlockOffset(k); }
+inline const std::uint8_t* OutputBlock(const std::uint8_t* image, int k) { return image + kOutputBlockOffset(k); }
 inline std::uint8_t* MusicBlock(std::uint8_t* image, int m) { return image + kMusicBlockOffset(m); }
+inline const std::uint8_t* MusicBlock(const std::uint8_t* image, int m) { return image + kMusicBlockOffset(m); }
 inline std::uint8_t* PresetBankSlot(int slot) { return g_PresetBank + kPresetBankSlotOffset(slot); }
