@@ -1,0 +1,3 @@
+#include "device/DataProgress.h"
+
+std::atomic<IDataProgress*> g_pDataProgress{nullptr};

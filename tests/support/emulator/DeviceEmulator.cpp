@@ -1,0 +1,360 @@
+#include "support/emulator/DeviceEmulator.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace emulator {
+
+namespace {
+
+// The device's memory layout.
+constexpr std::uint8_t kWrite = 0xA1, kRead = 0xA2;
+constexpr std::uint8_t kAck = 0x51, kBusy = 0x52, kData = 0x53;
+constexpr int kItem = 8;
+constexpr int kNameSize = 16;
+constexpr int kLockRecord = 1448 + 36 * 8; // output 0, item 36
+constexpr std::uint8_t kLockedMarker = 0x21;
+
+struct Block {
+    int first;    // image offset of channel 0
+    int stride;   // bytes between channels
+    int channels;
+    int items;
+    int record;   // bytes of a whole-record transfer
+};
+
+const Block* BlockOfType(int type)
+{
+    static const Block blocks[] = {
+        {184, 112, 1, 14, 112},  // 1 microphone
+        {32, 152, 1, 19, 96},    // 2 effect: the first 96 bytes travel
+        {296, 288, 4, 36, 288},  // 3 music inputs
+        {1448, 296, 12, 37, 296} // 4 outputs
+    };
+    return type >= 1 && type <= 4 ? &blocks[type - 1] : nullptr;
+}
+
+bool ChannelOk(const Block& b, int type, int channel) { return type == 2 || channel < b.channels; }
+int BlockStart(const Block& b, int type, int channel) { return b.first + (type == 2 ? 0 : channel * b.stride); }
+
+constexpr int kSystemItems[] = {2, 5, 8, 10, 11, 97};
+bool IsSystemItem(int sub) { return std::find(std::begin(kSystemItems), std::end(kSystemItems), sub) != std::end(kSystemItems); }
+
+WireFrame ReplyTo(const WireFrame& request, std::uint8_t command, Bytes payload)
+{
+    WireFrame r;
+    r.command = command;
+    r.slot = request.slot;
+    r.type = request.type;
+    r.channel = request.channel;
+    r.index = request.index;
+    r.payload = std::move(payload);
+    return r;
+}
+
+} // namespace
+
+DeviceEmulator::DeviceEmulator()
+{
+    Reset();
+}
+
+void DeviceEmulator::Reset()
+{
+    m_working.fill(0);
+    for (int s = 0; s < kSlots; ++s) {
+        m_bank[size_t(s)].fill(0);
+        const std::string name = "Preset " + std::to_string(s + 1);
+        std::memcpy(m_bank[size_t(s)].data(), name.data(), name.size());
+    }
+    m_working[kLockRecord] = 0x20;
+    m_system.clear();
+    for (int sub : kSystemItems)
+        m_system[sub] = {};
+    m_system[2] = {1, 6, 60, 60, 60, 60, 60, 60};
+    m_system[5] = {60, 0, 0, 55, 0, 0, 1, 0};
+    m_currentPreset = 0;
+    m_modeTable.fill(0);
+    m_status = Bytes(20, 0);
+}
+
+std::uint8_t* DeviceEmulator::SlotImage(int slot)
+{
+    if (slot == 0)
+        return m_working.data();
+    if (slot >= 1 && slot <= kSlots)
+        return m_bank[size_t(slot - 1)].data();
+    return nullptr;
+}
+
+std::vector<Bytes> DeviceEmulator::Receive(const std::uint8_t* data, std::size_t n)
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<Bytes> out;
+    if (!m_connected)
+        return out;
+    m_reader.Push(data, n);
+    while (auto request = m_reader.Next()) {
+        m_received.push_back(*request);
+        for (auto& d : Deliver(Answer(*request)))
+            out.push_back(std::move(d));
+        if (!m_connected)
+            break;
+    }
+    return out;
+}
+
+WireFrame DeviceEmulator::Answer(const WireFrame& request)
+{
+    if (request.command == kWrite)
+        return AnswerWrite(request);
+    if (request.command == kRead)
+        return AnswerRead(request);
+    return ReplyTo(request, kData, {});
+}
+
+WireFrame DeviceEmulator::AnswerWrite(const WireFrame& request)
+{
+    const Bytes& p = request.payload;
+    const WireFrame ack = ReplyTo(request, kAck, Bytes(kItem, 0));
+    if (const Block* b = BlockOfType(request.type)) {
+        std::uint8_t* image = SlotImage(request.slot);
+        if (!image || !ChannelOk(*b, request.type, request.channel))
+            return ack;
+        const int start = BlockStart(*b, request.type, request.channel);
+        if (p.size() == size_t(kItem) && request.index < b->items)
+            std::memcpy(image + start + request.index * kItem, p.data(), kItem);
+        else if (p.size() == size_t(b->record))
+            std::memcpy(image + start, p.data(), p.size());
+        return ack;
+    }
+    if (request.type != 9)
+        return ack;
+    const int sub = request.channel;
+    if (sub == 0 && p.size() == size_t(kNameSize)) {
+        std::uint8_t* image = request.slot >= 1 && request.slot <= kSlots ? SlotImage(request.slot) : m_working.data();
+        std::memcpy(image, p.data(), kNameSize);
+    } else if (IsSystemItem(sub) && p.size() == size_t(kItem)) {
+        std::copy(p.begin(), p.end(), m_system[sub].begin());
+    } else if (sub == 52 && !p.empty()) {
+        // Selecting a stored preset recalls it into the working image.
+        m_currentPreset = p[0];
+        if (m_currentPreset >= 1 && m_currentPreset <= kSlots)
+            m_working = m_bank[size_t(m_currentPreset - 1)];
+    } else if (sub == 64 && p.size() == size_t(kModeTableSize)) {
+        std::copy(p.begin(), p.end(), m_modeTable.begin());
+    } else if (sub == 96) {
+        ++m_factoryResets;
+        Reset();
+    }
+    // The edit notice (98), the network reset (65) and the firmware loader's steps are acknowledged only.
+    return ack;
+}
+
+WireFrame DeviceEmulator::AnswerRead(const WireFrame& request)
+{
+    if (const Block* b = BlockOfType(request.type)) {
+        const std::uint8_t* image = SlotImage(request.slot);
+        if (!image || !ChannelOk(*b, request.type, request.channel))
+            return ReplyTo(request, kData, {});
+        const int start = BlockStart(*b, request.type, request.channel);
+        return ReplyTo(request, kData, Bytes(image + start, image + start + b->record));
+    }
+    if (request.type != 9)
+        return ReplyTo(request, kData, {});
+    const int sub = request.channel;
+    switch (sub) {
+    case 0: {
+        const std::uint8_t* image = request.slot >= 1 && request.slot <= kSlots ? SlotImage(request.slot) : m_working.data();
+        return ReplyTo(request, kData, Bytes(image, image + kNameSize));
+    }
+    case 3:
+        return ReplyTo(request, kData, m_status);
+    case 4: {
+        Bytes id(kIdentitySize, 0);
+        std::copy_n(m_identity.begin(), std::min(m_identity.size(), id.size()), id.begin());
+        return ReplyTo(request, kData, id);
+    }
+    case 52:
+        return ReplyTo(request, kData, {m_currentPreset});
+    case 64:
+        return ReplyTo(request, kData, Bytes(m_modeTable.begin(), m_modeTable.end()));
+    case 204:
+        return ReplyTo(request, kData, {0});
+    default:
+        if (IsSystemItem(sub))
+            return ReplyTo(request, kData, Bytes(m_system[sub].begin(), m_system[sub].end()));
+        return ReplyTo(request, kData, {});
+    }
+}
+
+std::vector<Bytes> DeviceEmulator::Deliver(WireFrame reply)
+{
+    Fault fault = Fault::None;
+    if (m_faultTimes != 0) {
+        fault = m_fault;
+        if (m_faultTimes > 0 && --m_faultTimes == 0)
+            m_fault = Fault::None;
+    }
+    if (fault == Fault::EmptyReply) {
+        reply.command = kData;
+        reply.payload.clear();
+    } else if (fault == Fault::UpdateStep) {
+        reply.command = kBusy;
+        reply.payload.assign(kItem, 0);
+    }
+    Bytes bytes = EncodeFrame(reply);
+    switch (fault) {
+    case Fault::Silence:
+        return {};
+    case Fault::Drop:
+        m_connected = false;
+        m_held.clear();
+        return {};
+    case Fault::CorruptChecksum:
+        bytes[bytes.size() - 2] ^= 0x5A;
+        break;
+    case Fault::WrongEndByte:
+        bytes.back() = 0x55;
+        break;
+    case Fault::Merged:
+        m_held.insert(m_held.end(), bytes.begin(), bytes.end());
+        return {};
+    default:
+        break;
+    }
+    if (!m_held.empty()) {
+        bytes.insert(bytes.begin(), m_held.begin(), m_held.end());
+        m_held.clear();
+    }
+    if (fault != Fault::Split)
+        return {bytes};
+    std::vector<Bytes> pieces;
+    for (std::size_t i = 0; i < bytes.size(); i += m_splitSize)
+        pieces.emplace_back(bytes.begin() + std::ptrdiff_t(i),
+                            bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), i + m_splitSize)));
+    return pieces;
+}
+
+void DeviceEmulator::SetFault(Fault fault, int times)
+{
+    std::lock_guard lock(m_mutex);
+    m_fault = fault;
+    m_faultTimes = fault == Fault::None ? 0 : times;
+}
+
+void DeviceEmulator::SetSplitSize(std::size_t size)
+{
+    std::lock_guard lock(m_mutex);
+    m_splitSize = std::max<std::size_t>(1, size);
+}
+
+bool DeviceEmulator::Connected() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_connected;
+}
+
+void DeviceEmulator::Reconnect()
+{
+    std::lock_guard lock(m_mutex);
+    m_connected = true;
+    m_reader = FrameReader();
+}
+
+Bytes DeviceEmulator::Image(int slot) const
+{
+    std::lock_guard lock(m_mutex);
+    if (slot == 0)
+        return Bytes(m_working.begin(), m_working.end());
+    if (slot >= 1 && slot <= kSlots)
+        return Bytes(m_bank[size_t(slot - 1)].begin(), m_bank[size_t(slot - 1)].end());
+    return {};
+}
+
+void DeviceEmulator::SetImageBytes(int slot, int offset, const Bytes& bytes)
+{
+    std::lock_guard lock(m_mutex);
+    std::uint8_t* image = SlotImage(slot);
+    if (!image || offset < 0 || offset + bytes.size() > size_t(kImageSize))
+        return;
+    std::copy(bytes.begin(), bytes.end(), image + offset);
+}
+
+Bytes DeviceEmulator::SystemItem(int subCommand) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_system.find(subCommand);
+    return it == m_system.end() ? Bytes{} : Bytes(it->second.begin(), it->second.end());
+}
+
+void DeviceEmulator::SetSystemItem(int subCommand, const Bytes& bytes)
+{
+    std::lock_guard lock(m_mutex);
+    if (!IsSystemItem(subCommand))
+        return;
+    auto& item = m_system[subCommand];
+    std::copy_n(bytes.begin(), std::min(bytes.size(), item.size()), item.begin());
+}
+
+int DeviceEmulator::CurrentPreset() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_currentPreset;
+}
+
+Bytes DeviceEmulator::ModeTable() const
+{
+    std::lock_guard lock(m_mutex);
+    return Bytes(m_modeTable.begin(), m_modeTable.end());
+}
+
+void DeviceEmulator::SetModeTable(const Bytes& bytes)
+{
+    std::lock_guard lock(m_mutex);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), m_modeTable.size()), m_modeTable.begin());
+}
+
+std::string DeviceEmulator::Identity() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_identity;
+}
+
+void DeviceEmulator::SetIdentity(const std::string& identity)
+{
+    std::lock_guard lock(m_mutex);
+    m_identity = identity;
+}
+
+void DeviceEmulator::SetStatus(const Bytes& status)
+{
+    std::lock_guard lock(m_mutex);
+    m_status = status;
+}
+
+bool DeviceEmulator::Locked() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_working[kLockRecord] == kLockedMarker;
+}
+
+std::vector<WireFrame> DeviceEmulator::ReceivedFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_received;
+}
+
+int DeviceEmulator::RejectedFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_reader.Rejected();
+}
+
+int DeviceEmulator::FactoryResets() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_factoryResets;
+}
+
+} // namespace emulator

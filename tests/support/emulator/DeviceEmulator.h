@@ -1,0 +1,94 @@
+#pragma once
+// The processor's side of the frame protocol, for tests and the emulator tool. It keeps its own memory (working
+// image, six stored presets, system items, mode table, identity, status), acknowledges writes and stores them as
+// received, answers reads with data replies, and can be told to misbehave.
+//
+// Thread-safe: a server thread may feed it while a test inspects it.
+#include "support/emulator/EmulatorCodec.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace emulator {
+
+enum class Fault {
+    None,
+    Silence,         // no answer at all
+    CorruptChecksum, // the answer's checksum is wrong
+    WrongEndByte,    // the answer does not end with AA
+    Split,           // the answer arrives in pieces of SplitSize bytes
+    Merged,          // the answer is held back and arrives together with the next one
+    EmptyReply,      // a data reply with no payload instead of the answer
+    UpdateStep,      // the device answers 0x52 (busy, send again)
+    Drop,            // the connection drops instead of answering
+};
+
+class DeviceEmulator {
+public:
+    static constexpr int kImageSize = 5000;
+    static constexpr int kSlots = 6;
+    static constexpr int kModeTableSize = 98;
+    static constexpr int kIdentitySize = 11;
+
+    DeviceEmulator();
+
+    // Bytes from the PC, in any pieces. Returns what the device sends back, one entry per delivery (what arrives
+    // at the PC in one read).
+    std::vector<Bytes> Receive(const std::uint8_t* data, std::size_t n);
+    std::vector<Bytes> Receive(const Bytes& bytes) { return Receive(bytes.data(), bytes.size()); }
+
+    // The fault applies to the next `times` answers (-1: until cleared).
+    void SetFault(Fault fault, int times = 1);
+    void SetSplitSize(std::size_t size);
+    bool Connected() const;
+    void Reconnect();
+
+    // Memory. Slot 0 is the working image, 1-6 the stored presets.
+    Bytes Image(int slot) const;
+    void SetImageBytes(int slot, int offset, const Bytes& bytes);
+    Bytes SystemItem(int subCommand) const;
+    void SetSystemItem(int subCommand, const Bytes& bytes);
+    int CurrentPreset() const;
+    Bytes ModeTable() const;
+    void SetModeTable(const Bytes& bytes);
+    std::string Identity() const;
+    void SetIdentity(const std::string& identity);
+    void SetStatus(const Bytes& status);
+    bool Locked() const; // the lock record of output 0 says locked
+
+    std::vector<WireFrame> ReceivedFrames() const;
+    int RejectedFrames() const;
+    int FactoryResets() const;
+
+private:
+    WireFrame Answer(const WireFrame& request);
+    WireFrame AnswerWrite(const WireFrame& request);
+    WireFrame AnswerRead(const WireFrame& request);
+    std::vector<Bytes> Deliver(WireFrame reply);
+    std::uint8_t* SlotImage(int slot);
+    void Reset();
+
+    mutable std::mutex m_mutex;
+    FrameReader m_reader;
+    std::vector<WireFrame> m_received;
+    std::array<std::uint8_t, kImageSize> m_working{};
+    std::array<std::array<std::uint8_t, kImageSize>, kSlots> m_bank{};
+    std::map<int, std::array<std::uint8_t, 8>> m_system;
+    std::uint8_t m_currentPreset = 0;
+    std::array<std::uint8_t, kModeTableSize> m_modeTable{};
+    std::string m_identity = "RERI-V1.0.8";
+    Bytes m_status;
+    int m_factoryResets = 0;
+
+    Fault m_fault = Fault::None;
+    int m_faultTimes = 0;
+    std::size_t m_splitSize = 7;
+    Bytes m_held;
+    bool m_connected = true;
+};
+
+} // namespace emulator
