@@ -1,7 +1,7 @@
-#include "app/PlainMessageBox.h"
 #include "model/Globals.h"
 #include "model/ValueTables.h"
 #include "platform/Locale.h"
+#include "platform/ui/AppMessageBox.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -21,14 +21,12 @@ int main(int argc, char** argv)
     default: g_nLanguage = 0; break;
     }
 
-    PlainMessageBox messageBox;
-    platform::SetMessageBoxService(&messageBox);
+    // Every message box of the program, also those asked for by code without widgets, is the skinned box.
+    platform::ui::MessageBoxHook messageBoxHook;
 
     QMainWindow window;
     window.setWindowTitle(g_strAppTitle);
     window.resize(1284, 732);
     window.show();
-    const int result = app.exec();
-    platform::SetMessageBoxService(nullptr);
-    return result;
+    return app.exec();
 }

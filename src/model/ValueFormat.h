@@ -1,0 +1,50 @@
+#pragma once
+// The value types of the numeric edits: how an edit's integer is shown, how a typed text is read back, and how
+// the edit commits a typed text when it loses the focus. Types 0 to 40; the rules of each are in ValueFormat.cpp.
+#include <QString>
+
+#include <optional>
+
+// What the value rules read and write of a numeric edit.
+struct NumEditState {
+    int nValue = 0;
+    int nType = 0;
+    int nMin = 0;
+    int nMax = 0;
+    double dScale = 0.0;
+    double dOffset = 0.0;
+    int nTempCode = 75; // air temperature in degrees Celsius plus 50: the distance types' speed of sound
+    QString strUnit;
+};
+
+// The longest leading decimal number of the text (white space, sign, digits with a decimal point, exponent),
+// read in the C locale; 0 when the text does not begin with one. Too large a number reads as an infinity.
+double ReadNumber(const QString& text);
+// The same without decimal point and exponent, saturated to the range of long long.
+long long ReadInteger(const QString& text);
+
+// Rounds half up to k decimals by the digit after the k-th (values below zero are only truncated).
+double RoundHalfUp(double y, int k);
+
+// y without its fraction as an int; NaN gives 0 and values beyond the int range give its ends.
+int TruncToInt(double y);
+
+// "OFF" in English, the localised "关闭" otherwise.
+QString OffText();
+// True for the texts that mean OFF when typed: "OFF", "关闭" and its traditional form.
+bool IsOffTextTyped(const QString& text);
+
+// The display rule: the text for the value, or nothing when the type leaves the text as it is. Types that
+// clamp the value before showing it store the clamped value.
+std::optional<QString> FormatValue(NumEditState& state);
+
+// The read-back rule, applied when the user typed: stores a new value or leaves it.
+void ReadBackValue(NumEditState& state, const QString& text);
+
+// The focus-loss rule. Returns true when the edit must show the value again and notify its parent; the rule
+// of some types runs on every focus loss but only commits when the text was modified.
+bool CommitOnFocusLoss(NumEditState& state, const QString& text, bool modified);
+
+// Types with a read-back or a focus-loss rule.
+bool HasReadBackRule(int type);
+bool HasFocusLossRule(int type);

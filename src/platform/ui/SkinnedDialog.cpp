@@ -1,0 +1,212 @@
+#include "platform/ui/SkinnedDialog.h"
+
+#include "platform/ui/ControlId.h"
+#include "platform/ui/SkinPushButton.h"
+#include "res/DialogTemplates.h"
+#include "res/SkinTable.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace platform::ui {
+
+namespace {
+
+QWidget* MakeControl(const res::DialogItem& item, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(item.text);
+    switch (item.kind) {
+    case res::DlgItemKind::DefPushButton:
+    case res::DlgItemKind::PushButton: {
+        auto* button = new SkinPushButton(text, parent);
+        button->setDefault(item.kind == res::DlgItemKind::DefPushButton);
+        button->setAutoDefault(true);
+        return button;
+    }
+    case res::DlgItemKind::Static: {
+        auto* label = new QLabel(text, parent);
+        label->setWordWrap(true);
+        Qt::Alignment horizontal = Qt::AlignLeft;
+        if (item.style & res::kItemCentre)
+            horizontal = Qt::AlignHCenter;
+        else if (item.style & res::kItemRight)
+            horizontal = Qt::AlignRight;
+        label->setAlignment(horizontal | Qt::AlignTop);
+        return label;
+    }
+    case res::DlgItemKind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setReadOnly(item.style & res::kItemReadOnly);
+        return edit;
+    }
+    case res::DlgItemKind::GroupBox: return new QGroupBox(text, parent);
+    case res::DlgItemKind::CheckBox: return new QCheckBox(text, parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SkinnedDialog::SkinnedDialog(UINT templateId, QWidget* parent) : QDialog(parent), m_nTemplateId(templateId)
+{
+}
+
+bool SkinnedDialog::Create()
+{
+    if (m_bCreated)
+        return true;
+    const res::DialogTemplate* tmpl = res::FindDialogTemplate(m_nTemplateId);
+    if (!tmpl)
+        return false;
+    m_bCreated = true;
+
+    Qt::WindowFlags flags = (tmpl->style & res::kDlgChild) ? Qt::Widget : Qt::Dialog;
+    if (tmpl->style & res::kDlgCaption)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (tmpl->style & res::kDlgSysMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (tmpl->style & res::kDlgModalFrame)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromUtf8(tmpl->caption));
+
+    const QFont font = TemplateFont(tmpl->fontFace, tmpl->pointSize);
+    setFont(font);
+    m_units = BaseUnitsOf(font);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, res::SkinColors::Face());
+    pal.setColor(QPalette::WindowText, res::SkinColors::Text());
+    pal.setColor(QPalette::ButtonText, res::SkinColors::Text());
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, res::SkinColors::TextDisabled());
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    setFixedSize(MapDialogRect(m_units, 0, 0, tmpl->cx, tmpl->cy).size());
+    CreateControls(*tmpl);
+    OnInitDialog();
+    return true;
+}
+
+void SkinnedDialog::CreateControls(const res::DialogTemplate& tmpl)
+{
+    for (const res::DialogItem& item : tmpl.items) {
+        QWidget* control = MakeControl(item, this);
+        if (!control)
+            continue;
+        SetControlId(control, item.id);
+        control->setGeometry(MapDialogRect(m_units, item.x, item.y, item.cx, item.cy));
+        control->setFocusPolicy((item.style & res::kItemTabStop) ? Qt::StrongFocus : Qt::NoFocus);
+        if (item.style & res::kItemHidden)
+            control->hide();
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            const UINT id = item.id;
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] {
+                platform::SendMessage(GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+            });
+        }
+    }
+}
+
+int SkinnedDialog::DoModal()
+{
+    if (!Create())
+        return -1;
+    setWindowModality(Qt::ApplicationModal);
+    return exec();
+}
+
+void SkinnedDialog::EndDialog(int result)
+{
+    QDialog::done(result);
+}
+
+QWidget* SkinnedDialog::GetDlgItem(UINT id) const
+{
+    return FindControl(this, id);
+}
+
+void SkinnedDialog::SetDlgItemText(UINT id, const QString& text)
+{
+    QWidget* w = GetDlgItem(id);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        group->setTitle(text);
+}
+
+QString SkinnedDialog::GetDlgItemText(UINT id) const
+{
+    QWidget* w = GetDlgItem(id);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w))
+        return group->title();
+    return {};
+}
+
+bool SkinnedDialog::OnInitDialog()
+{
+    return true;
+}
+
+void SkinnedDialog::OnOK()
+{
+    EndDialog(1);
+}
+
+void SkinnedDialog::OnCancel()
+{
+    EndDialog(2);
+}
+
+void SkinnedDialog::OnTimer(std::uintptr_t)
+{
+}
+
+bool SkinnedDialog::OnCommand(UINT id, WORD code)
+{
+    if (code != BN_CLICKED)
+        return false;
+    if (id == 1) {
+        OnOK();
+        return true;
+    }
+    if (id == 2) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+LRESULT SkinnedDialog::OnMessage(UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_TIMER)
+        OnTimer(wParam);
+    else if (message == WM_COMMAND)
+        return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? 1 : 0;
+    return 0;
+}
+
+void SkinnedDialog::reject()
+{
+    OnCancel();
+}
+
+void SkinnedDialog::accept()
+{
+    OnOK();
+}
+
+} // namespace platform::ui

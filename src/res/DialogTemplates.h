@@ -1,0 +1,47 @@
+#pragma once
+// Dialog templates: each is a table of controls in dialog units, laid out with the template's own font.
+#include "platform/WinTypes.h"
+
+#include <vector>
+
+namespace res {
+
+enum class DlgItemKind { DefPushButton, PushButton, Static, Edit, GroupBox, CheckBox };
+
+// Item style bits.
+constexpr unsigned kItemCentre = 0x1;   // centred text
+constexpr unsigned kItemRight = 0x2;    // right-aligned text
+constexpr unsigned kItemTabStop = 0x4;
+constexpr unsigned kItemHidden = 0x8;   // created hidden
+constexpr unsigned kItemReadOnly = 0x10;
+
+struct DialogItem {
+    UINT id;
+    DlgItemKind kind;
+    const char* text; // UTF-8
+    int x, y, cx, cy; // dialog units
+    unsigned style;
+};
+
+// Dialog style bits.
+constexpr unsigned kDlgPopup = 0x1;
+constexpr unsigned kDlgCaption = 0x2;
+constexpr unsigned kDlgSysMenu = 0x4;
+constexpr unsigned kDlgModalFrame = 0x8;
+constexpr unsigned kDlgChild = 0x10;
+
+struct DialogTemplate {
+    UINT id;
+    const char* caption;
+    const char* fontFace;
+    int pointSize;
+    int cx, cy; // dialog units
+    unsigned style;
+    std::vector<DialogItem> items;
+};
+
+const DialogTemplate* FindDialogTemplate(UINT id);
+
+constexpr UINT kDlgMessageBox = 115;
+
+} // namespace res

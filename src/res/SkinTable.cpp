@@ -1,0 +1,170 @@
+#include "res/SkinTable.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <vector>
+
+namespace res {
+
+namespace {
+
+// One line per image: {id, width, height, kind, state, caption}.
+const std::vector<SkinEntry> kSkins = {
+};
+
+} // namespace
+
+std::span<const SkinEntry> SkinTable()
+{
+    return kSkins;
+}
+
+const SkinEntry* FindSkin(UINT id)
+{
+    auto it = std::find_if(kSkins.begin(), kSkins.end(), [id](const SkinEntry& e) { return e.id == id; });
+    return it == kSkins.end() ? nullptr : &*it;
+}
+
+QColor SkinColors::Face() { return QColor(0xE3, 0xE4, 0xEE); }
+QColor SkinColors::FaceHover() { return QColor(0xF5, 0xF6, 0xFC); }
+QColor SkinColors::FaceDown() { return QColor(0xC4, 0xC7, 0xD8); }
+QColor SkinColors::Accent() { return QColor(0x2A, 0x6C, 0xD6); }
+QColor SkinColors::AccentHover() { return QColor(0x4E, 0x8A, 0xEA); }
+QColor SkinColors::Disabled() { return QColor(0xEE, 0xEE, 0xF2); }
+QColor SkinColors::Border() { return QColor(0x8E, 0x91, 0xA8); }
+QColor SkinColors::Text() { return QColor(0x1E, 0x1F, 0x2A); }
+QColor SkinColors::TextOnAccent() { return QColor(0xFF, 0xFF, 0xFF); }
+QColor SkinColors::TextDisabled() { return QColor(0xA0, 0xA2, 0xAE); }
+
+QFont SkinCaptionFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12); // 9 point at 96 dpi
+    return font;
+}
+
+namespace {
+
+struct FaceLook {
+    QColor fill;
+    QColor border;
+    QColor text;
+    int borderWidth;
+};
+
+FaceLook LookOf(SkinState state)
+{
+    switch (state) {
+    case SkinState::Normal: return {SkinColors::Face(), SkinColors::Border(), SkinColors::Text(), 1};
+    case SkinState::Hover: return {SkinColors::FaceHover(), SkinColors::Accent(), SkinColors::Text(), 1};
+    case SkinState::Down: return {SkinColors::FaceDown(), SkinColors::Border(), SkinColors::Text(), 2};
+    case SkinState::Checked: return {SkinColors::Accent(), SkinColors::Accent().darker(130), SkinColors::TextOnAccent(), 1};
+    case SkinState::CheckedHover:
+        return {SkinColors::AccentHover(), SkinColors::Accent().darker(130), SkinColors::TextOnAccent(), 1};
+    case SkinState::CheckedDown:
+        return {SkinColors::Accent().darker(125), SkinColors::Accent().darker(150), SkinColors::TextOnAccent(), 2};
+    case SkinState::Disabled: return {SkinColors::Disabled(), SkinColors::TextDisabled(), SkinColors::TextDisabled(), 1};
+    case SkinState::DisabledChecked:
+        return {SkinColors::Accent().lighter(170), SkinColors::TextDisabled(), SkinColors::Disabled(), 1};
+    }
+    return {SkinColors::Face(), SkinColors::Border(), SkinColors::Text(), 1};
+}
+
+void DrawCaption(QPainter& p, const QRect& rect, const QString& caption, const QColor& color, const QFont& font)
+{
+    if (caption.isEmpty())
+        return;
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, caption);
+}
+
+} // namespace
+
+void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state, const QString& caption,
+                  const QFont& font)
+{
+    const FaceLook look = LookOf(state);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    switch (kind) {
+    case SkinKind::Panel:
+        p.fillRect(rect, state == SkinState::Disabled ? SkinColors::Disabled() : SkinColors::Face());
+        DrawCaption(p, rect, caption, look.text, font);
+        break;
+    case SkinKind::Button:
+    case SkinKind::Tab: {
+        const qreal half = look.borderWidth / 2.0;
+        QRectF r = QRectF(rect).adjusted(half, half, -half, -half);
+        p.setPen(QPen(look.border, look.borderWidth));
+        p.setBrush(look.fill);
+        if (kind == SkinKind::Tab) {
+            QPainterPath path;
+            path.addRoundedRect(r.adjusted(0, 0, 0, 4), 4, 4);
+            p.setClipRect(rect);
+            p.drawPath(path);
+        } else {
+            p.drawRoundedRect(r, 3, 3);
+        }
+        DrawCaption(p, rect, caption, look.text, font);
+        break;
+    }
+    case SkinKind::Channel: {
+        p.fillRect(rect, SkinColors::Face());
+        const bool vertical = rect.height() >= rect.width();
+        QRectF groove = vertical ? QRectF(rect.center().x() - 2, rect.top() + 2, 4, rect.height() - 4)
+                                 : QRectF(rect.left() + 2, rect.center().y() - 2, rect.width() - 4, 4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(state == SkinState::Disabled ? SkinColors::TextDisabled() : SkinColors::Border());
+        p.drawRoundedRect(groove, 2, 2);
+        break;
+    }
+    case SkinKind::Thumb: {
+        p.setPen(QPen(look.border, 1));
+        p.setBrush(look.fill);
+        p.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        p.setPen(QPen(look.text, 1));
+        const int y = rect.center().y();
+        p.drawLine(rect.left() + 3, y, rect.right() - 3, y);
+        break;
+    }
+    case SkinKind::Lamp: {
+        p.fillRect(rect, SkinColors::Face());
+        const int d = std::min(rect.width(), rect.height()) - 2;
+        QRectF dot(rect.center().x() - d / 2.0 + 0.5, rect.center().y() - d / 2.0 + 0.5, d, d);
+        p.setPen(QPen(look.border, 1));
+        p.setBrush(look.fill);
+        p.drawEllipse(dot);
+        break;
+    }
+    }
+    p.restore();
+}
+
+QImage RenderSkin(const SkinEntry& entry)
+{
+    QImage image(std::max(entry.width, 1), std::max(entry.height, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(SkinColors::Face());
+    QPainter p(&image);
+    DrawSkinFace(p, image.rect(), entry.kind, entry.state, QString::fromUtf8(entry.caption), SkinCaptionFont());
+    return image;
+}
+
+QImage RenderPlaceholder(UINT id, QSize size)
+{
+    QImage image(size.isValid() && !size.isEmpty() ? size : QSize(48, 24), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xFF, 0x00, 0xFF));
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    QFont font = SkinCaptionFont();
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(image.rect(), Qt::AlignCenter, QString::number(id));
+    return image;
+}
+
+} // namespace res

@@ -1,0 +1,67 @@
+#pragma once
+// Skin images by resource id. Every image of the program is drawn by us from one row of the table (id, size, kind,
+// state, caption) through one drawing routine, so the whole look changes in one place. Adding an image is one
+// line in SkinTable.cpp.
+#include "platform/WinTypes.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <span>
+
+class QPainter;
+
+namespace res {
+
+enum class SkinKind {
+    Panel,   // flat background area
+    Button,  // push or toggle button face with its caption
+    Channel, // fader groove
+    Thumb,   // fader knob
+    Lamp,    // status light
+    Tab,     // tab or page selector
+};
+
+enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };
+
+struct SkinEntry {
+    UINT id;
+    int width;
+    int height;
+    SkinKind kind;
+    SkinState state;
+    const char* caption; // UTF-8, drawn on the face; may be empty
+};
+
+std::span<const SkinEntry> SkinTable();
+const SkinEntry* FindSkin(UINT id);
+
+// The colours of the look.
+struct SkinColors {
+    static QColor Face();         // RGB(0xE3,0xE4,0xEE), the dialog background
+    static QColor FaceHover();    // lighter
+    static QColor FaceDown();     // pressed
+    static QColor Accent();       // checked / selected
+    static QColor AccentHover();
+    static QColor Disabled();     // dimmed face
+    static QColor Border();
+    static QColor Text();         // dark
+    static QColor TextOnAccent();
+    static QColor TextDisabled();
+};
+
+// The one drawing routine: a face of the given kind and state with its caption, filling rect.
+void DrawSkinFace(QPainter& painter, const QRect& rect, SkinKind kind, SkinState state, const QString& caption,
+                  const QFont& font);
+// The font captions are drawn with: "Arial" 9 point at 96 dpi.
+QFont SkinCaptionFont();
+
+// The image of a table row.
+QImage RenderSkin(const SkinEntry& entry);
+// A visible stand-in for an id that has no row: hatched, with the id written on it, of the requested size.
+QImage RenderPlaceholder(UINT id, QSize size);
+
+} // namespace res

@@ -1,0 +1,106 @@
+#include "platform/ui/SkinPushButton.h"
+#include "platform/ui/SkinService.h"
+#include "res/SkinTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+
+#include <set>
+
+using res::SkinKind;
+using res::SkinState;
+
+namespace {
+
+QImage Face(SkinKind kind, SkinState state, const char* caption = "CH1")
+{
+    return res::RenderSkin({1, 60, 24, kind, state, caption});
+}
+
+// Mean absolute channel difference per pixel.
+double Difference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor ca = a.pixelColor(x, y);
+            const QColor cb = b.pixelColor(x, y);
+            sum += std::abs(ca.red() - cb.red()) + std::abs(ca.green() - cb.green()) + std::abs(ca.blue() - cb.blue());
+        }
+    return sum / (a.width() * a.height());
+}
+
+} // namespace
+
+TEST(Skin, TableIdsAreUniqueAndDrawAtTheirSize)
+{
+    std::set<UINT> ids;
+    for (const res::SkinEntry& e : res::SkinTable()) {
+        EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+        EXPECT_EQ(platform::ui::LoadSkin(e.id).size(), QSize(e.width, e.height)) << e.id;
+    }
+}
+
+TEST(Skin, ButtonStatesAreClearlyDifferent)
+{
+    const SkinState states[] = {SkinState::Normal, SkinState::Hover, SkinState::Down, SkinState::Checked,
+                                SkinState::Disabled};
+    for (SkinState a : states)
+        for (SkinState b : states)
+            if (a != b) {
+                EXPECT_GT(Difference(Face(SkinKind::Button, a), Face(SkinKind::Button, b)), 8.0)
+                    << int(a) << " vs " << int(b);
+            }
+}
+
+TEST(Skin, NormalFaceIsTheDialogBackgroundWithDarkCaption)
+{
+    const QImage image = Face(SkinKind::Button, SkinState::Normal);
+    EXPECT_EQ(image.pixelColor(30, 4), QColor(0xE3, 0xE4, 0xEE));
+    int dark = 0;
+    for (int x = 0; x < image.width(); ++x)
+        dark += image.pixelColor(x, 12).lightness() < 100;
+    EXPECT_GT(dark, 0) << "caption drawn on the face";
+}
+
+TEST(Skin, MissingIdGivesAVisiblePlaceholderOfTheRequestedSize)
+{
+    const QPixmap placeholder = platform::ui::LoadSkin(987654, QSize(37, 21));
+    ASSERT_FALSE(placeholder.isNull());
+    EXPECT_EQ(placeholder.size(), QSize(37, 21));
+    EXPECT_FALSE(platform::ui::HasSkin(987654));
+    EXPECT_FALSE(platform::ui::SkinSize(987654).isValid());
+    const QImage image = placeholder.toImage();
+    EXPECT_NE(image.pixelColor(5, 10), QColor(0xE3, 0xE4, 0xEE));
+    EXPECT_FALSE(platform::ui::LoadSkin(987654).isNull()); // no size known: still something to see
+}
+
+TEST(Skin, PushButtonStateFollowsTheWidget)
+{
+    platform::ui::SkinPushButton button("OK");
+    EXPECT_EQ(button.CurrentState(), SkinState::Normal);
+    button.setCheckable(true);
+    button.setChecked(true);
+    EXPECT_EQ(button.CurrentState(), SkinState::Checked);
+    button.setEnabled(false);
+    EXPECT_EQ(button.CurrentState(), SkinState::DisabledChecked);
+}
+
+TEST(Skin, SampleSheetIsSavedForReview)
+{
+    const SkinState states[] = {SkinState::Normal,  SkinState::Hover,        SkinState::Down,
+                                SkinState::Checked, SkinState::CheckedHover, SkinState::Disabled};
+    const SkinKind kinds[] = {SkinKind::Button, SkinKind::Tab, SkinKind::Thumb, SkinKind::Lamp, SkinKind::Channel};
+    QImage sheet(6 * 90 + 10, 5 * 34 + 10, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(res::SkinColors::Face());
+    QPainter p(&sheet);
+    for (int k = 0; k < 5; ++k)
+        for (int s = 0; s < 6; ++s)
+            res::DrawSkinFace(p, QRect(10 + s * 90, 10 + k * 34, 80, 24), kinds[k], states[s], "FL-Tweeter",
+                              res::SkinCaptionFont());
+    p.end();
+    QDir().mkpath(VRQA_ARTIFACT_DIR);
+    EXPECT_TRUE(sheet.save(QString(VRQA_ARTIFACT_DIR) + "/skin_states.png"));
+}
