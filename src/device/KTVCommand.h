@@ -38,7 +38,6 @@ public:
     void SetOwner(platform::Hwnd owner) { m_owner = owner; }
     platform::Hwnd GetOwner() const { return m_owner; }
     void SetUpdateReplyStep(IUpdateReplyStep* step) { m_updateStep = step; }
-    IUpdateReplyStep* GetUpdateReplyStep() const { return m_updateStep; }
     void SetDataStepShown(int shown) { m_dataStepShown = shown; }
     int GetDataStepShown() const { return m_dataStepShown; }
 
