@@ -49,6 +49,7 @@ TEST(DialogTemplate, MessageBoxTemplateIsLaidOutInItsOwnFontUnits)
 
     CMessageBox box("Text", 1, "VRQA730", 0);
     ASSERT_TRUE(box.Create());
+    EXPECT_EQ(box.devicePixelRatioF(), 1.0) << "laid out for 96 dpi, no high-DPI scaling";
     const DialogBaseUnits units = BaseUnitsOf(TemplateFont("Arial", 9));
     EXPECT_EQ(box.BaseUnits().cx, units.cx);
     EXPECT_EQ(box.size(), MapDialogRect(units, 0, 0, 183, 78).size());

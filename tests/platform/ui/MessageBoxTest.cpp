@@ -4,6 +4,7 @@
 #include "platform/MessageBoxService.h"
 #include "platform/ui/AppMessageBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MsgBox.h"
 
 #include <gtest/gtest.h>
 
@@ -232,4 +233,21 @@ TEST(MessageBoxHook, TimedMessageBoxPassesItsTimeOutAsTheCode)
     });
     EXPECT_EQ(platform::ui::TimedMessageBox(nullptr, "Warning text", "ignored", 4, 0, 2001), platform::IDNO);
     EXPECT_EQ(title, "Warning");
+}
+
+TEST(CMsgBox, CreatesOneHiddenWindowAndPressesEnterInItsTimedBox)
+{
+    QWidget view;
+    platform::ui::CMsgBox msgBox;
+    EXPECT_FALSE(msgBox.IsCreated());
+    msgBox.CreateHidden(&view);
+    msgBox.CreateHidden(nullptr); // a second call changes nothing
+    EXPECT_TRUE(msgBox.IsCreated());
+    EXPECT_EQ(msgBox.parentWidget(), &view);
+    EXPECT_EQ(msgBox.GetDlgCtrlID(), platform::ui::CMsgBox::kControlId);
+    EXPECT_TRUE(msgBox.isHidden());
+
+    // Enter presses the default button "OK" of a yes-less box: answer 1.
+    EXPECT_EQ(msgBox.ShowTimed("Closes itself"), platform::IDOK);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
