@@ -58,8 +58,8 @@ public:
 protected:
     bool event(QEvent* e) override
     {
-        if (e->type() == kPostedType || e->type() == kSentType)
-            HandOverFence::SyncOnReceive();
+        // Before the event is read: it may have been made on another thread.
+        HandOverFence::SyncOnReceive();
         if (e->type() == kPostedType) {
             auto* p = static_cast<PostedEvent*>(e);
             m_owner->OnMessage(p->message, p->wParam, p->lParam);

@@ -1,14 +1,14 @@
-// Serves the emulated processor on a loopback TCP port, one connection at a time.
+// Serves the emulated processor on a loopback TCP port, one connection at a time, for trying the program without
+// a processor.
 //
 //   vrqa_device_emulator [--port N] [--fault NAME[:TIMES]] [--split BYTES]
 //
-// The port comes from --port, else from VRQA730_DEVICE_ADDRESS ("host:port"), else 8899. It only ever listens on
-// 127.0.0.1. Faults: silence, checksum, end, split, merged, empty, busy, drop; TIMES -1 keeps the fault on.
+// The address comes from VRQA730_DEVICE_ADDRESS ("host" or "host:port", a 127.x.x.x host), the port from --port,
+// else from that variable, else 8899. Faults: silence, checksum, end, split, merged, empty, busy, drop; TIMES -1
+// keeps the fault on.
 #include "support/emulator/DeviceEmulator.h"
+#include "support/emulator/TcpEmulatorServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kDefaultPort = 8899;
 
-int PortFromEnvironment()
-{
-    const char* address = std::getenv("VRQA730_DEVICE_ADDRESS");
-    if (!address)
-        return kDefaultPort;
-    const char* colon = std::strrchr(address, ':');
-    return colon ? std::atoi(colon + 1) : kDefaultPort;
-}
-
 bool ParseFault(const std::string& text, DeviceEmulator& device)
 {
     static const std::map<std::string, Fault> names = {
@@ -47,42 +38,20 @@ bool ParseFault(const std::string& text, DeviceEmulator& device)
     return true;
 }
 
-bool SendAll(int fd, const emulator::Bytes& bytes)
-{
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        sent += std::size_t(n);
-    }
-    return true;
-}
-
-void Serve(int client, DeviceEmulator& device)
-{
-    std::uint8_t buffer[1024];
-    for (;;) {
-        const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            return;
-        for (const auto& delivery : device.Receive(buffer, std::size_t(n)))
-            if (!SendAll(client, delivery))
-                return;
-        if (!device.Connected()) {
-            std::puts("dropping the connection");
-            device.Reconnect();
-            return;
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     DeviceEmulator device;
-    int port = PortFromEnvironment();
+    std::string host = "127.0.0.1";
+    int port = kDefaultPort;
+    if (const char* address = std::getenv("VRQA730_DEVICE_ADDRESS")) {
+        const std::string text = address;
+        const auto colon = text.rfind(':');
+        host = text.substr(0, colon);
+        if (colon != std::string::npos)
+            port = std::atoi(text.c_str() + colon + 1);
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -97,25 +66,13 @@ int main(int argc, char** argv)
         }
     }
 
-    const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int yes = 1;
-    ::setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (server < 0 || ::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(server, 1) != 0) {
-        std::perror("listen");
+    emulator::TcpEmulatorServer server(device, host, std::uint16_t(port));
+    if (!server.Listening()) {
+        std::fprintf(stderr, "cannot listen on %s:%d (only 127.x.x.x addresses are served)\n", host.c_str(), port);
         return 1;
     }
-    std::printf("device emulator on 127.0.0.1:%d\n", port);
+    std::printf("device emulator on %s:%d\n", host.c_str(), int(server.Port()));
     std::fflush(stdout);
-    for (;;) {
-        const int client = ::accept(server, nullptr, nullptr);
-        if (client < 0)
-            continue;
-        Serve(client, device);
-        ::close(client);
-    }
+    for (;;)
+        pause();
 }
