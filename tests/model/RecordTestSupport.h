@@ -1,0 +1,82 @@
+#pragma once
+// Shared by the channel record tests: a preset image that each test fills as it likes and that is restored
+// afterwards, random block contents, and records built the way the record tree builds them.
+#include "model/Globals.h"
+#include "model/PresetImage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace record_test {
+
+using Image = std::array<std::uint8_t, kPresetImageSize>;
+
+inline Image RandomImage(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    Image image;
+    for (auto& b : image)
+        b = std::uint8_t(byte(rng));
+    return image;
+}
+
+// Band gain codes below 400 (-20 dB) come back one higher from the band set's rounding, so random band items
+// keep their gain codes at 512 and up.
+inline void KeepBandGainsInRange(Image& image, int blockOffset, int bandCount)
+{
+    for (int i = 0; i < bandCount; ++i) {
+        std::uint8_t* hi = &image[std::size_t(kItemOffset(blockOffset, i) + kBandGain + 1)];
+        *hi = std::uint8_t(std::max<int>(*hi, 2)); // 0x200 = 512 and up
+    }
+}
+
+inline Image CurrentImage()
+{
+    Image image;
+    std::memcpy(image.data(), g_PresetImage, image.size());
+    return image;
+}
+
+inline void SetCurrentImage(const Image& image)
+{
+    std::memcpy(g_PresetImage, image.data(), image.size());
+}
+
+// Offsets in [from, to) whose bytes differ between the two images.
+inline std::vector<int> DiffOffsets(const Image& a, const Image& b, int from = 0, int to = kPresetImageSize)
+{
+    std::vector<int> offsets;
+    for (int i = from; i < to; ++i)
+        if (a[std::size_t(i)] != b[std::size_t(i)])
+            offsets.push_back(i);
+    return offsets;
+}
+
+// Every byte outside [from, to) is unchanged.
+inline void ExpectUnchangedOutside(const Image& before, const Image& after, int from, int to)
+{
+    EXPECT_EQ(DiffOffsets(before, after, 0, from), std::vector<int>{});
+    EXPECT_EQ(DiffOffsets(before, after, to, kPresetImageSize), std::vector<int>{});
+}
+
+// Keeps the working image and the record-change switch as the test found them.
+class RecordTest : public ::testing::Test {
+protected:
+    RecordTest() : m_saved(CurrentImage()) { g_bRecordChanges = 0; }
+    ~RecordTest() override
+    {
+        SetCurrentImage(m_saved);
+        g_bRecordChanges = 0;
+    }
+
+private:
+    Image m_saved;
+};
+
+} // namespace record_test
