@@ -1,5 +1,5 @@
 #pragma once
-// Pieces every channel record shares: its crossover item, the walks over its band set, its curve points and the
+// What every channel record shares: its crossover item, the walks over its band set, its curve points and the
 // value texts that read the same on every channel kind.
 #include "model/KTVEQ.h"
 #include "model/ValueTables.h"

@@ -178,3 +178,21 @@ TEST_F(MicRecord, ValueTexts)
     EXPECT_EQ(mic.GetOnOffText(), "OFF");
     EXPECT_EQ(mic.GetThresholdText(), "-20.0dBu");
 }
+
+TEST_F(MicRecord, SettingsItemMapsItsBytes)
+{
+    Image image{};
+    BYTE* basic = image.data() + kItemOffset(kMicBlockOffset, kMicItemMain);
+    const BYTE basicBytes[8] = {5, 1, 2, 0, 0x67, 0x05, 0x34, 0x12};
+    std::memcpy(basic, basicBytes, 8);
+    SetCurrentImage(image);
+    CMIC_InData mic;
+    BuildMic(mic);
+    mic.LoadFromImage(g_PresetImage + kMicBlockOffset);
+    EXPECT_EQ(mic.GetLevelText(), " 5Level");
+    EXPECT_EQ(mic.GetOnOffText(), "OFF");
+    EXPECT_EQ(mic.GetVolume(), 0x1234);
+    std::memset(g_PresetImage + kMicBlockOffset, 0, kMicBlockSize);
+    mic.StoreToImage();
+    EXPECT_EQ(std::memcmp(Item(kMicItemMain), basicBytes, 8), 0);
+}

@@ -228,3 +228,32 @@ TEST_F(MusicInputRecord, ValueTextsAndCurve)
     EXPECT_EQ(in.m_ptEqCurve[100].y, in.m_nZeroLineY);
     EXPECT_DOUBLE_EQ(in.m_ptEqCurveF[100].x(), FreqToPosF(g_dDisplayFreq[100], 500) + 40);
 }
+
+TEST_F(MusicInputRecord, SettingsAndLevelItemsMapTheirBytes)
+{
+    Image image{};
+    BYTE* basic = image.data() + kItemOffset(kMusicBlockOffset(2), kMusicItemMain);
+    const BYTE basicBytes[8] = {0xEE, 1, 0, 0, 0x67, 0x05, 0x34, 0x12};
+    std::memcpy(basic, basicBytes, 8);
+    BYTE* level = image.data() + kItemOffset(kMusicBlockOffset(2), kMusicItemLevel);
+    const BYTE levelBytes[8] = {0xF4, 0x01, 7, 8, 0xA1, 0xA2, 0xA3, 0xA4};
+    std::memcpy(level, levelBytes, 8);
+    image[std::size_t(kItemOffset(kMusicBlockOffset(2), kMusicItemGate))] = 90;
+    SetCurrentImage(image);
+
+    CMusic_InData in;
+    BuildMusic(in, 2);
+    in.LoadFromImage(MusicBlock(g_PresetImage, 2));
+    EXPECT_EQ(in.GetOnOff(), 0);
+    EXPECT_EQ(in.GetEQMode(), 0);
+    EXPECT_EQ(in.GetGain(), 0x1234);
+    EXPECT_EQ(in.GetThreshold(), 90);
+
+    in.SetOnOff(1);
+    in.SetEQMode(1);
+    in.StoreToImage();
+    const std::vector<BYTE> expected = {0xEE, 1, 1, 1, 0x67, 0x05, 0x34, 0x12};
+    EXPECT_EQ(std::vector<BYTE>(Item(2, 31), Item(2, 31) + 8), expected);
+    EXPECT_EQ(std::memcmp(Item(2, 34), levelBytes, 8), 0);
+    EXPECT_TRUE(in.GetFilter(5)->IsCompactLabel());
+}

@@ -492,3 +492,44 @@ TEST_F(OutputRecord, CurvePointsFollowThePlotAndTheBands)
     out.SetAllBypass(TRUE);
     EXPECT_TRUE(out.IsAllBypassed());
 }
+
+TEST_F(OutputRecord, FieldsLandInTheirItemBytes)
+{
+    CKTV_OutData out;
+    BuildOutput(out, 10);
+    out.SetOnOff(0);
+    out.SetPolarity(1);
+    out.SetGain(0x1234);
+    out.SetDelay(0x0567);
+    out.SetEQMode(1);
+    out.SetSpeakerTypeNoPreset(9);
+    for (int source = 0; source < 16; ++source)
+        out.SetMixLevel(source, BYTE(source + 1));
+    out.SetMixLevel16(5);
+    out.SetMixLevel17(6);
+    out.SetLimitAttack(0x0102);
+    out.SetLimitRelease(0x0304);
+    out.StoreToImage();
+
+    const std::vector<BYTE> basic = {0, 1, 0x34, 0x12, 0x67, 0x05, 1, 9};
+    EXPECT_EQ(std::vector<BYTE>(Item(10, 31), Item(10, 31) + 8), basic);
+    EXPECT_EQ(std::vector<BYTE>(Item(10, 33), Item(10, 33) + 8), (std::vector<BYTE>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(std::vector<BYTE>(Item(10, 34), Item(10, 34) + 8),
+              (std::vector<BYTE>{9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(std::vector<BYTE>(Item(10, 35), Item(10, 35) + 6), (std::vector<BYTE>{5, 6, 2, 1, 4, 3}));
+    BYTE limiter[8] = {};
+    out.GetLimiterBlock(limiter);
+    EXPECT_EQ(std::memcmp(limiter, Item(10, 35), 6), 0);
+
+    CKTV_OutData loaded;
+    BuildOutput(loaded, 10);
+    loaded.LoadFromImage(OutputBlock(g_PresetImage, 10));
+    EXPECT_EQ(loaded.GetOnOff(), 0);
+    EXPECT_EQ(loaded.GetPolarity(), 1);
+    EXPECT_EQ(loaded.GetGain(), 0x1234);
+    EXPECT_EQ(loaded.GetDelay(), 0x0567);
+    EXPECT_EQ(loaded.GetEQMode(), 1);
+    EXPECT_TRUE(loaded.GetFilter(0)->IsCompactLabel());
+    EXPECT_EQ(loaded.GetMixLevel11(), 12);
+    EXPECT_EQ(loaded.GetLimitRelease(), 0x0304);
+}
