@@ -47,7 +47,7 @@ CFilter::CFilter() = default;
 
 void CFilter::MarkPending()
 {
-    m_bPending = g_bRecordChanges;
+    m_bPending = g_bRecordChanges.load();
 }
 
 void CFilter::PlaceHandle()
@@ -283,7 +283,8 @@ int CFilter::GetGainIndex() const
 {
     if (IsFlat())
         return 200;
-    return TruncToInt((m_dGain + 20) * 100 / 10 + 0.5);
+    // Rounded to the nearest step, also below -20 dB (a cast would round those toward zero, one step high).
+    return TruncToInt(std::floor((m_dGain + 20) * 100 / 10 + 0.5));
 }
 
 int CFilter::GetBwIndex() const

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 
 class CArchive;
 class FilterSlider;
@@ -155,7 +156,8 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_bBand = 1;
-    int m_bPending = 0;
+    // Set by the editing thread, read and cleared by the change pump on the I/O thread.
+    std::atomic<int> m_bPending{0};
     int m_bLimitedSlope = 0;
     int m_bCompactLabel = 0;
     int m_nBwGrabOffset = 0;

@@ -14,7 +14,6 @@ namespace {
 Image RandomEffectImage(unsigned seed)
 {
     Image image = RandomImage(seed);
-    KeepBandGainsInRange(image, kEffectBlockOffset, 3);
     // The name is text: loading trims it and storing pads it with zeros, so random bytes would not come back.
     std::memcpy(image.data() + kItemOffset(kEffectBlockOffset, kEffectItemName), "Hall\0\0\0\0", 8);
     return image;

@@ -19,9 +19,7 @@ void BuildMic(CMIC_InData& mic)
 
 Image RandomMicImage(unsigned seed)
 {
-    Image image = RandomImage(seed);
-    KeepBandGainsInRange(image, kMicBlockOffset, kMicBandCount);
-    return image;
+    return RandomImage(seed);
 }
 
 const BYTE* Item(int item)

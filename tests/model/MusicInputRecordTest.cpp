@@ -20,10 +20,7 @@ void BuildMusic(CMusic_InData& in, int channel)
 
 Image RandomMusicImage(unsigned seed)
 {
-    Image image = RandomImage(seed);
-    for (int m = 0; m < kMusicCount; ++m)
-        KeepBandGainsInRange(image, kMusicBlockOffset(m), kChannelBandCount);
-    return image;
+    return RandomImage(seed);
 }
 
 const BYTE* Item(int channel, int item)

@@ -26,7 +26,6 @@ Image RandomOutputImage(unsigned seed)
 {
     Image image = RandomImage(seed);
     for (int k = 0; k < kOutputCount; ++k) {
-        KeepBandGainsInRange(image, kOutputBlockOffset(k), kChannelBandCount);
         // Loading limits the two mix levels of item 35 to 100; that case has its own test.
         for (int b : {kOutLimiterSource16, kOutLimiterSource17})
             image[std::size_t(kItemOffset(kOutputBlockOffset(k), kOutItemMixLimiter) + b)] %= 101;

@@ -26,16 +26,6 @@ inline Image RandomImage(unsigned seed)
     return image;
 }
 
-// Band gain codes below 400 (-20 dB) come back one higher from the band set's rounding, so random band items
-// keep their gain codes at 512 and up.
-inline void KeepBandGainsInRange(Image& image, int blockOffset, int bandCount)
-{
-    for (int i = 0; i < bandCount; ++i) {
-        std::uint8_t* hi = &image[std::size_t(kItemOffset(blockOffset, i) + kBandGain + 1)];
-        *hi = std::uint8_t(std::max<int>(*hi, 2)); // 0x200 = 512 and up
-    }
-}
-
 inline Image CurrentImage()
 {
     Image image;
