@@ -1,0 +1,139 @@
+// The sequences' common steps and the single system commands.
+#include "device/DataProgress.h"
+#include "device/DeviceLink.h"
+#include "device/DeviceSync.h"
+#include "device/FrameBuilders.h"
+#include "device/FrameFormat.h"
+#include "device/LinkFlags.h"
+#include "device/SyncView.h"
+#include "model/Globals.h"
+#include "model/LocalText.h"
+#include "model/PresetImage.h"
+#include "platform/MessageBoxService.h"
+
+#include <mutex>
+
+namespace {
+
+// The failure text of a link in the user's language, in the program's box with the application title.
+void ShowFailure(const QString& zh, const QString& en)
+{
+    platform::RequestMessageBox(g_nLanguage != 0 ? GetLocalText(zh) : en, g_strAppTitle, platform::MB_OK);
+}
+
+} // namespace
+
+CDeviceSync::CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records)
+    : m_link(link), m_view(view), m_records(records)
+{
+}
+
+bool CDeviceSync::Connected() const
+{
+    return m_link.IsConnected() != 0;
+}
+
+void CDeviceSync::Append(std::unique_ptr<CSendData> frame)
+{
+    if (frame)
+        m_link.m_Command.AddCommand(std::move(frame));
+}
+
+void CDeviceSync::AppendCounted(std::unique_ptr<CSendData> frame, BatchEnd end, CountStep step)
+{
+    if (!frame)
+        return;
+    // Tag the frame before it is queued: the I/O thread may answer it at once.
+    frame->SetCounted(1);
+    frame->SetProgressPos(m_link.m_nProgressCount);
+    if (end == BatchEnd::Read)
+        frame->SetReadBatchEnd(1);
+    else if (end == BatchEnd::Send)
+        frame->SetSendBatchEnd(1);
+    if (step == CountStep::Raise)
+        ++m_link.m_nProgressCount;
+    m_link.m_Command.AddCommand(std::move(frame));
+}
+
+void CDeviceSync::AppendRequest(const std::optional<FrameRequest>& request)
+{
+    if (request)
+        Append(MakeRequestedFrame(*request));
+}
+
+void CDeviceSync::AppendSystemItem(int subCommand)
+{
+    Append(MakeSystemFrame(subCommand, 0));
+}
+
+void CDeviceSync::SetDataProgressRange()
+{
+    m_view.SetDataProgressRange(m_link.m_nProgressCount);
+    if (IDataProgress* progress = g_pDataProgress.load())
+        progress->SetPos(0);
+}
+
+void CDeviceSync::StartTransferDisplay(int fromDialog)
+{
+    m_view.SetViewProgressRange(m_link.m_nProgressCount);
+    SetDataProgressRange();
+    g_bTransferring = 1;
+    m_view.ShowProgress(fromDialog);
+}
+
+void CDeviceSync::SendSystemCommand(int subCommand, int argument)
+{
+    if (!Connected())
+        return;
+    std::scoped_lock lock(g_csQueue);
+    auto frame = MakeSystemFrame(subCommand, argument);
+    if (!frame)
+        return;
+    const bool restarts = subCommand == frame::kSysNetworkReset;
+    // The flag must be on the frame before the I/O thread can see it.
+    if (restarts)
+        frame->SetRestartFlag(1);
+    m_link.m_Command.AddCommand(std::move(frame));
+    if (restarts) {
+        g_bTransferring = 1;
+        m_view.SetProgressFactoryMode();
+        m_view.ShowProgress(1);
+    }
+}
+
+void CDeviceSync::MuteForTransfer(int restore)
+{
+    m_view.StartBusyTimer();
+    if (restore == 0) {
+        m_bySavedUnmute = g_SystemBlock[kUnmuteByte];
+        g_SystemBlock[kUnmuteByte] = 0;
+    } else {
+        g_SystemBlock[kUnmuteByte] = m_bySavedUnmute;
+    }
+    AppendSystemItem(frame::kSysMaster);
+}
+
+void CDeviceSync::SendCurrentPresetDeleted(int slot)
+{
+    if (!Connected())
+        return;
+    std::scoped_lock lock(g_csQueue);
+    Append(MakeSystemFrame(frame::kSysName, slot));
+    g_SystemBlock[kSysItem52] = 0;
+    AppendSystemItem(frame::kSysCurrentPreset);
+}
+
+void CDeviceSync::ShowLinkFailure()
+{
+    switch (g_nLinkType.load()) {
+    case 1: ShowFailure(g_strUsbFailZh, g_strUsbFailEn); break;
+    case 2: ShowFailure(g_strWifiFailZh, g_strWifiFailEn); break;
+    default: break;
+    }
+}
+
+void CDeviceSync::ShowUsbLinkFailure()
+{
+    if (g_bFirmwareMode == 0)
+        ShowFailure(g_strUsbFailZh, g_strUsbFailEn);
+}
