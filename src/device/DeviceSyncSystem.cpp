@@ -15,10 +15,14 @@
 
 namespace {
 
-// The failure text of a link in the user's language, in the program's box with the application title.
+constexpr int kFailureBoxMs = 2000;
+
+// The failure text of a link in the user's language, in the program's box with the application title; it closes
+// itself after two seconds.
 void ShowFailure(const QString& zh, const QString& en)
 {
-    platform::RequestMessageBox(g_nLanguage != 0 ? GetLocalText(zh) : en, g_strAppTitle, platform::MB_OK);
+    platform::RequestMessageBox(g_nLanguage != 0 ? GetLocalText(zh) : en, g_strAppTitle, platform::MB_OK,
+                                kFailureBoxMs);
 }
 
 } // namespace

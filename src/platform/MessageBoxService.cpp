@@ -35,9 +35,9 @@ MessageBoxService* SetMessageBoxService(MessageBoxService* service)
     return g_service.exchange(service);
 }
 
-int RequestMessageBox(const QString& text, const QString& caption, unsigned type)
+int RequestMessageBox(const QString& text, const QString& caption, unsigned type, int timeoutMs)
 {
-    MessageBoxRequest request{text, caption, type};
+    MessageBoxRequest request{text, caption, type, timeoutMs};
     if (OnGuiThread() || !QCoreApplication::instance())
         return ShowNow(request);
     QueueOnThreadOf(QCoreApplication::instance(), [request] { ShowNow(request); });

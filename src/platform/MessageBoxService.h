@@ -31,6 +31,7 @@ struct MessageBoxRequest {
     QString text;
     QString caption;
     unsigned type = MB_OK;
+    int timeoutMs = 0; // above 0: the box closes itself after that long
 };
 
 class MessageBoxService {
@@ -45,6 +46,6 @@ MessageBoxService* SetMessageBoxService(MessageBoxService* service);
 
 // On the GUI thread: shows the box and returns its result. Elsewhere: hands the request to the GUI thread and
 // returns 0 at once. Without a service the request is only logged and IDOK returned.
-int RequestMessageBox(const QString& text, const QString& caption = {}, unsigned type = MB_OK);
+int RequestMessageBox(const QString& text, const QString& caption = {}, unsigned type = MB_OK, int timeoutMs = 0);
 
 } // namespace platform

@@ -1,8 +1,13 @@
+#include "device/ChangePumpSource.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceMessages.h"
 #include "device/FrameBuilders.h"
 #include "device/LinkFlags.h"
 #include "device/LinkMessages.h"
+#include "model/ByteOrder.h"
+#include "model/Globals.h"
+#include "model/KTV_Data.h"
+#include "model/PresetImage.h"
 #include "support/RecordingReceiver.h"
 #include "support/emulator/TcpEmulatorServer.h"
 
@@ -143,6 +148,23 @@ TEST_F(NetLinkTest, StopReturnsPromptlyDuringTheReconnectPause)
     link.StopIoThread(TRUE);
     EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
     EXPECT_FALSE(link.HasIoThread());
+}
+
+TEST_F(NetLinkTest, ARecordSetterReachesTheDevicesMemoryThroughThePump)
+{
+    CKTV_Data tree; // built while the record-change switch is off, as at start-up
+    link.SetChangeSource(MakeChangePumpSource(tree));
+    g_bRecordChanges = 1;
+    link.StartIoThread();
+    {
+        std::lock_guard lock(g_csQueue); // the pages edit under the queue lock
+        tree.GetOutData(2)->SetGain(450, TRUE);
+    }
+    const int gainAt = kItemOffset(kOutputBlockOffset(2), kOutItemMain) + kOutMainGain;
+    EXPECT_TRUE(WaitUntil([&] { return GetU16(device.Image(0).data() + gainAt) == 450; }));
+    link.StopIoThread(TRUE);
+    g_bRecordChanges = 0;
+    g_bPresetEdited = 0;
 }
 
 TEST(IoWorker, AStartWithAWorkerRunningOnlySetsTheFlagsAndAStopEndsASuspendedWorker)

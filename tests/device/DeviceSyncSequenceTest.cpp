@@ -236,6 +236,7 @@ TEST_F(SyncSequenceTest, ReadPresetWithoutADeviceOrOfNoSlotQueuesNothing)
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(boxes.Requests()[0].text, g_strUsbFailEn);
     EXPECT_EQ(boxes.Requests()[0].caption, g_strAppTitle);
+    EXPECT_EQ(boxes.Requests()[0].timeoutMs, 2000) << "the failure box closes itself";
     EXPECT_EQ(link.m_Command.GetCount(), 0);
 }
 

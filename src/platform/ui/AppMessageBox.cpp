@@ -4,6 +4,8 @@
 #include "platform/ui/GuiThread.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
+
 namespace platform::ui {
 
 namespace {
@@ -42,7 +44,8 @@ MessageBoxHook::~MessageBoxHook()
 int MessageBoxHook::Show(const platform::MessageBoxRequest& request)
 {
     // RequestMessageBox calls this on the GUI thread only.
-    return RunBox(request.text, request.type, request.caption.isEmpty() ? g_strAppTitle : request.caption, 0);
+    const int timeout = std::max(0, request.timeoutMs); // negative codes are captions, not time-outs
+    return RunBox(request.text, request.type, request.caption.isEmpty() ? g_strAppTitle : request.caption, timeout);
 }
 
 } // namespace platform::ui
