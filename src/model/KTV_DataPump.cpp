@@ -86,16 +86,19 @@ void ShowPresetName()
 
 } // namespace
 
+// The name crosses threads as a deep copy: implicitly shared text would be released by whichever thread lets go
+// of it last, outside the lock.
 QString GetPresetName()
 {
     std::lock_guard lock(g_presetNameMutex);
-    return g_strPresetName;
+    return QString(g_strPresetName.constData(), g_strPresetName.size());
 }
 
 void SetPresetName(const QString& name)
 {
+    QString copy(name.constData(), name.size());
     std::lock_guard lock(g_presetNameMutex);
-    g_strPresetName = name;
+    g_strPresetName.swap(copy);
 }
 
 FrameRequest CKTV_Data::SendNextChange()
