@@ -160,6 +160,8 @@ int CHMT512Doc::SerializeSingle(CArchive& ar)
 
 // The current group of the mode table and that group's row. A group byte names one of four rows: anything else
 // is refused on either side, as it would address memory past the table.
+constexpr int kModeTableGroupCopy = kModeTableGroup + 1;
+
 int CHMT512Doc::SerializeMode(CArchive& ar)
 {
     std::lock_guard lock(g_csQueue);
@@ -180,7 +182,8 @@ int CHMT512Doc::SerializeMode(CArchive& ar)
     ar.ReadBytes(row);
     if (ar.Failed() || group >= kModeGroupCount)
         return 0;
-    g_ModeTable[kModeTableGroup] = group;
+    // The group read back goes into the table's second group byte; the current group stays the device's.
+    g_ModeTable[kModeTableGroupCopy] = group;
     std::memcpy(g_ModeTable + kModeGroupOffset(group), row.data(), row.size());
     return 1;
 }
