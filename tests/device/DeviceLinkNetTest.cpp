@@ -42,8 +42,11 @@ protected:
             return MakeBlockFrame(kPollType, 0, 0);
         });
         link.m_NetSocket.SetTimeoutsForTesting(1000, 300);
+        // The real adapter list (loopback is in the device's subnet); the emulator answers the ping, so that the
+        // tests do not depend on a machine that allows ping (the system ping has its own test).
+        link.m_NetSocket.SetProbes({nullptr, [](const QString&) { return true; }});
         link.m_NetSocket.StartPing();
-        ASSERT_TRUE(view.WaitFor(WM_NET_REACHABLE, 1, 10s)) << "the system ping of 127.0.0.1 must answer";
+        ASSERT_TRUE(view.WaitFor(WM_NET_REACHABLE, 1, 10s));
         link.m_NetSocket.StopPing(TRUE);
         ASSERT_EQ(link.m_NetSocket.Connect(), 1);
         g_nLinkType = 2;
