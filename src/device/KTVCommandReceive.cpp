@@ -86,7 +86,7 @@ int CKTVCommand::FeedSerialByte(BYTE byte)
     return AssembleFrame(lock, &byte, 1);
 }
 
-int CKTVCommand::AssembleFrame(RxLock& lock, const BYTE* input, int n)
+int CKTVCommand::AssembleFrame(RxLock&, const BYTE* input, int n)
 {
     int result = 0;
     for (int i = 0; i < n; ++i) {
@@ -119,24 +119,9 @@ int CKTVCommand::AssembleFrame(RxLock& lock, const BYTE* input, int n)
         if (m_stored >= kStoredOverhead && m_stored == m_expected) {
             g_SerialState[kSerialFrameComplete] = 1;
             result = CmdCallback();
-            FlushSends(lock);
         }
     }
     return result;
-}
-
-void CKTVCommand::FlushSends(RxLock& lock)
-{
-    if (m_pendingSends.empty())
-        return;
-    std::vector<PendingSend> sends;
-    sends.swap(m_pendingSends);
-    const platform::Hwnd owner = m_owner;
-    lock.unlock();
-    for (const auto& s : sends)
-        if (owner != 0)
-            platform::SendMessage(owner, s.message, s.wParam, s.lParam);
-    lock.lock();
 }
 
 int CKTVCommand::CmdCallback()
@@ -309,10 +294,12 @@ void CKTVCommand::OnSystemReply()
     case frame::kSysSpeakers0to7:
     case frame::kSysSpeakers8to11:
         std::memcpy(g_SystemBlock + SystemItemOffset(m_channel), p, size_t(std::min(n, kItemSize)));
+        // Posted, not sent: a worker waiting for the view would deadlock against a view that is waiting for the
+        // worker to stop. The view's queue keeps the order of the notifications all the same.
         if (m_channel == frame::kSysSpeakers0to7)
-            Send(WM_DEV_OUTPUT_MAP_RECEIVED, 0, 0);
+            Post(WM_DEV_OUTPUT_MAP_RECEIVED, 0, 0);
         else if (m_channel == frame::kSysSpeakers8to11)
-            Send(WM_DEV_OUTPUT_MAP_RECEIVED, 1, 0);
+            Post(WM_DEV_OUTPUT_MAP_RECEIVED, 1, 0);
         break;
     case frame::kSysStatus:
         OnStatusReply();

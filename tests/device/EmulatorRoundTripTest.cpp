@@ -199,7 +199,7 @@ TEST_F(EmulatorRoundTrip, SplitAndMergedDeliveriesAreAllParsed)
     EXPECT_EQ(deliveries[0].size(), 48u);
     Feed(cmd, deliveries[0]);
     EXPECT_EQ(cmd.GetCount(), 0) << "both answers in one read are parsed";
-    EXPECT_EQ(view.Count(WM_DEV_OUTPUT_MAP_RECEIVED), 2);
+    EXPECT_EQ(Posted(WM_DEV_OUTPUT_MAP_RECEIVED), 2);
 }
 
 TEST_F(EmulatorRoundTrip, ADroppedConnectionAnswersNothingUntilReconnected)

@@ -2,7 +2,9 @@
 
 #include "device/UpdateReplyStep.h"
 
+#include <future>
 #include <random>
+#include <thread>
 
 using namespace device_test;
 
@@ -202,21 +204,40 @@ TEST_F(ReplyAssembler, NameRepliesStoreThirteenCharactersAndTwoZeros)
     EXPECT_EQ(Bytes(g_PresetImage, g_PresetImage + 16), shortName);
 }
 
-TEST_F(ReplyAssembler, SpeakerCodesAreSentAndTheCurrentPresetTakesItsName)
+TEST_F(ReplyAssembler, SpeakerCodesArePostedAndTheCurrentPresetTakesItsName)
 {
     std::memcpy(g_PresetBank + 4 * 5000, "Stage five name", 16);
     for (int i = 0; i < 3; ++i)
         cmd.AddCommand(QueuedFrame());
     Feed(cmd, Data(0, 9, 10, 0, Pattern(8, 1)));
-    EXPECT_EQ(view.Count(WM_DEV_OUTPUT_MAP_RECEIVED), 1) << "sent: handled before the feeder goes on";
     Feed(cmd, Data(0, 9, 11, 0, Pattern(8, 2)));
-    ASSERT_EQ(view.Count(WM_DEV_OUTPUT_MAP_RECEIVED), 2);
+    ASSERT_EQ(Posted(WM_DEV_OUTPUT_MAP_RECEIVED), 2);
+    EXPECT_EQ(view.Messages()[0].wParam, 0u);
     EXPECT_EQ(view.Messages()[1].wParam, 1u);
     EXPECT_EQ(Bytes(g_SystemBlock + 16, g_SystemBlock + 24), Pattern(8, 1));
 
     Feed(cmd, Data(0, 9, 52, 0, {5}));
     EXPECT_EQ(g_SystemBlock[32], 5);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(g_PresetImage), 15), "Stage five name");
+}
+
+TEST_F(ReplyAssembler, ASpeakerCodeReplyParsedOnAWorkerNeverWaitsForTheView)
+{
+    // The view's thread handles nothing meanwhile, as when it is waiting for the worker to stop.
+    cmd.AddCommand(QueuedFrame());
+    const Bytes reply = Data(0, 9, 10, 0, Pattern(8, 1));
+    std::promise<void> parsed;
+    std::future<void> done = parsed.get_future();
+    std::thread worker([&] {
+        Feed(cmd, reply);
+        parsed.set_value();
+    });
+    const bool finishedAlone = done.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        Deliver(); // free a worker that waits for the view, so that this test fails instead of hanging
+    worker.join();
+    EXPECT_TRUE(finishedAlone) << "the worker waited for the view's thread";
+    EXPECT_EQ(Posted(WM_DEV_OUTPUT_MAP_RECEIVED), 1);
 }
 
 TEST_F(ReplyAssembler, StatusRepliesFillTheReadbackAndNotifyWithTheLength)
