@@ -63,6 +63,9 @@ public:
     int FeedNetBytes(BYTE* netBuffer, int n);          // up to 400 bytes
     int FeedUsbReport(BYTE* report, int n);            // report bytes 1 .. n-1; returns 1 for n <= 0
     int FeedSerialByte(BYTE byte);
+    // The firmware update's end command over TCP counts as answered at once: the reply step runs for the head
+    // and the head is popped.
+    void OnUpdateEndOverNet();
 
 private:
     struct PendingSend {

@@ -84,6 +84,8 @@ public:
     // Closes the device handle and clears both reports (the USB close of the view; the worker is stopped).
     void CloseHidDevice();
     bool IsHidDeviceOpen() const;
+    // The open device, for the firmware cycles of the I/O worker; null when closed.
+    std::shared_ptr<IHidDevice> HidDevice() const { return Device(); }
 
     // ---- I/O worker ----
     void UsbDataCycle();

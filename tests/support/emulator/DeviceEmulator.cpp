@@ -52,6 +52,11 @@ WireFrame ReplyTo(const WireFrame& request, std::uint8_t command, Bytes payload)
     return r;
 }
 
+bool IsUpdateFrame(const WireFrame& f)
+{
+    return f.command == kWrite && f.type == 9 && f.channel >= 0x36 && f.channel <= 0x3B;
+}
+
 } // namespace
 
 DeviceEmulator::DeviceEmulator()
@@ -93,11 +98,24 @@ std::vector<Bytes> DeviceEmulator::Receive(const std::uint8_t* data, std::size_t
     std::vector<Bytes> out;
     if (!m_connected)
         return out;
+    if (m_loader)
+        m_loader->OnRawBytes(data, n);
     m_reader.Push(data, n);
     while (auto request = m_reader.Next()) {
         m_received.push_back(*request);
-        for (auto& d : Deliver(Answer(*request)))
-            out.push_back(std::move(d));
+        if (m_loader && IsUpdateFrame(*request)) {
+            UpdateLoader::Response response = m_loader->OnUpdateFrame(*request);
+            for (WireFrame& reply : response.replies)
+                for (auto& d : Deliver(std::move(reply)))
+                    out.push_back(std::move(d));
+            if (response.restart) {
+                m_connected = false;
+                m_held.clear();
+            }
+        } else {
+            for (auto& d : Deliver(Answer(*request)))
+                out.push_back(std::move(d));
+        }
         if (!m_connected)
             break;
     }
@@ -349,6 +367,12 @@ int DeviceEmulator::RejectedFrames() const
 {
     std::lock_guard lock(m_mutex);
     return m_reader.Rejected();
+}
+
+void DeviceEmulator::AttachLoader(UpdateLoader* loader)
+{
+    std::lock_guard lock(m_mutex);
+    m_loader = loader;
 }
 
 int DeviceEmulator::FactoryResets() const

@@ -27,6 +27,20 @@ enum class Fault {
     Drop,            // the connection drops instead of answering
 };
 
+// A firmware loader that takes the update traffic while attached: every run of bytes as it arrives (the boot
+// pattern is no frame) and every update frame (a system write with a code of 0x36-0x3B). Called with the
+// emulator's lock held, so it must not call back into the emulator.
+class UpdateLoader {
+public:
+    struct Response {
+        std::vector<WireFrame> replies; // one delivery each
+        bool restart = false;           // the device restarts after answering: the link drops
+    };
+    virtual ~UpdateLoader() = default;
+    virtual void OnRawBytes(const std::uint8_t* data, std::size_t n) = 0;
+    virtual Response OnUpdateFrame(const WireFrame& request) = 0;
+};
+
 class DeviceEmulator {
 public:
     static constexpr int kImageSize = 5000;
@@ -64,6 +78,9 @@ public:
     int RejectedFrames() const;
     int FactoryResets() const;
 
+    // Hands the update traffic to the loader (nullptr: the application answers everything again).
+    void AttachLoader(UpdateLoader* loader);
+
 private:
     WireFrame Answer(const WireFrame& request);
     WireFrame AnswerWrite(const WireFrame& request);
@@ -89,6 +106,7 @@ private:
     std::size_t m_splitSize = 7;
     Bytes m_held;
     bool m_connected = true;
+    UpdateLoader* m_loader = nullptr;
 };
 
 } // namespace emulator

@@ -1,0 +1,31 @@
+#pragma once
+// How code without widgets asks for a common file dialog. The user-interface layer installs the service that
+// shows the dialog; tests install a recorder. Dialogs are modal and run on the GUI thread only.
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+struct FileDialogRequest {
+    bool open = true;         // an open-file dialog; a save-file dialog otherwise
+    QString defaultExtension; // appended when the typed name has none, e.g. "bin"
+    QString filter;           // "description|pattern|description|pattern||"
+    QString folder;           // where the dialog starts
+    QString fileName;         // the name it proposes
+};
+
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> Show(const FileDialogRequest& request) = 0;
+};
+
+// Installs the service (nullptr removes it) and returns the one it replaced.
+FileDialogService* SetFileDialogService(FileDialogService* service);
+
+// GUI thread only. Without a service the request counts as cancelled.
+std::optional<QString> RequestFileDialog(const FileDialogRequest& request);
+
+} // namespace platform
