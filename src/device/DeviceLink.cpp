@@ -25,10 +25,32 @@ CDeviceLink::~CDeviceLink()
     StopIoThread(FALSE);
 }
 
+void CDeviceLink::SetChangeSource(ChangeSource source)
+{
+    std::lock_guard lock(m_hookMutex);
+    m_changeSource = std::move(source);
+}
+
+void CDeviceLink::SetUsbDataCycle(Cycle cycle)
+{
+    std::lock_guard lock(m_hookMutex);
+    m_usbDataCycle = std::move(cycle);
+}
+
 void CDeviceLink::SetFirmwareCycles(Cycle usb, Cycle net)
 {
+    std::lock_guard lock(m_hookMutex);
     m_usbFirmwareCycle = std::move(usb);
     m_netFirmwareCycle = std::move(net);
+}
+
+bool CDeviceLink::RunCycle(const Cycle& cycle)
+{
+    std::lock_guard lock(m_hookMutex);
+    if (!cycle)
+        return false;
+    cycle();
+    return true;
 }
 
 void CDeviceLink::SetIoEvent(IoEvent e) { m_events->Set(e); }
@@ -131,14 +153,10 @@ void CDeviceLink::IoThreadProc()
                 break;
             }
             if (g_nLinkType == 1) {
-                if (g_bUsbOpen && m_usbFirmwareCycle)
-                    m_usbFirmwareCycle();
-                else
+                if (!g_bUsbOpen || !RunCycle(m_usbFirmwareCycle))
                     WorkerSleep(kClosedPause);
             } else if (g_nLinkType == 2) {
-                if (g_bNetConnected && m_netFirmwareCycle)
-                    m_netFirmwareCycle();
-                else
+                if (!g_bNetConnected || !RunCycle(m_netFirmwareCycle))
                     WorkerSleep(kClosedPause);
             }
             break;
@@ -148,8 +166,7 @@ void CDeviceLink::IoThreadProc()
                 break;
             }
             if (g_nLinkType == 1) {
-                if (m_usbDataCycle)
-                    m_usbDataCycle();
+                RunCycle(m_usbDataCycle);
             } else if (g_nLinkType == 2) {
                 if (g_bNetConnected)
                     NetDataCycle();
@@ -177,10 +194,13 @@ std::chrono::milliseconds CDeviceLink::SinceCycleStart() const
 
 void CDeviceLink::FetchNextChange()
 {
-    if (!m_changeSource)
-        return;
-    if (std::unique_ptr<CSendData> frame = m_changeSource())
-        m_Command.AddCommand(std::move(frame));
+    std::unique_ptr<CSendData> frame;
+    {
+        std::lock_guard lock(m_hookMutex);
+        if (m_changeSource)
+            frame = m_changeSource();
+    }
+    m_Command.AddCommand(std::move(frame));
 }
 
 void CDeviceLink::PostToView(UINT message, WPARAM wParam, LPARAM lParam)

@@ -36,8 +36,10 @@ public:
     CDeviceLink(const CDeviceLink&) = delete;
     CDeviceLink& operator=(const CDeviceLink&) = delete;
 
-    void SetChangeSource(ChangeSource source) { m_changeSource = std::move(source); }
-    void SetUsbDataCycle(Cycle cycle) { m_usbDataCycle = std::move(cycle); }
+    // A hook is replaced only between the worker's calls of it: the setter waits for a call in progress, so the
+    // object behind a hook may be destroyed as soon as the hook is unset.
+    void SetChangeSource(ChangeSource source);
+    void SetUsbDataCycle(Cycle cycle);
     void SetFirmwareCycles(Cycle usb, Cycle net);
 
     // ---- Worker ----
@@ -79,9 +81,13 @@ private:
     // Closes the socket, pauses 2 s and connects again (the cycles' reconnect step).
     void Reconnect();
     void PostToView(UINT message, WPARAM wParam, LPARAM lParam);
+    // Runs a cycle hook under the hook lock; false when none is set.
+    bool RunCycle(const Cycle& cycle);
 
     platform::Hwnd m_view;
     platform::Clock& m_clock;
+    // Held by the worker while it calls a hook (a cycle may fetch a change from within, hence recursive).
+    std::recursive_mutex m_hookMutex;
     ChangeSource m_changeSource;
     Cycle m_usbDataCycle, m_usbFirmwareCycle, m_netFirmwareCycle;
 

@@ -36,6 +36,8 @@ CUsbLink::CUsbLink(CDeviceLink& link, IHidBackend& backend, IUsbLinkOwner& owner
 CUsbLink::~CUsbLink()
 {
     m_notifier.reset();
+    // The worker may be in this object's cycle: cut it short, and wait for it to leave before going away.
+    m_detaching = true;
     m_link.SetUsbDataCycle(nullptr);
 }
 
@@ -276,7 +278,7 @@ int CUsbLink::UsbWriteHead()
         if (!head->NextChunk(m_SendReportBuffer))
             return 1;
         device->Write(m_SendReportBuffer, kReportSize, kWriteLimit);
-        if (!g_bUsbOpen)
+        if (!g_bUsbOpen || m_detaching)
             return 0;
     }
 }
@@ -291,7 +293,7 @@ CUsbLink::ReadResult CUsbLink::ReadReport(IHidDevice& device)
             return ReadResult::Completed;
         if (n < 0)
             return ReadResult::Failed;
-        if (!g_bUsbOpen || !m_link.WorkerSleep(std::chrono::milliseconds(0)))
+        if (!g_bUsbOpen || m_detaching || !m_link.WorkerSleep(std::chrono::milliseconds(0)))
             return ReadResult::Abandoned;
         if (clock.ElapsedSince(start) >= kReadLimit)
             return ReadResult::TimedOut;

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -111,6 +112,7 @@ private:
     std::shared_ptr<IHidDevice> m_device; // g_hHidRead and g_hHidWrite: the same open device
     QString m_openPath;                   // the path m_device was opened from
 
+    std::atomic<bool> m_detaching{false}; // set by the destructor: a cycle in progress lets go at once
     BYTE m_SendReportBuffer[65] = {};
     BYTE m_RecvReportBuffer[65] = {};
 

@@ -106,3 +106,23 @@ TEST_F(UsbSessionTest, ConnectHandshakeIdentityReadsAndAnEditReachTheDevice)
     QCoreApplication::processEvents();
     EXPECT_EQ(view.Count(WM_LINK_LOST), 0);
 }
+
+TEST_F(UsbSessionTest, ALinkObjectDestroyedWhileTheWorkerRunsItsCyclesIsLeftAloneFromThen)
+{
+    auto second = std::make_unique<CUsbLink>(link, hid, owner, settings);
+    ASSERT_EQ(second->ConnectUsb(), 1);
+    g_nLinkType = 1;
+    link.SetChangeSource([] { return MakeBlockFrame(7, 0, 0); }); // an idle link polls without end
+    link.SetConnected(1);
+    link.StartIoThread();
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (device.ReceivedFrames().size() < 4 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(2ms);
+    ASSERT_GE(device.ReceivedFrames().size(), 4u);
+
+    second.reset(); // the worker is somewhere in its USB cycle
+    const std::size_t sent = device.ReceivedFrames().size();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(device.ReceivedFrames().size(), sent) << "no cycle runs through the object that is gone";
+    EXPECT_EQ(link.StopIoThread(TRUE), 1);
+}
