@@ -1,10 +1,10 @@
 #pragma once
 // Watches the kernel's hidraw nodes come and go (a libudev monitor on its own thread) and hands each arrival and
 // removal to a handler on the thread of a context object, as the device-change events of the view.
+#include "device/DescriptorWatch.h"
 #include "device/UsbLink.h"
 
 #include <functional>
-#include <thread>
 
 class QObject;
 struct udev;
@@ -22,15 +22,15 @@ public:
     // False when the system's device monitor cannot be opened (then no change is ever reported).
     bool Start(QObject* context, Handler handler);
     void Stop();
-    bool IsRunning() const { return m_thread.joinable(); }
+    bool IsRunning() const { return m_watch.IsRunning(); }
 
 private:
-    void Run(QObject* context, Handler handler);
+    // Takes one change from the monitor and queues it for the context's thread.
+    void Receive(QObject* context, const Handler& handler);
 
     udev* m_udev = nullptr;
     udev_monitor* m_monitor = nullptr;
-    int m_wakeFd = -1;
-    std::thread m_thread;
+    CDescriptorWatch m_watch;
 };
 
 // The device-change event for a udev action on a hidraw node: arrival for "add", removal for "remove", else 0.

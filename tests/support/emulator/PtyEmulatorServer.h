@@ -1,11 +1,10 @@
 #pragma once
 // Serves a DeviceEmulator over a pseudo-terminal pair, as a serial line: the program opens SlavePath() like a
 // serial port, and every frame it writes is answered on the line by the emulator.
+#include "device/DescriptorWatch.h"
 #include "support/emulator/DeviceEmulator.h"
 
-#include <atomic>
 #include <string>
-#include <thread>
 
 namespace emulator {
 
@@ -21,14 +20,14 @@ public:
     void Stop();
 
 private:
-    void Serve();
+    // Answers what the program wrote; false once the line is gone.
+    bool Serve();
 
     DeviceEmulator& m_device;
     int m_masterFd = -1;
     int m_slaveFd = -1; // held open so that the line never hangs up between openers
-    int m_wakeFd = -1;
     std::string m_slavePath;
-    std::thread m_thread;
+    CDescriptorWatch m_watch;
 };
 
 } // namespace emulator
