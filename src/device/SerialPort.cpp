@@ -387,9 +387,17 @@ void CSerialPort::CommThread()
                 }
                 break;
             }
-        } else if (m_events->IsSet(kShutdown)) {
-            m_bAlive = 0;
-            return;
+        } else {
+            if (m_events->IsSet(kShutdown)) {
+                m_bAlive = 0;
+                return;
+            }
+            // Nothing to send: this pass is done and the next one waits for the gate to open again (a gate left
+            // open would run empty passes without pause). Closed before the frame is looked at once more, so a
+            // frame handed over meanwhile, with the gate opened after it, is not missed.
+            m_events->Reset(kRunGate);
+            if (SendingData())
+                continue;
         }
         m_events->WaitAnyOf({kRunGate, kShutdown}, kForever);
     }

@@ -10,6 +10,7 @@
 #include "device/SerialLink.h"
 #include "support/emulator/PtyEmulatorServer.h"
 
+#include <ctime>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -178,4 +179,22 @@ TEST(SerialLineSettings, TheSettingsTextIsTurnedIntoLineSettings)
         EXPECT_EQ(line.c_cflag & (PARENB | PARODD | CSTOPB), c.flags) << c.text;
         EXPECT_EQ(line.c_lflag & (ICANON | ECHO), 0u) << "raw: bytes pass unchanged";
     }
+}
+
+TEST_F(SerialLinkTest, AnOpenGateWithNothingToSendLeavesTheMonitorWaitingAndTheNextFrameStillGoesOut)
+{
+    ASSERT_EQ(serial.ConnectSerial(), 1);
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    serial.m_SerialPort.ResumeMonitoring(); // nothing is being sent
+    const auto cpuBefore = cpu();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(cpu() - cpuBefore, 150ms) << "the monitor ran empty passes without waiting";
+
+    link.m_Command.AddCommand(MakeBlockFrame(7, 0, 0));
+    EXPECT_TRUE(Exchange()) << "the gate opens for the next frame as before";
+    EXPECT_EQ(link.m_Command.GetCount(), 0);
 }
