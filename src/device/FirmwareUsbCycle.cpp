@@ -117,7 +117,7 @@ CFirmwareUpdate::UsbRead CFirmwareUpdate::ReadUsbReport(IHidDevice& device, std:
 
 int CFirmwareUpdate::UsbFirmwareRead()
 {
-    const std::shared_ptr<IHidDevice> device = m_usb ? m_usb->HidDevice() : nullptr;
+    std::shared_ptr<IHidDevice> device = m_usb ? m_usb->HidDevice() : nullptr;
     if (!device)
         return 0;
     const int code = g_nCurrentUpdateCode;
@@ -142,8 +142,10 @@ int CFirmwareUpdate::UsbFirmwareRead()
         // Only a report that echoes the code being written can answer it.
         if (m_RecvReportBuffer[kReportCodeByte] == BYTE(code) &&
             m_link.m_Command.FeedUsbReport(m_RecvReportBuffer, kReportSize)) {
-            if (code == update::kStart)
+            if (code == update::kStart) {
+                device.reset(); // the reopen needs the device to itself
                 RestartIntoLoader();
+            }
             return 1;
         }
         const std::shared_ptr<CSendData> head = m_link.m_Command.GetHead();

@@ -102,6 +102,11 @@ public:
         std::lock_guard lock(m_mutex);
         return m_texts;
     }
+    void Clear()
+    {
+        std::lock_guard lock(m_mutex);
+        m_texts.clear();
+    }
     QString Last() const
     {
         std::lock_guard lock(m_mutex);

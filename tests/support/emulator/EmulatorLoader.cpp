@@ -118,9 +118,11 @@ void EmulatorLoader::OnRawBytes(const std::uint8_t* data, std::size_t n)
         if (m_patternRun < kBootRecognised)
             continue;
         m_patternRun = 0;
-        const auto failure = FailureFor(LoaderStep::Boot, ++m_frames[0xFF]);
-        if (!failure)
-            m_loaderMode = true;
+        if (FailureFor(LoaderStep::Boot, ++m_boots))
+            continue;
+        if (!m_loaderMode)
+            m_frames.clear(); // a new update: its frames count from one
+        m_loaderMode = true;
     }
 }
 

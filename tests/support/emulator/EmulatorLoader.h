@@ -40,8 +40,8 @@ public:
     EmulatorLoader& operator=(const EmulatorLoader&) = delete;
 
     void SetEraseBusyReplies(int count);
-    // Fails the `occurrence`-th frame of the step (1 the first; 0 every one). For the boot step the pattern is
-    // not recognised, so the loader refuses the steps that follow.
+    // Fails the `occurrence`-th frame of the step in an update (1 the first; 0 every one; -1 none). For the boot
+    // step the pattern is not recognised, so the loader refuses the steps that follow.
     void FailAt(LoaderStep step, LoaderFailure how, int occurrence = 1);
     // After a good end command the device restarts: the link drops and the loader leaves loader mode.
     void RestartAfterEnd(bool restart);
@@ -49,7 +49,7 @@ public:
     bool InLoaderMode() const;
     bool Finished() const; // a good end command was answered
     int Restarts() const;
-    int FramesOf(int code) const;
+    int FramesOf(int code) const; // in the current update
     Bytes DspData() const;   // the 44 image bytes of every DSP data frame, in order
     Bytes McuHeader() const;
     Bytes McuData() const;   // the 48 bytes of every MCU data frame, fill included
@@ -78,6 +78,7 @@ private:
     bool m_restartAfterEnd = false;
 
     int m_patternRun = 0; // bytes of the boot pattern seen in a row
+    int m_boots = 0;      // boot patterns recognised
     bool m_loaderMode = false;
     bool m_finished = false;
     int m_restarts = 0;
