@@ -5,8 +5,8 @@
 // Threads: the queue has its own lock, taken around every change, so any thread may append, pop or clear. The
 // head is handed out as a shared pointer, so a frame popped by one thread stays valid for another that still
 // holds it. The receive state has a second lock, held while bytes are assembled and parsed; the parser takes the
-// queue lock inside it, never the other way round. Notifications that must be sent (the sender waits for the
-// view) are sent with no lock held.
+// queue lock inside it, never the other way round. Every notification is posted: the worker never waits for the
+// view, which may itself be waiting for the worker to stop.
 #include "device/SendData.h"
 #include "platform/Messages.h"
 #include "platform/WinTypes.h"
@@ -68,11 +68,6 @@ public:
     void OnUpdateEndOverNet();
 
 private:
-    struct PendingSend {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
     using RxLock = std::unique_lock<std::mutex>;
 
     // Queue helpers (take the queue lock).
@@ -93,8 +88,6 @@ private:
     void OnStatusReply();
     const BYTE* Payload() const { return m_frame + m_parseIndex; }
     void Post(UINT message, WPARAM wParam, LPARAM lParam);
-    void Send(UINT message, WPARAM wParam, LPARAM lParam) { m_pendingSends.push_back({message, wParam, lParam}); }
-    void FlushSends(RxLock& lock);
 
     std::atomic<platform::Hwnd> m_owner{0};
     std::atomic<IUpdateReplyStep*> m_updateStep{nullptr};
@@ -111,7 +104,6 @@ private:
     int m_payloadLength = 0;
     int m_command = 0, m_type = 0, m_slot = 0, m_channel = 0, m_byte9 = 0;
     bool m_synced = false;
-    std::vector<PendingSend> m_pendingSends;
 
     std::atomic<int> m_dataStepShown{0};
 };
