@@ -16,7 +16,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 class IUpdateReplyStep;
 
