@@ -56,6 +56,8 @@ void CKTVCommand::ResetReceiveState()
     ResetReceiveStateLocked();
 }
 
+// Replies are filed into the images, which the GUI thread reads and writes under g_csQueue: every feeder takes
+// it before the receive lock (the same order as a GUI sequence that clears the queue under g_csQueue).
 int CKTVCommand::FeedNetBytes(BYTE* netBuffer, int n)
 {
     if (!netBuffer || n <= 0)
@@ -64,6 +66,7 @@ int CKTVCommand::FeedNetBytes(BYTE* netBuffer, int n)
     BYTE input[kBufferSize];
     std::memcpy(input, netBuffer, size_t(n));
     std::memset(netBuffer, 0, size_t(n));
+    std::lock_guard images(g_csQueue);
     RxLock lock(m_rxMutex);
     return AssembleFrame(lock, input, n);
 }
@@ -76,12 +79,14 @@ int CKTVCommand::FeedUsbReport(BYTE* report, int n)
     BYTE input[kReportSize - 1];
     std::memcpy(input, report + 1, sizeof input);
     std::memset(report + 1, 0, sizeof input);
+    std::lock_guard images(g_csQueue);
     RxLock lock(m_rxMutex);
     return AssembleFrame(lock, input, n - 1);
 }
 
 int CKTVCommand::FeedSerialByte(BYTE byte)
 {
+    std::lock_guard images(g_csQueue);
     RxLock lock(m_rxMutex);
     return AssembleFrame(lock, &byte, 1);
 }
