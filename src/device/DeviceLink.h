@@ -44,6 +44,7 @@ public:
 
     // ---- Worker ----
     int StartIoThread(int unused = 0);
+    // Waits for the worker to end; never call it holding g_csQueue, which the worker takes for every reply.
     int StopIoThread(BOOL bFull);
     int CreateIoThread();
     void ResumeIoThread();

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstring>
 
 QFont g_fontArial14;
 QFont g_fontArial16;
@@ -110,11 +109,12 @@ std::atomic<int> g_bPresetSelectPending{0};
 std::atomic<std::uint8_t> g_bySys98Value{0};
 
 std::int64_t g_liPerfFreq = std::int64_t(std::chrono::steady_clock::period::den / std::chrono::steady_clock::period::num);
-std::uint8_t g_SerialState[14] = {};
+std::atomic<std::uint8_t> g_SerialState[14] = {};
 
 void ClearSerialState()
 {
-    std::memset(g_SerialState, 0, sizeof g_SerialState);
+    for (auto& byte : g_SerialState)
+        byte = 0;
 }
 
 int FontCellHeightToPixelSize(int cellHeight)

@@ -101,7 +101,7 @@ extern std::atomic<std::uint8_t> g_bySys98Value; // number of the preset whose d
 
 // Performance-counter frequency (ticks per second of the steady clock) and the serial exchange state.
 extern std::int64_t g_liPerfFreq;
-extern std::uint8_t g_SerialState[14];
+extern std::atomic<std::uint8_t> g_SerialState[14]; // the serial monitor and the queue share it
 void ClearSerialState();
 
 // Creates the ten fonts and the dialog brush (start-up).
