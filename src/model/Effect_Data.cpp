@@ -1,6 +1,7 @@
 #include "model/Effect_Data.h"
 
 #include "model/Archive.h"
+#include "model/ArchiveFields.h"
 #include "model/Globals.h"
 #include "model/LocalText.h"
 #include "model/PresetImage.h"
@@ -9,7 +10,6 @@
 #include <QtGlobal>
 
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -199,26 +199,12 @@ void CEffect_Data::UpdateCurve()
 void CEffect_Data::Serialize(CArchive& ar)
 {
     // Everything but m_nReverb4, which keeps its value across a load.
-    int* const fields[] = {&m_nEcho0,   &m_nEcho1,   &m_nEcho2,   &m_nEcho3,   &m_nEcho6,      &m_nReverb0,
-                           &m_nReverb1, &m_nReverb2, &m_nReverb3, &m_nReverb7, &m_bAllBypassed};
-    if (ar.IsStoring()) {
-        ar.WriteString(WideToGbk(m_strName));
-        for (const int* field : fields)
-            ar.WriteI32(*field);
+    const ArchiveField fields[] = {
+        ArField(m_strName),  ArField(m_nEcho0),   ArField(m_nEcho1),   ArField(m_nEcho2),
+        ArField(m_nEcho3),   ArField(m_nEcho6),   ArField(m_nReverb0), ArField(m_nReverb1),
+        ArField(m_nReverb2), ArField(m_nReverb3), ArField(m_nReverb7), ArField(m_bAllBypassed)};
+    if (SerializeFields(ar, fields))
         m_EQ.Serialize(ar);
-        return;
-    }
-    std::string name;
-    std::int32_t values[std::size(fields)] = {};
-    ar.ReadString(name);
-    for (std::int32_t& v : values)
-        ar.ReadI32(v);
-    if (ar.Failed())
-        return; // a short record changes nothing
-    m_strName = GbkToWide(name);
-    for (std::size_t i = 0; i < std::size(fields); ++i)
-        *fields[i] = values[i];
-    m_EQ.Serialize(ar);
 }
 
 QString CEffect_Data::GetEchoLRText() const

@@ -1,6 +1,7 @@
 #include "model/Filter.h"
 
 #include "model/Archive.h"
+#include "model/ArchiveFields.h"
 #include "model/FilterSlider.h"
 #include "model/Globals.h"
 #include "model/LocalText.h"
@@ -452,41 +453,13 @@ void CFilter::CalcLowPassResponse()
 
 void CFilter::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        for (int v : {m_nType, m_nFreq, m_nSentFreq})
-            ar.WriteI32(v);
-        ar.WriteDouble(m_dGain);
-        ar.WriteI32(m_bBypass);
-        ar.WriteI32(m_bOff);
-        ar.WriteDouble(m_dBw);
-        for (int v : {m_nFamily, m_nSlope, m_nItem})
-            ar.WriteI32(v);
+    const ArchiveField fields[] = {ArField(m_nType),   ArField(m_nFreq),  ArField(m_nSentFreq), ArField(m_dGain),
+                                   ArField(m_bBypass), ArField(m_bOff),   ArField(m_dBw),       ArField(m_nFamily),
+                                   ArField(m_nSlope),  ArField(m_nItem)};
+    if (!SerializeFields(ar, fields) || ar.IsStoring())
         return;
-    }
-    std::int32_t type = 0, freq = 0, sent = 0, bypass = 0, off = 0, family = 0, slope = 0, item = 0;
-    double gain = 0.0, bw = 0.0;
-    ar.ReadI32(type);
-    ar.ReadI32(freq);
-    ar.ReadI32(sent);
-    ar.ReadDouble(gain);
-    ar.ReadI32(bypass);
-    ar.ReadI32(off);
-    ar.ReadDouble(bw);
-    ar.ReadI32(family);
-    ar.ReadI32(slope);
-    ar.ReadI32(item);
-    if (ar.Failed())
-        return;
-    m_nType = type;
-    m_nFreq = freq;
-    m_nSentFreq = sent;
-    m_dGain = Plausible(gain, 0.0);
-    m_bBypass = bypass;
-    m_bOff = off;
-    m_dBw = Plausible(bw, 0.57);
-    m_nFamily = family;
-    m_nSlope = slope;
-    m_nItem = item;
+    m_dGain = Plausible(m_dGain, 0.0);
+    m_dBw = Plausible(m_dBw, 0.57);
     if (m_bBand)
         PlaceBandHandle();
     else

@@ -1,13 +1,13 @@
 #include "model/KTV_OutData.h"
 
 #include "model/Archive.h"
+#include "model/ArchiveFields.h"
 #include "model/FilterHandles.h"
 #include "model/LocalText.h"
 #include "model/OutputSpeakerPresets.h"
 
 #include <QtGlobal>
 
-#include <string>
 
 namespace {
 
@@ -236,53 +236,18 @@ void CKTV_OutData::UpdateCurve()
 
 void CKTV_OutData::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar.WriteString(WideToGbk(m_strName));
-        ar.WriteU8(m_byOnOff);
-        ar.WriteU8(m_byPolarity);
-        ar.WriteU16(m_wGain);
-        ar.WriteU16(m_wDelay);
-        for (BYTE v : {m_bySpeakerType, m_byInL, m_byInR, m_byIn3, m_byInRatio})
-            ar.WriteU8(v);
-        ar.WriteU16(m_wAttack);
-        ar.WriteU16(m_wRelease);
-        ar.WriteI32(m_bAllBypassed);
-        m_EQ.Serialize(ar);
-        return;
-    }
-    std::string name;
-    BYTE onOff = 0, polarity = 0, speaker = 0, inL = 0, inR = 0, in3 = 0, ratio = 0;
-    WORD gain = 0, delay = 0, attack = 0, release = 0;
-    std::int32_t allBypassed = 0;
-    ar.ReadString(name);
-    ar.ReadU8(onOff);
-    ar.ReadU8(polarity);
-    ar.ReadU16(gain);
-    ar.ReadU16(delay);
-    for (BYTE* v : {&speaker, &inL, &inR, &in3, &ratio})
-        ar.ReadU8(*v);
-    ar.ReadU16(attack);
-    ar.ReadU16(release);
-    ar.ReadI32(allBypassed);
-    if (ar.Failed())
+    const ArchiveField fields[] = {
+        ArField(m_strName), ArField(m_byOnOff), ArField(m_byPolarity), ArField(m_wGain),   ArField(m_wDelay),
+        ArField(m_bySpeakerType), ArField(m_byInL), ArField(m_byInR), ArField(m_byIn3), ArField(m_byInRatio),
+        ArField(m_wAttack), ArField(m_wRelease), ArField(m_bAllBypassed)};
+    if (!SerializeFields(ar, fields))
         return; // a short record changes nothing
-    m_strName = GbkToWide(name);
-    m_byOnOff = onOff;
-    m_byPolarity = polarity;
-    m_wGain = gain;
-    m_wDelay = delay;
-    m_bySpeakerType = speaker;
-    m_byInL = inL;
-    m_byInR = inR;
-    m_byIn3 = in3;
-    m_byInRatio = ratio;
-    m_wAttack = attack;
-    m_wRelease = release;
-    m_bAllBypassed = allBypassed;
-    m_bMuted = gain == 0;
-    m_bInLMute = inL == 0;
-    m_bInRMute = inR == 0;
-    m_bIn3Mute = in3 == 0;
+    if (ar.IsLoading()) {
+        m_bMuted = m_wGain == 0;
+        m_bInLMute = m_byInL == 0;
+        m_bInRMute = m_byInR == 0;
+        m_bIn3Mute = m_byIn3 == 0;
+    }
     m_EQ.Serialize(ar);
 }
 

@@ -1,6 +1,7 @@
 #include "model/MIC_InData.h"
 
 #include "model/Archive.h"
+#include "model/ArchiveFields.h"
 #include "model/ByteOrder.h"
 #include "model/FilterHandles.h"
 #include "model/LocalText.h"
@@ -171,38 +172,18 @@ void CMIC_InData::UpdateCurve()
 
 void CMIC_InData::Serialize(CArchive& ar)
 {
-    int* const before[] = {&m_nLevel, &m_nOnOff, &m_nPolarity, &m_nMode, &m_nVolume, &m_nDelay, &m_nThreshold};
-    int* const after[] = {&m_nLevel12Byte2, &m_nLevel12Byte3, &m_bAllBypassed};
-    if (ar.IsStoring()) {
-        const auto* chars = reinterpret_cast<const char*>(m_szName);
-        ar.WriteString(std::string_view(chars, strnlen(chars, kNameSize)));
-        for (const int* field : before)
-            ar.WriteI32(*field);
-        ar.WriteU16(m_wLevel12);
-        for (const int* field : after)
-            ar.WriteI32(*field);
-        m_EQ.Serialize(ar);
-        return;
-    }
-    std::string name;
-    std::int32_t first[std::size(before)] = {};
-    std::int32_t last[std::size(after)] = {};
-    std::uint16_t level12 = 0;
-    ar.ReadString(name);
-    for (std::int32_t& v : first)
-        ar.ReadI32(v);
-    ar.ReadU16(level12);
-    for (std::int32_t& v : last)
-        ar.ReadI32(v);
-    if (ar.Failed())
+    const auto* chars = reinterpret_cast<const char*>(m_szName);
+    std::string name = ar.IsStoring() ? std::string(chars, strnlen(chars, kNameSize)) : std::string();
+    const ArchiveField fields[] = {
+        ArField(name),          ArField(m_nLevel),        ArField(m_nOnOff),        ArField(m_nPolarity),
+        ArField(m_nMode),       ArField(m_nVolume),       ArField(m_nDelay),        ArField(m_nThreshold),
+        ArField(m_wLevel12),    ArField(m_nLevel12Byte2), ArField(m_nLevel12Byte3), ArField(m_bAllBypassed)};
+    if (!SerializeFields(ar, fields))
         return; // a short record changes nothing
-    SetNameBytes(reinterpret_cast<const BYTE*>(name.data()), int(name.size()));
-    for (std::size_t i = 0; i < std::size(before); ++i)
-        *before[i] = first[i];
-    m_wLevel12 = level12;
-    for (std::size_t i = 0; i < std::size(after); ++i)
-        *after[i] = last[i];
-    m_bMuted = m_nVolume == 0;
+    if (ar.IsLoading()) {
+        SetNameBytes(reinterpret_cast<const BYTE*>(name.data()), int(name.size()));
+        m_bMuted = m_nVolume == 0;
+    }
     m_EQ.Serialize(ar);
 }
 

@@ -1,6 +1,7 @@
 #include "model/Music_InData.h"
 
 #include "model/Archive.h"
+#include "model/ArchiveFields.h"
 #include "model/ByteOrder.h"
 #include "model/FilterHandles.h"
 #include "model/LocalText.h"
@@ -10,7 +11,6 @@
 #include <QtGlobal>
 
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -199,26 +199,13 @@ void CMusic_InData::UpdateCurve()
 
 void CMusic_InData::Serialize(CArchive& ar)
 {
-    int* const fields[] = {&m_nOnOff,     &m_nPolarity, &m_nGain,        &m_nDelay,
-                           &m_nThreshold, &m_nLevel,    &m_nLevelByte2, &m_nLevelByte3};
-    if (ar.IsStoring()) {
-        ar.WriteString(WideToGbk(m_strName));
-        for (const int* field : fields)
-            ar.WriteI32(*field);
-        m_EQ.Serialize(ar);
-        return;
-    }
-    std::string name;
-    std::int32_t values[std::size(fields)] = {};
-    ar.ReadString(name);
-    for (std::int32_t& v : values)
-        ar.ReadI32(v);
-    if (ar.Failed())
+    const ArchiveField fields[] = {ArField(m_strName),   ArField(m_nOnOff), ArField(m_nPolarity),
+                                   ArField(m_nGain),     ArField(m_nDelay), ArField(m_nThreshold),
+                                   ArField(m_nLevel),    ArField(m_nLevelByte2), ArField(m_nLevelByte3)};
+    if (!SerializeFields(ar, fields))
         return; // a short record changes nothing
-    m_strName = GbkToWide(name);
-    for (std::size_t i = 0; i < std::size(fields); ++i)
-        *fields[i] = values[i];
-    m_bMuted = m_nGain == 0;
+    if (ar.IsLoading())
+        m_bMuted = m_nGain == 0;
     m_EQ.Serialize(ar);
 }
 
