@@ -508,16 +508,22 @@ std::optional<QString> ShowHundredths(NumEditState& s)
     return WithUnit(Fmt("%.2f", s.nValue * 0.01), s);
 }
 
-void ReadHundredths(NumEditState& s, const QString& text)
+// Values kept in 1/kPerUnit steps and typed in whole units: types 14 (hundredths), 15 (whole numbers) and 21
+// (tenths). The range's lower end is taken as typed units, its upper end as steps.
+template <int kPerUnit>
+void ReadFixedPoint(NumEditState& s, const QString& text)
 {
+    constexpr double kStep = 1.0 / kPerUnit;
     const double x = ReadNumber(text);
-    if (x >= s.nMin && x <= s.nMax * 0.01)
-        s.nValue = TruncToInt(100 * x);
+    if (x >= s.nMin && x <= s.nMax * kStep)
+        s.nValue = TruncToInt(kPerUnit * x);
 }
 
-bool CommitHundredths(NumEditState& s, const QString& text)
+template <int kPerUnit>
+bool CommitFixedPoint(NumEditState& s, const QString& text)
 {
-    s.nValue = TruncToInt(100 * Clamp(ReadNumber(text), s.nMin, s.nMax * 0.01));
+    constexpr double kStep = 1.0 / kPerUnit;
+    s.nValue = TruncToInt(kPerUnit * Clamp(ReadNumber(text), s.nMin, s.nMax * kStep));
     return true;
 }
 
@@ -526,35 +532,9 @@ std::optional<QString> ShowCapped(NumEditState& s)
     return WithUnit(FmtInt("%lld", std::min(s.nValue, s.nMax)), s);
 }
 
-void ReadCapped(NumEditState& s, const QString& text)
-{
-    const double x = ReadNumber(text);
-    if (x >= s.nMin && x <= s.nMax)
-        s.nValue = TruncToInt(x);
-}
-
-bool CommitCapped(NumEditState& s, const QString& text)
-{
-    s.nValue = TruncToInt(Clamp(ReadNumber(text), s.nMin, s.nMax));
-    return true;
-}
-
 std::optional<QString> ShowTenths(NumEditState& s)
 {
     return WithUnit(Fmt("%.1f", s.nValue * 0.1), s);
-}
-
-void ReadTenths(NumEditState& s, const QString& text)
-{
-    const double x = ReadNumber(text);
-    if (x >= s.nMin && x <= s.nMax * 0.1)
-        s.nValue = TruncToInt(10 * x);
-}
-
-bool CommitTenths(NumEditState& s, const QString& text)
-{
-    s.nValue = TruncToInt(10 * Clamp(ReadNumber(text), s.nMin, s.nMax * 0.1));
-    return true;
 }
 
 std::optional<QString> ShowDoubled(NumEditState& s)
@@ -767,14 +747,14 @@ constexpr std::array<TypeRules, 41> kRules = {{
     /* 11 Q */ {ShowQ, ReadQ, CommitQ, false},
     /* 12 temperature */ {ShowTemperature, nullptr, nullptr, false},
     /* 13 percent */ {ShowPercent, ReadScaled, CommitScaled, false},
-    /* 14 hundredths */ {ShowHundredths, ReadHundredths, CommitHundredths, false},
-    /* 15 capped */ {ShowCapped, ReadCapped, CommitCapped, false},
+    /* 14 hundredths */ {ShowHundredths, ReadFixedPoint<100>, CommitFixedPoint<100>, false},
+    /* 15 capped */ {ShowCapped, ReadFixedPoint<1>, CommitFixedPoint<1>, false},
     /* 16 long delay */ {ShowLongDelay, ReadLongDelay, CommitLongDelay, false},
     /* 17 long cm */ {ShowLongCentimetres, ReadLongCentimetres, CommitLongCentimetres, false},
     /* 18 long feet */ {ShowLongFeet, ReadLongFeet, CommitLongFeet, false},
     /* 19 delay, typed up to 60 */ {ShowDelay, ReadDelayTo60, CommitDelay, false},
     /* 20 scaled unit */ {ShowScaledUnit, ReadScaled, CommitScaled, false},
-    /* 21 tenths */ {ShowTenths, ReadTenths, CommitTenths, false},
+    /* 21 tenths */ {ShowTenths, ReadFixedPoint<10>, CommitFixedPoint<10>, false},
     /* 22 doubled */ {ShowDoubled, ReadDoubled, CommitDoubled, false},
     /* 23 gain, OFF at min */ {ShowGain, ReadLevelOff<-100>, CommitLevelOff<-100>, false},
     /* 24 dBu */ {ShowDbu, ReadLevelOff<20>, CommitLevelOff<20>, false},
