@@ -15,6 +15,17 @@ constexpr int kMaxHz = 40000;
 constexpr double kMinDragBw = 0.05;
 constexpr double kMaxDragBw = 3.0;
 
+// A bandwidth code from a device or a file can put a marker's frequency far beyond the graph, to infinity or to
+// no number at all (0 Hz times an infinite factor): such a marker stays far off the graph instead of overflowing
+// the conversion to an int.
+double MarkerHz(double hz)
+{
+    constexpr double kFarHz = 1e9;
+    if (std::isnan(hz))
+        return 0.0;
+    return std::clamp(hz, -kFarHz, kFarHz);
+}
+
 } // namespace
 
 void CFilter::SetCurveRect(const CRect& rc)
@@ -100,10 +111,10 @@ void CFilter::PlaceBwMarkers()
     const CPoint c = m_rcHandle.CenterPoint();
     const int cy = m_dGain >= 0 ? c.y + 10 : c.y - 10;
     const double half = std::pow(2.0, m_dBw / 2);
-    const int upper = int(m_nFreq * half);
+    const int upper = int(MarkerHz(m_nFreq * half));
     const int xu = FreqToPos(upper, m_nWidth) + 50;
     m_rcBwRight = CRect(xu - kMarkerHalf, cy - kMarkerHalf, xu + kMarkerHalf, cy + kMarkerHalf);
-    const double lower = m_nFreq / half;
+    const double lower = MarkerHz(m_nFreq / half);
     const int xl = FreqToPos(lower, m_nWidth) + 30;
     m_rcBwLeft = CRect(xl - kMarkerHalf, cy - kMarkerHalf, xl + kMarkerHalf, cy + kMarkerHalf);
 }

@@ -1,3 +1,4 @@
+#include "model/Archive.h"
 #include "model/Filter.h"
 #include "model/FilterHandles.h"
 #include "model/FilterSlider.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -109,6 +111,40 @@ TEST(FilterHandles, LabelsAndMarkers)
     EXPECT_EQ(mid.f.m_rcBwLeft.Width(), 8);
     Band cut(CFilter::kPeq, 1000, 140);
     EXPECT_EQ(cut.f.m_rcBwLeft.CenterPoint().y, cut.f.m_rcHandle.CenterPoint().y - 10);
+}
+
+// A bandwidth code from a device (up to 0xFFFF) or a bandwidth from a file (up to 1e6 octaves) puts the upper
+// marker beyond any int and, at 0 Hz, makes it no number at all: the markers stay far off the graph instead.
+TEST(FilterHandles, MarkersOfAnyBandwidthStayFarOffTheGraph)
+{
+    Band device(CFilter::kPeq, 1000, 260);
+    device.f.SetBwIndex(0xFFFF);
+    EXPECT_GT(device.f.m_rcBwRight.left, kW + kPlotLeft);
+    EXPECT_LT(device.f.m_rcBwLeft.right, 0);
+
+    for (const double bw : {1e6, -1e6}) {
+        SCOPED_TRACE(bw);
+        for (const int hz : {0, 1000}) {
+            CArchive out;
+            for (int v : {int(CFilter::kPeq), hz, hz})
+                out.WriteI32(v);
+            out.WriteDouble(6.0);
+            out.WriteI32(0);
+            out.WriteI32(0);
+            out.WriteDouble(bw);
+            for (int v : {0, 0, 5})
+                out.WriteI32(v);
+            Band file(CFilter::kPeq, 1000, 260);
+            CArchive in(out.Data());
+            file.f.Serialize(in);
+            ASSERT_FALSE(in.Failed());
+            EXPECT_EQ(file.f.GetBw(), bw);
+            // One edge lies at 0 Hz (the axis start), the other far beyond the right end of the plot.
+            if (hz != 0) {
+                EXPECT_GT(std::max(file.f.m_rcBwLeft.left, file.f.m_rcBwRight.left), kW + kPlotLeft);
+            }
+        }
+    }
 }
 
 TEST(FilterHandles, CrossoverHandlesSitAtTheirOwnHeights)
