@@ -157,6 +157,14 @@ void CKTVEQ::CopyFrom(const CKTVEQ* src)
 
 void CKTVEQ::Serialize(CArchive& ar)
 {
-    for (const auto& f : m_filters)
+    for (const auto& f : m_filters) {
+        // The crossover halves keep their roles whatever a file says: the records reach them by position.
+        const bool crossover = !ar.IsStoring() && !f->IsBand();
+        const int type = f->GetType();
         f->Serialize(ar);
+        if (crossover && (f->GetType() != type || f->IsBand())) {
+            f->SetType(type);
+            f->SetIsBand(FALSE);
+        }
+    }
 }
