@@ -67,7 +67,7 @@ void SetDeviceAddress(const QString& ip, int port)
 
 void LoadDeviceAddress()
 {
-    const platform::DeviceAddress builtIn{CNet_Socket::kDefaultDeviceIP, std::uint16_t(CNet_Socket::kDefaultPort)};
+    const platform::DeviceAddress builtIn{g_strDefaultDeviceIP, std::uint16_t(CNet_Socket::kDefaultPort)};
     const platform::DeviceAddress a = platform::ResolveDeviceAddress(builtIn, platform::CurrentUserSettings());
     SetDeviceAddress(a.host, a.port);
 }

@@ -36,7 +36,6 @@ void LoadDeviceAddress();
 class CNet_Socket {
 public:
     static constexpr int kDefaultPort = 8899;
-    static inline const QString kDefaultDeviceIP = QStringLiteral("10.10.100.254");
 
     CNet_Socket();
     ~CNet_Socket();

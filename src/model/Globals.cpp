@@ -74,7 +74,8 @@ QString g_strPresetName;
 QString g_strLockCode;
 QString g_strEnteredCode = QStringLiteral("000000");
 // The device's own access point; tests and tools override it with VRQA730_DEVICE_ADDRESS.
-QString g_strDeviceIP = QStringLiteral("10.10.100.254");
+const QString g_strDefaultDeviceIP = QStringLiteral("10.10.100.254");
+QString g_strDeviceIP = g_strDefaultDeviceIP;
 QString g_strComPort = QStringLiteral("NULL");
 QString g_strHidPath;
 QString g_strUpgradeFile;

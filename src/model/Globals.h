@@ -67,6 +67,7 @@ extern const QString g_strCustomName;
 extern QString g_strPresetName;
 extern QString g_strLockCode;
 extern QString g_strEnteredCode;
+extern const QString g_strDefaultDeviceIP; // the device's own access point
 extern QString g_strDeviceIP;
 extern QString g_strComPort;
 extern QString g_strHidPath;
