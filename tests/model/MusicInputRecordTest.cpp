@@ -88,29 +88,14 @@ TEST_F(MusicInputRecord, SettersStampTheirItemsFlagOnlyForUserEditsWhileMirrorin
 {
     using Flag = std::function<int(const CMusic_InData&)>;
     const Flag basic = &CMusic_InData::GetBasicDirty, threshold = &CMusic_InData::GetThresholdDirty;
-    struct Case {
-        const char* what;
-        std::function<void(CMusic_InData&, int value, BOOL bUser)> set;
-        Flag flag;
-    };
-    const Case cases[] = {
+    const SetterCase<CMusic_InData> cases[] = {
         {"gain", [](CMusic_InData& m, int v, BOOL u) { m.SetGain(v, u); }, basic},
         {"on/off", [](CMusic_InData& m, int v, BOOL u) { m.SetOnOff(v & 1, u); }, basic},
         {"EQ mode", [](CMusic_InData& m, int v, BOOL u) { m.SetEQMode(v & 1, u); }, basic},
         {"threshold", [](CMusic_InData& m, int v, BOOL u) { m.SetThreshold(v, u); }, threshold},
     };
-    for (const Case& c : cases) {
-        CMusic_InData in;
-        BuildMusic(in, 1);
-        g_bRecordChanges = 1;
-        c.set(in, 1, FALSE);
-        EXPECT_EQ(c.flag(in), 0) << c.what << ": data-driven";
-        c.set(in, 2, TRUE);
-        EXPECT_EQ(c.flag(in), 1) << c.what << ": user edit while mirroring";
-        g_bRecordChanges = 0;
-        c.set(in, 3, TRUE);
-        EXPECT_EQ(c.flag(in), 0) << c.what << ": an offline edit lowers the flag";
-    }
+    for (const auto& c : cases)
+        ExpectStampRule(c, [](CMusic_InData& r) { BuildMusic(r, 1); });
 }
 
 TEST_F(MusicInputRecord, GateOffIsSentAsThresholdZero)

@@ -134,12 +134,7 @@ TEST_F(OutputRecord, SettersStampTheirItemsFlagOnlyForUserEditsWhileMirroring)
     const Flag basic = &CKTV_OutData::GetBasicDirty, limiter = &CKTV_OutData::GetLimiterDirty;
     const Flag mix1 = &CKTV_OutData::GetMixBlock1Dirty, mix2 = &CKTV_OutData::GetMixBlock2Dirty;
     const Flag name = &CKTV_OutData::GetNameDirty;
-    struct Case {
-        const char* what;
-        std::function<void(CKTV_OutData&, int value, BOOL bUser)> set;
-        Flag flag;
-    };
-    const Case cases[] = {
+    const SetterCase<CKTV_OutData> cases[] = {
         {"name", [](CKTV_OutData& o, int v, BOOL u) { o.SetName(QString::number(v), u); }, name},
         {"gain", [](CKTV_OutData& o, int v, BOOL u) { o.SetGain(WORD(v), u); }, basic},
         {"delay", [](CKTV_OutData& o, int v, BOOL u) { o.SetDelay(WORD(v), u); }, basic},
@@ -155,18 +150,8 @@ TEST_F(OutputRecord, SettersStampTheirItemsFlagOnlyForUserEditsWhileMirroring)
         {"attack", [](CKTV_OutData& o, int v, BOOL u) { o.SetLimitAttack(WORD(v), u); }, limiter},
         {"release", [](CKTV_OutData& o, int v, BOOL u) { o.SetLimitRelease(WORD(v), u); }, limiter},
     };
-    for (const Case& c : cases) {
-        CKTV_OutData out;
-        BuildOutput(out, 0);
-        g_bRecordChanges = 1;
-        c.set(out, 1, FALSE);
-        EXPECT_EQ(c.flag(out), 0) << c.what << ": data-driven";
-        c.set(out, 2, TRUE);
-        EXPECT_EQ(c.flag(out), 1) << c.what << ": user edit while mirroring";
-        g_bRecordChanges = 0;
-        c.set(out, 3, TRUE);
-        EXPECT_EQ(c.flag(out), 0) << c.what << ": an offline edit lowers the flag";
-    }
+    for (const auto& c : cases)
+        ExpectStampRule(c, [](CKTV_OutData& r) { BuildOutput(r, 0); });
 }
 
 TEST_F(OutputRecord, MixLevelAndLimiterSettersIgnoreAnUnchangedValue)

@@ -9,12 +9,37 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
 namespace record_test {
 
 using Image = std::array<std::uint8_t, kPresetImageSize>;
+
+// One setter of a record and the changed flag it stamps.
+template <class Record>
+struct SetterCase {
+    const char* what;
+    std::function<void(Record&, int value, BOOL bUser)> set;
+    std::function<int(const Record&)> flag;
+};
+
+// A setter stamps its flag only for a user edit while mirroring a device, and an offline edit lowers it.
+template <class Record, class Build>
+void ExpectStampRule(const SetterCase<Record>& c, Build build)
+{
+    Record record;
+    build(record);
+    g_bRecordChanges = 1;
+    c.set(record, 1, FALSE);
+    EXPECT_EQ(c.flag(record), 0) << c.what << ": data-driven";
+    c.set(record, 2, TRUE);
+    EXPECT_EQ(c.flag(record), 1) << c.what << ": user edit while mirroring";
+    g_bRecordChanges = 0;
+    c.set(record, 3, TRUE);
+    EXPECT_EQ(c.flag(record), 0) << c.what << ": an offline edit lowers the flag";
+}
 
 inline Image RandomImage(unsigned seed)
 {
