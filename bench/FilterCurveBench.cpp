@@ -1,6 +1,6 @@
 // The curve work of an EQ graph: one step of a band drag, and recomputing every output's curves (as after a
 // preset load).
-#include "model/KTVEQ.h"
+#include "model/filters/KTVEQ.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,13 @@
 // Live edits over the Wi-Fi link, measured against the device emulator on loopback TCP: how long a setter call
 // takes to reach the device's memory, and how many item writes per second the change pump gets through.
-#include "device/ChangePumpSource.h"
-#include "device/DeviceLink.h"
-#include "device/LinkFlags.h"
-#include "model/ByteOrder.h"
-#include "model/Globals.h"
-#include "model/KTV_Data.h"
-#include "model/PresetImage.h"
+#include "device/link/ChangePumpSource.h"
+#include "device/link/DeviceLink.h"
+#include "device/link/LinkFlags.h"
+#include "model/image/ByteOrder.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+#include "model/records/KTV_Data.h"
+#include "model/records/RecordFlags.h"
 #include "support/RecordingReceiver.h"
 #include "support/emulator/TcpEmulatorServer.h"
 

@@ -10,11 +10,17 @@ set(VRQA_TEST_ENVIRONMENT
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp)
 
 # vrqa_add_test_suite(<name> LIBS <libs...> [GUI] [LABELS <labels...>])
-# Builds every .cpp of the calling folder into one GoogleTest program and registers its tests with CTest.
+# Builds every .cpp of the calling folder and its subfolders into one GoogleTest program and registers its tests with CTest.
 # GUI programs get a QApplication, others a QCoreApplication.
 function(vrqa_add_test_suite name)
   cmake_parse_arguments(ARG "GUI" "" "LIBS;LABELS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A subfolder with a CMakeLists.txt of its own is another suite.
+  file(GLOB_RECURSE nested LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list IN LISTS nested)
+    get_filename_component(dir ${list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+  endforeach()
   add_executable(${name} ${sources})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE test_main_gui)

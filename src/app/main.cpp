@@ -1,7 +1,9 @@
-#include "model/Globals.h"
-#include "model/ValueTables.h"
+#include "model/filters/ValueTables.h"
+#include "platform/AppTitle.h"
+#include "platform/Language.h"
 #include "platform/Locale.h"
 #include "platform/ui/AppMessageBox.h"
+#include "platform/ui/SharedDrawing.h"
 
 #include <QApplication>
 #include <QMainWindow>

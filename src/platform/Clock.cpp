@@ -19,3 +19,6 @@ Clock& SystemClock()
 }
 
 } // namespace platform
+
+std::int64_t g_liPerfFreq =
+    std::int64_t(std::chrono::steady_clock::period::den / std::chrono::steady_clock::period::num);

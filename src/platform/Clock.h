@@ -1,6 +1,7 @@
 #pragma once
 // Monotonic time and sleeping, replaceable in tests where time limits matter.
 #include <chrono>
+#include <cstdint>
 
 namespace platform {
 
@@ -21,3 +22,6 @@ public:
 Clock& SystemClock();
 
 } // namespace platform
+
+// Ticks per second of the steady clock (the performance-counter frequency).
+extern std::int64_t g_liPerfFreq;

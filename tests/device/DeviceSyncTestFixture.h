@@ -3,12 +3,13 @@
 // builds them, and a reading of the queue as the device would see it.
 #include "DeviceTestFixture.h"
 
-#include "device/DeviceLink.h"
-#include "device/DeviceSync.h"
-#include "device/SyncRecords.h"
-#include "device/SyncView.h"
-#include "model/KTV_OutData.h"
-#include "model/Music_InData.h"
+#include "device/link/DeviceLink.h"
+#include "device/sync/DeviceSync.h"
+#include "device/sync/SyncRecords.h"
+#include "device/sync/SyncView.h"
+#include "model/image/QueueLock.h"
+#include "model/records/KTV_OutData.h"
+#include "model/records/Music_InData.h"
 
 #include <array>
 #include <functional>

@@ -1,13 +1,15 @@
 #pragma once
 // Shared set-up of the device tests: cleared images and flags, a command object whose owner records what it is
 // told, and helpers to hand it bytes the way a transport does.
-#include "device/DataProgress.h"
-#include "device/DeviceMessages.h"
-#include "device/KTVCommand.h"
-#include "device/LinkFlags.h"
-#include "model/Globals.h"
-#include "model/LinkGroups.h"
-#include "model/PresetImage.h"
+#include "device/link/DataProgress.h"
+#include "device/link/LinkFlags.h"
+#include "device/protocol/DeviceMessages.h"
+#include "device/protocol/KTVCommand.h"
+#include "device/serial/SerialState.h"
+#include "model/document/SessionState.h"
+#include "model/image/DeviceLock.h"
+#include "model/image/PresetImage.h"
+#include "model/records/LinkGroups.h"
 #include "support/RecordingReceiver.h"
 #include "support/emulator/EmulatorCodec.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // Shared pieces of the firmware-update tests: update files made on the spot, a recording stand-in for the main
 // view's part in the update, and the update dialog's progress bar and status line as recorders.
-#include "device/FirmwareFile.h"
-#include "device/FirmwareFrames.h"
-#include "device/FirmwareProgress.h"
-#include "device/FirmwareUpdate.h"
+#include "device/firmware/FirmwareFile.h"
+#include "device/firmware/FirmwareFrames.h"
+#include "device/firmware/FirmwareProgress.h"
+#include "device/firmware/FirmwareUpdate.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 // Shared set-up of the USB link tests: a link on a test clock, a fake HID stack, a settings file of its own and a
 // recording stand-in for the view's connection management.
-#include "device/DeviceLink.h"
-#include "device/LinkFlags.h"
-#include "device/UsbLink.h"
-#include "model/Globals.h"
+#include "device/link/DeviceLink.h"
+#include "device/link/LinkFlags.h"
+#include "device/usb/HidPaths.h"
+#include "device/usb/UsbLink.h"
 #include "platform/Settings.h"
 #include "support/FakeClock.h"
 #include "support/FakeHidBackend.h"

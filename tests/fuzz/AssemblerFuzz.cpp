@@ -1,7 +1,7 @@
 // Feeds arbitrary device bytes to the reply assembler and parser, cut into reads as the input says, with frames
 // queued and the handshake gate set or not. AddressSanitizer reports any write past a buffer or an image.
-#include "device/KTVCommand.h"
-#include "device/LinkFlags.h"
+#include "device/link/LinkFlags.h"
+#include "device/protocol/KTVCommand.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the channel record tests: a preset image that each test fills as it likes and that is restored
 // afterwards, random block contents, and records built the way the record tree builds them.
-#include "model/Globals.h"
-#include "model/PresetImage.h"
+#include "model/image/PresetImage.h"
+#include "model/records/RecordFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,16 @@
 #pragma once
 // Shared by the record tree, change pump and document tests: everything the tree and the document files touch
 // outside themselves is saved before a test and restored after it, and a request log that drains the pump.
-#include "model/Globals.h"
-#include "model/KTV_Data.h"
-#include "model/LinkGroups.h"
-#include "model/PresetImage.h"
-#include "model/SpeakerPairs.h"
-#include "model/TextFields.h"
+#include "model/document/SessionState.h"
+#include "model/image/DeviceLock.h"
+#include "model/image/PresetImage.h"
+#include "model/records/KTV_Data.h"
+#include "model/records/LinkGroups.h"
+#include "model/records/PumpRequests.h"
+#include "model/records/RecordFlags.h"
+#include "model/speakers/SpeakerPairs.h"
+#include "model/text/ProgramTexts.h"
+#include "model/text/TextFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
 // The change pump on its own thread while another thread edits records, as the I/O worker and the pages do.
 #include "model/TreeTestSupport.h"
 
-#include "model/ByteOrder.h"
+#include "model/image/ByteOrder.h"
+#include "model/image/QueueLock.h"
+#include "model/records/RecordFlags.h"
+#include "model/text/ProgramTexts.h"
 
 #include <condition_variable>
 #include <map>

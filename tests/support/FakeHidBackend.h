@@ -3,7 +3,7 @@
 // may have the device emulator behind it (written reports reach the emulator, its answers come back as input
 // reports), and every written report is recorded. Reads that find nothing wait on the given clock, so a test
 // clock makes the read limits pass at once.
-#include "device/HidBackend.h"
+#include "device/usb/HidBackend.h"
 #include "platform/Clock.h"
 
 #include <memory>

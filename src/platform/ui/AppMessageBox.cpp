@@ -1,6 +1,6 @@
 #include "platform/ui/AppMessageBox.h"
 
-#include "model/Globals.h"
+#include "platform/AppTitle.h"
 #include "platform/ui/GuiThread.h"
 #include "platform/ui/MessageBox.h"
 

@@ -1,7 +1,8 @@
 #include "platform/ui/MessageBox.h"
 
-#include "model/Globals.h"
-#include "model/LocalText.h"
+#include "platform/AppTitle.h"
+#include "platform/Language.h"
+#include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"
 #include "res/DialogTemplates.h"
 

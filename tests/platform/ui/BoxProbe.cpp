@@ -1,6 +1,6 @@
 #include "BoxProbe.h"
 
-#include "model/Globals.h"
+#include "platform/Language.h"
 
 namespace ui_test {
 

@@ -1,6 +1,6 @@
 #include "BoxProbe.h"
 
-#include "model/Globals.h"
+#include "platform/AppTitle.h"
 #include "platform/MessageBoxService.h"
 #include "platform/ui/AppMessageBox.h"
 #include "platform/ui/MessageBox.h"

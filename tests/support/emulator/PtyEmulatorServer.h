@@ -1,7 +1,7 @@
 #pragma once
 // Serves a DeviceEmulator over a pseudo-terminal pair, as a serial line: the program opens SlavePath() like a
 // serial port, and every frame it writes is answered on the line by the emulator.
-#include "device/DescriptorWatch.h"
+#include "device/link/DescriptorWatch.h"
 #include "support/emulator/DeviceEmulator.h"
 
 #include <string>

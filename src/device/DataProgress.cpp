@@ -1,3 +1,0 @@
-#include "device/DataProgress.h"
-
-std::atomic<IDataProgress*> g_pDataProgress{nullptr};

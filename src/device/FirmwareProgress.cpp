@@ -1,4 +1,0 @@
-#include "device/FirmwareProgress.h"
-
-std::atomic<IUpgradeProgress*> g_pUpgradeProgress{nullptr};
-std::atomic<IUpgradeStatus*> g_pUpgradeStatus{nullptr};

@@ -1,5 +1,0 @@
-#include "device/LinkFlags.h"
-
-std::atomic<int> g_nLinkType{0};
-std::atomic<int> g_bHandshakeWait{0};
-std::atomic<int> g_bEmptyReply{0};

@@ -1,0 +1,3 @@
+#include "device/firmware/UpgradeFilePath.h"
+
+QString g_strUpgradeFile;

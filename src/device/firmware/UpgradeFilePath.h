@@ -1,0 +1,5 @@
+#pragma once
+// The update file the user chose last.
+#include <QString>
+
+extern QString g_strUpgradeFile;

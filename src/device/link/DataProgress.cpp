@@ -1,0 +1,3 @@
+#include "device/link/DataProgress.h"
+
+std::atomic<IDataProgress*> g_pDataProgress{nullptr};

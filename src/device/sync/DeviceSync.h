@@ -1,0 +1,92 @@
+#pragma once
+// The bulk synchronisation sequences and the single system commands of the device link: the handshake and
+// identity check after a connect, the full system read, reading and storing presets, transferring all six slots,
+// resending a whole channel, and the transfer mute around them.
+//
+// Each sequence builds its frames, tags the counted ones with progress positions (the link's m_nProgressCount)
+// and appends them to the link's queue; the device's answers drive the progress bar and end in
+// WM_DEV_COMMAND_DONE or a preset notification. Sequences that must not interleave with other frames hold
+// g_csQueue from their first build to their last append. Everything here runs on the user-interface thread.
+#include "model/image/PresetImage.h"
+#include "platform/WinTypes.h"
+
+#include <memory>
+#include <optional>
+
+class CDeviceLink;
+class CSendData;
+class ISyncRecords;
+class ISyncView;
+struct FrameRequest;
+
+class CDeviceSync {
+public:
+    CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records);
+    CDeviceSync(const CDeviceSync&) = delete;
+    CDeviceSync& operator=(const CDeviceSync&) = delete;
+
+    // ---- System commands ----
+    // A system write (sub-command, slot or argument). 65, the network reset, restarts the device: its frame
+    // carries the restart flag and the progress dialog waits in factory mode.
+    void SendSystemCommand(int subCommand, int argument);
+    // 0: saves the unmute byte of system item 5 and mutes; 1: puts the saved byte back. Either way item 5 is
+    // queued. Takes no lock: callers hold g_csQueue or run unlocked.
+    void MuteForTransfer(int restore);
+    // The slot's (now empty) name and "no current preset".
+    void SendCurrentPresetDeleted(int slot);
+
+    // ---- Send sequences ----
+    // Mode 0: the output takes the code the speaker allocation holds for it (with that type's crossover) and,
+    // when connected, the speaker codes are sent. Mode 1: the codes and every output's crossover, muted.
+    void SendSpeakerTypes(int channel, int mode);
+    // The whole music input, sent with its switch off and then restored. The second argument is not read.
+    void SendMusicInput(int input, int unused = 0);
+    void SendOutputChannel(int channel);
+    void SendOutputChannelNoLock(int channel);
+    // The working preset into device slot `slot` (0 the current preset), optionally storing every record into
+    // the image first.
+    void SendPreset(int slot, BOOL fromDocument);
+    // The working image and the six bank slots, after a complete preset file was loaded.
+    void SendAllPresets();
+
+    // ---- Read sequences ----
+    // The twelve output records of a slot into the working image. The second argument is not read.
+    void ReadPreset(int slot, int unused = 0);
+    // All six slots into the bank, for the complete preset file; 1 when the reads were queued.
+    int ReadAllPresets();
+    // 0: the handshake and the identity request; 1: the full system read (slot names and system items).
+    void ReadSystemData(int full);
+    // The progress dialog's bar: range 0 to the progress count, position 0.
+    void SetDataProgressRange();
+
+    // ---- Identity ----
+    // On WM_DEV_VERSION_RECEIVED: accepts the device and reads everything, or closes the link.
+    void CheckDeviceIdentity();
+    // The connection-failure message of the link type.
+    void ShowLinkFailure();
+    void ShowUsbLinkFailure();
+
+    BYTE SavedUnmute() const { return m_bySavedUnmute; }
+
+private:
+    static constexpr int kUnmuteByte = kSysItem5 + 6; // system item 5 [6]: 1 sound on
+    enum class BatchEnd { None, Read, Send };
+    enum class CountStep { Raise, Hold };
+
+    bool Connected() const;
+    void Append(std::unique_ptr<CSendData> frame);
+    // A counted frame takes the progress count as its position; the count goes up unless told to hold (the end
+    // of a batch whose last position is the bar's full range).
+    void AppendCounted(std::unique_ptr<CSendData> frame, BatchEnd end = BatchEnd::None,
+                       CountStep step = CountStep::Raise);
+    void AppendRequest(const std::optional<FrameRequest>& request);
+    void AppendSystemItem(int subCommand);
+    void AppendOutputChannel(int channel);
+    // Both progress bars to 0 .. count, the transfer flag set and the progress dialog shown.
+    void StartTransferDisplay(int fromDialog);
+
+    CDeviceLink& m_link;
+    ISyncView& m_view;
+    ISyncRecords& m_records;
+    BYTE m_bySavedUnmute = 1;
+};

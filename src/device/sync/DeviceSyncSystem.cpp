@@ -1,0 +1,147 @@
+// The sequences' common steps and the single system commands.
+#include "device/link/DataProgress.h"
+#include "device/link/DeviceLink.h"
+#include "device/link/LinkFlags.h"
+#include "device/protocol/FrameBuilders.h"
+#include "device/protocol/FrameFormat.h"
+#include "device/sync/DeviceSync.h"
+#include "device/sync/SyncView.h"
+#include "model/document/SessionState.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+#include "model/text/LocalText.h"
+#include "model/text/ProgramTexts.h"
+#include "platform/AppTitle.h"
+#include "platform/Language.h"
+#include "platform/MessageBoxService.h"
+
+#include <mutex>
+
+namespace {
+
+constexpr int kFailureBoxMs = 2000;
+
+// The failure text of a link in the user's language, in the program's box with the application title; it closes
+// itself after two seconds.
+void ShowFailure(const QString& zh, const QString& en)
+{
+    platform::RequestMessageBox(g_nLanguage != 0 ? GetLocalText(zh) : en, g_strAppTitle, platform::MB_OK,
+                                kFailureBoxMs);
+}
+
+} // namespace
+
+CDeviceSync::CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records)
+    : m_link(link), m_view(view), m_records(records)
+{
+}
+
+bool CDeviceSync::Connected() const
+{
+    return m_link.IsConnected() != 0;
+}
+
+void CDeviceSync::Append(std::unique_ptr<CSendData> frame)
+{
+    if (frame)
+        m_link.m_Command.AddCommand(std::move(frame));
+}
+
+void CDeviceSync::AppendCounted(std::unique_ptr<CSendData> frame, BatchEnd end, CountStep step)
+{
+    if (!frame)
+        return;
+    // Tag the frame before it is queued: the I/O thread may answer it at once.
+    frame->SetCounted(1);
+    frame->SetProgressPos(m_link.m_nProgressCount);
+    if (end == BatchEnd::Read)
+        frame->SetReadBatchEnd(1);
+    else if (end == BatchEnd::Send)
+        frame->SetSendBatchEnd(1);
+    if (step == CountStep::Raise)
+        ++m_link.m_nProgressCount;
+    m_link.m_Command.AddCommand(std::move(frame));
+}
+
+void CDeviceSync::AppendRequest(const std::optional<FrameRequest>& request)
+{
+    if (request)
+        Append(MakeRequestedFrame(*request));
+}
+
+void CDeviceSync::AppendSystemItem(int subCommand)
+{
+    Append(MakeSystemFrame(subCommand, 0));
+}
+
+void CDeviceSync::SetDataProgressRange()
+{
+    m_view.SetDataProgressRange(m_link.m_nProgressCount);
+    if (IDataProgress* progress = g_pDataProgress.load())
+        progress->SetPos(0);
+}
+
+void CDeviceSync::StartTransferDisplay(int fromDialog)
+{
+    m_view.SetViewProgressRange(m_link.m_nProgressCount);
+    SetDataProgressRange();
+    g_bTransferring = 1;
+    m_view.ShowProgress(fromDialog);
+}
+
+void CDeviceSync::SendSystemCommand(int subCommand, int argument)
+{
+    if (!Connected())
+        return;
+    std::scoped_lock lock(g_csQueue);
+    auto frame = MakeSystemFrame(subCommand, argument);
+    if (!frame)
+        return;
+    const bool restarts = subCommand == frame::kSysNetworkReset;
+    // The flag must be on the frame before the I/O thread can see it.
+    if (restarts)
+        frame->SetRestartFlag(1);
+    m_link.m_Command.AddCommand(std::move(frame));
+    if (restarts) {
+        g_bTransferring = 1;
+        m_view.SetProgressFactoryMode();
+        m_view.ShowProgress(1);
+    }
+}
+
+void CDeviceSync::MuteForTransfer(int restore)
+{
+    m_view.StartBusyTimer();
+    if (restore == 0) {
+        m_bySavedUnmute = g_SystemBlock[kUnmuteByte];
+        g_SystemBlock[kUnmuteByte] = 0;
+    } else {
+        g_SystemBlock[kUnmuteByte] = m_bySavedUnmute;
+    }
+    AppendSystemItem(frame::kSysMaster);
+}
+
+void CDeviceSync::SendCurrentPresetDeleted(int slot)
+{
+    if (!Connected())
+        return;
+    std::scoped_lock lock(g_csQueue);
+    Append(MakeSystemFrame(frame::kSysName, slot));
+    g_SystemBlock[kSysItem52] = 0;
+    AppendSystemItem(frame::kSysCurrentPreset);
+}
+
+void CDeviceSync::ShowLinkFailure()
+{
+    switch (g_nLinkType.load()) {
+    case 1: ShowFailure(g_strUsbFailZh, g_strUsbFailEn); break;
+    case 2: ShowFailure(g_strWifiFailZh, g_strWifiFailEn); break;
+    default: break;
+    }
+}
+
+void CDeviceSync::ShowUsbLinkFailure()
+{
+    if (g_bFirmwareMode == 0)
+        ShowFailure(g_strUsbFailZh, g_strUsbFailEn);
+}

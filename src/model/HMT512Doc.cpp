@@ -1,7 +1,0 @@
-#include "model/HMT512Doc.h"
-
-BOOL CHMT512Doc::OnNewDocument()
-{
-    m_strTitle.clear();
-    return TRUE;
-}

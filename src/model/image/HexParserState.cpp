@@ -1,0 +1,8 @@
+#include "model/image/HexParserState.h"
+
+CHexParserState g_HexParserState{};
+
+void ResetHexParser()
+{
+    g_HexParserState = CHexParserState{};
+}

@@ -1,0 +1,3 @@
+#include "model/image/QueueLock.h"
+
+platform::RecursiveLock g_csQueue;

@@ -1,0 +1,3 @@
+#include "model/records/RecordFlags.h"
+
+std::atomic<int> g_bRecordChanges{0};

@@ -1,0 +1,7 @@
+#include "model/records/ViewState.h"
+
+int g_nCurPage = 0;
+int g_nCurOutCh = 0;
+int g_nInputChannel = 0;
+int g_nInputMode = 0;
+int g_bShowLine[kOutputCount];

@@ -1,0 +1,31 @@
+#include "model/text/ProgramTexts.h"
+
+const QString g_strMachineType = QStringLiteral("VRQA730");
+const QString g_strModelName = QStringLiteral("VRQA730");
+const QString g_strPanelPassword = QStringLiteral("mh4072");
+const QString g_strNotConnectedZh = QString::fromUtf8("未连接设备");
+const QString g_strNotConnectedEn = QStringLiteral("Not connected devices");
+const QString g_strConnectedZh = QString::fromUtf8("已连接设备");
+const QString g_strConnectedEn = QStringLiteral("Connected device");
+const QString g_strUsbFailZh = QString::fromUtf8("连接失败  请检查USB线缆是否插好或\n该设备已经连接上了另一软件!");
+const QString g_strUsbFailEn = QStringLiteral("Connection failure!");
+const QString g_strWifiFailZh = QString::fromUtf8("连接失败  请检查WIFI是否已连接到设备或\n该设备已经连接上了另一软件!");
+const QString g_strWifiFailEn = QStringLiteral("Connection failure!");
+const QString g_strWifiResetOkZh = QString::fromUtf8("恢复WIFI出厂设置成功");
+const QString g_strWifiResetOkEn = QStringLiteral("Load WIFI factory default success");
+const QString g_strWifiResetFailZh = QString::fromUtf8("恢复WIFI出厂设置失败");
+const QString g_strWifiResetFailEn = QStringLiteral("Load WIFI factory default failure");
+const QString g_strAskRestoreEqZh = QString::fromUtf8("是否恢复所有均衡?");
+const QString g_strAskRestoreEqEn = QStringLiteral("Whether Restore All EQ?");
+const QString g_strAskBypassEqZh = QString::fromUtf8("是否直通所有均衡?");
+const QString g_strAskBypassEqEn = QStringLiteral("Whether ByPass All EQ?");
+const QString g_strAskResetEqZh = QString::fromUtf8("是否重置所有均衡?");
+const QString g_strAskResetEqEn = QStringLiteral("Whether the reset All EQ?");
+const QString g_strAskPeqToGeqZh = QString::fromUtf8("是否把参量均衡模式转换为图示均衡模式?");
+const QString g_strAskPeqToGeqEn = QStringLiteral("Whether the P.EQ Mode convert to G.EQ Mode?");
+const QString g_strAskGeqToPeqZh = QString::fromUtf8("是否把图示均衡模式转换为参量均衡模式?");
+const QString g_strAskGeqToPeqEn = QStringLiteral("Whether the G.EQ Mode convert to P.EQ Mode?");
+const QString g_strWifiText = QStringLiteral("WIFI");
+const QString g_strSoftwareVersion1 = QStringLiteral("DURE-ZU1.02");
+const QString g_strSoftwareVersion2 = QStringLiteral("DURE-ZU1.02");
+const QString g_strCustomName = QStringLiteral("Custom");

@@ -1,0 +1,21 @@
+#pragma once
+// The program's fixed texts: model and machine names, the link and EQ questions in both languages.
+#include <QString>
+
+extern const QString g_strMachineType;
+extern const QString g_strModelName;
+extern const QString g_strPanelPassword;
+extern const QString g_strNotConnectedZh, g_strNotConnectedEn;
+extern const QString g_strConnectedZh, g_strConnectedEn;
+extern const QString g_strUsbFailZh, g_strUsbFailEn;
+extern const QString g_strWifiFailZh, g_strWifiFailEn;
+extern const QString g_strWifiResetOkZh, g_strWifiResetOkEn;
+extern const QString g_strWifiResetFailZh, g_strWifiResetFailEn;
+extern const QString g_strAskRestoreEqZh, g_strAskRestoreEqEn;
+extern const QString g_strAskBypassEqZh, g_strAskBypassEqEn;
+extern const QString g_strAskResetEqZh, g_strAskResetEqEn;
+extern const QString g_strAskPeqToGeqZh, g_strAskPeqToGeqEn;
+extern const QString g_strAskGeqToPeqZh, g_strAskGeqToPeqEn;
+extern const QString g_strWifiText;
+extern const QString g_strSoftwareVersion1, g_strSoftwareVersion2;
+extern const QString g_strCustomName;

@@ -1,0 +1,382 @@
+// Whole updates against the emulator's firmware loader, over loopback TCP and over the fake HID device, with the
+// I/O worker running the firmware cycles: a good loader ends in WM_DEV_FIRMWARE_DONE, a loader that fails a step
+// ends in WM_LINK_LOST, and either way the link can be opened again afterwards.
+#include "../FirmwareTestSupport.h"
+#include "../UsbLinkTestSupport.h"
+
+#include "device/firmware/UpgradeFilePath.h"
+#include "device/link/DeviceLink.h"
+#include "device/link/LinkFlags.h"
+#include "device/link/LinkMessages.h"
+#include "device/protocol/DeviceMessages.h"
+#include "device/protocol/FrameBuilders.h"
+#include "device/protocol/FrameFormat.h"
+#include "device/usb/UsbLink.h"
+#include "platform/Language.h"
+#include "support/FakeHidBackend.h"
+#include "support/RecordingReceiver.h"
+#include "support/emulator/EmulatorLoader.h"
+#include "support/emulator/TcpEmulatorServer.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace firmware_test;
+using namespace std::chrono_literals;
+using emulator::Bytes;
+using emulator::EmulatorLoader;
+using emulator::LoaderFailure;
+using emulator::LoaderStep;
+
+namespace {
+
+const QString kDone = QStringLiteral("Update successfully");
+
+// The device's waits shortened, so that a failing step ends in about a second.
+FirmwareTiming FastTiming()
+{
+    FirmwareTiming t;
+    t.usbBootWindow = t.netBootWindow = 40ms;
+    t.loaderRestart = 20ms;
+    t.emptyQueuePause = 5ms;
+    t.netSendFailPause = t.netReconnectPause = 20ms;
+    for (auto& w : t.replyWaits) {
+        w.usb = 600ms;
+        if (w.net.count() > 0)
+            w.net = 600ms;
+    }
+    return t;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+struct FailureCase {
+    const char* name;
+    LoaderStep step;
+    LoaderFailure how;
+    int occurrence;
+    bool dspFile; // the file has a DSP part
+};
+
+class FirmwareExchangeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_nLanguage = 0;
+        g_bFirmwareMode = 0;
+        g_bUpgradeCancel = 0;
+        Firmware().SetTimingForTesting(FastTiming());
+    }
+    void TearDown() override
+    {
+        g_bFirmwareMode = 0;
+        g_bUpdateDone = 0;
+        g_nLinkType = 0;
+        g_strUpgradeFile.clear();
+    }
+
+    void LoadFile(const QByteArray& bytes)
+    {
+        g_strUpgradeFile = WriteFile(dir, QStringLiteral("update.bin"), bytes);
+        ASSERT_EQ(Firmware().LoadUpdateFile(), 1);
+    }
+
+    // Waits for the outcome of the update: WM_DEV_FIRMWARE_DONE or WM_LINK_LOST.
+    UINT Outcome()
+    {
+        UINT outcome = 0;
+        WaitUntil([&] {
+            if (view.Count(WM_DEV_FIRMWARE_DONE))
+                outcome = WM_DEV_FIRMWARE_DONE;
+            else if (view.Count(WM_LINK_LOST))
+                outcome = WM_LINK_LOST;
+            return outcome != 0;
+        });
+        return outcome;
+    }
+
+    // A status poll answered in ordinary data cycles: the link works again.
+    bool PollAnswered()
+    {
+        g_bFirmwareMode = 0;
+        view.Clear();
+        link.m_Command.ClearQueue();
+        link.m_Command.AddCommand(MakeBlockFrame(frame::kTypeStatusPoll, 0, 0));
+        link.StartIoThread();
+        const bool answered = view.WaitFor(WM_DEV_SYSTEM_DATA_RECEIVED, 1, 10s);
+        link.StopIoThread(TRUE);
+        return answered;
+    }
+
+    void ExpectCompleteUpdate(const QByteArray& dsp, const QByteArray& mcu)
+    {
+        EXPECT_TRUE(WaitUntil([&] { return loader.Finished(); }));
+        EXPECT_TRUE(loader.Problems().empty()) << loader.Problems().front();
+        const Bytes received = loader.DspData();
+        ASSERT_EQ(received.size(), dsp.isEmpty() ? 0u : 5958u * 44);
+        EXPECT_TRUE(std::equal(dsp.begin(), dsp.end(), received.begin(),
+                               [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));
+        EXPECT_TRUE(std::all_of(received.begin() + dsp.size(), received.end(), [](std::uint8_t b) { return b == 0; }));
+        EXPECT_EQ(loader.McuHeader(), mcu.isEmpty() ? Bytes{} : Bytes(mcu.begin(), mcu.begin() + 4));
+        EXPECT_EQ(loader.EndChecksum(), XorChecksum(mcu));
+        EXPECT_EQ(dialog.progress.pos, dialog.progress.upper);
+        EXPECT_EQ(dialog.status.Last(), kDone);
+        EXPECT_EQ(g_bUpdateDone, 1);
+    }
+
+    void ExpectFailedUpdate(UINT outcome)
+    {
+        EXPECT_EQ(outcome, WM_LINK_LOST);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.Count(WM_DEV_FIRMWARE_DONE), 0);
+        EXPECT_FALSE(dialog.status.Texts().contains(kDone)) << dialog.status.Texts().join(" / ").toStdString();
+        EXPECT_EQ(g_bUpdateDone, 0);
+    }
+
+    virtual CFirmwareUpdate& Firmware() = 0;
+
+    QTemporaryDir dir;
+    testing_support::RecordingReceiver view;
+    emulator::DeviceEmulator device;
+    EmulatorLoader loader{device};
+    PublishedDialog dialog{5000};
+    RecordingFirmwareView firmwareView;
+    CDeviceLink link{view.GetSafeHwnd()};
+};
+
+// ---- TCP ----
+
+class NetFirmwareTest : public FirmwareExchangeTest {
+protected:
+    void SetUp() override
+    {
+        FirmwareExchangeTest::SetUp();
+        ASSERT_TRUE(server.Listening());
+        SetDeviceAddress(QString::fromStdString(server.Host()), server.Port());
+        link.m_NetSocket.SetTimeoutsForTesting(1000, 300);
+        link.m_NetSocket.SetProbes({nullptr, [](const QString&) { return true; }});
+        link.m_NetSocket.StartPing();
+        ASSERT_TRUE(view.WaitFor(WM_NET_REACHABLE, 1, 10s));
+        link.m_NetSocket.StopPing(TRUE);
+        view.Clear();
+    }
+    void TearDown() override
+    {
+        link.StopIoThread(TRUE);
+        link.m_NetSocket.StopPing(TRUE);
+        link.m_NetSocket.Close();
+        g_bNetConnected = 0;
+        FirmwareExchangeTest::TearDown();
+    }
+
+    // The link reopened in firmware-update mode, as the update dialog does it.
+    void StartUpdate()
+    {
+        ASSERT_EQ(link.m_NetSocket.Connect(), 1);
+        g_nLinkType = 2;
+        g_bNetConnected = 1;
+        link.m_Command.ClearQueue();
+        g_bFirmwareMode = 1;
+        link.StartIoThread();
+    }
+
+    bool ConnectAgain()
+    {
+        link.m_NetSocket.Close();
+        if (!WaitUntil([&] { return link.m_NetSocket.Connect() == 1; }, 5s))
+            return false;
+        g_bNetConnected = 1;
+        return PollAnswered();
+    }
+
+    CFirmwareUpdate& Firmware() override { return firmware; }
+
+    CFirmwareUpdate firmware{link, firmwareView};
+    emulator::TcpEmulatorServer server{device};
+};
+
+TEST_F(NetFirmwareTest, CompleteUpdateEndsInFirmwareDone)
+{
+    const QByteArray mcu = Pattern(4 + 150, 40);
+    LoadFile(LongFile(&mcu));
+    loader.RestartAfterEnd(true);
+    StartUpdate();
+    ASSERT_EQ(Outcome(), UINT(WM_DEV_FIRMWARE_DONE));
+    ExpectCompleteUpdate(DspImage(), mcu);
+    EXPECT_EQ(loader.FramesOf(0x3A), 1);
+    EXPECT_EQ(dialog.status.Texts().mid(0, 4),
+              (QStringList{QStringLiteral("Connected NetWork"), QStringLiteral("Firmware update begins Do not interrupt"),
+                           QStringLiteral("Erasing......"), QStringLiteral("Programming Do not interrupt")}));
+    link.StopIoThread(TRUE);
+    EXPECT_EQ(loader.Restarts(), 1);
+    EXPECT_TRUE(ConnectAgain());
+}
+
+TEST_F(NetFirmwareTest, EndCommandIsNotWaitedFor)
+{
+    const QByteArray mcu = Pattern(4 + 60, 41);
+    LoadFile(McuFile(mcu));
+    loader.FailAt(LoaderStep::End, LoaderFailure::Silence);
+    StartUpdate();
+    EXPECT_EQ(Outcome(), UINT(WM_DEV_FIRMWARE_DONE));
+    EXPECT_EQ(dialog.status.Last(), kDone);
+}
+
+TEST_F(NetFirmwareTest, FailingLoaderEndsTheUpdateAndTheLinkOpensAgain)
+{
+    const FailureCase cases[] = {
+        // First: a loader that failed an update stays in loader mode.
+        {"misses the boot pattern", LoaderStep::Boot, LoaderFailure::Refuse, 0, false},
+        {"stays busy erasing", LoaderStep::Erase, LoaderFailure::Refuse, 0, true},
+        {"refuses a DSP data frame", LoaderStep::DspData, LoaderFailure::Refuse, 3, true},
+        {"silent at an MCU data frame", LoaderStep::McuData, LoaderFailure::Silence, 0, false},
+    };
+    const QByteArray mcu = Pattern(4 + 200, 42);
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        loader.FailAt(c.step, c.how, c.occurrence);
+        LoadFile(c.dspFile ? LongFile(&mcu) : McuFile(mcu));
+        view.Clear();
+        dialog.status.Clear();
+        StartUpdate();
+        ExpectFailedUpdate(Outcome());
+        link.StopIoThread(TRUE);
+        EXPECT_TRUE(ConnectAgain());
+        link.m_NetSocket.Close();
+        loader.FailAt(c.step, LoaderFailure::Refuse, -1);
+    }
+}
+
+// ---- USB ----
+
+class UsbFirmwareTest : public FirmwareExchangeTest {
+protected:
+    static constexpr const char* kPath = "/dev/hidraw0";
+
+    void SetUp() override
+    {
+        usb_test::ClearUsbGlobals();
+        FirmwareExchangeTest::SetUp();
+        hid.AddDevice(kPath, kUsbVendorId, kUsbProductId, kUsbVersionNumber, &device);
+    }
+    void TearDown() override
+    {
+        link.StopIoThread(TRUE);
+        link.m_NetSocket.StopPing(TRUE);
+        usb.CloseHidDevice();
+        usb_test::ClearUsbGlobals();
+        FirmwareExchangeTest::TearDown();
+    }
+
+    void StartUpdate()
+    {
+        g_nLinkType = 1;
+        ASSERT_EQ(usb.ConnectUsb(), 1);
+        link.m_Command.ClearQueue();
+        g_bFirmwareMode = 1;
+        link.StartIoThread();
+    }
+
+    // The view's close of the USB link.
+    void CloseLink()
+    {
+        link.StopIoThread(TRUE);
+        usb.CloseHidDevice();
+        usb.DeleteUsbPathValue();
+        g_nLinkType = 0;
+    }
+
+    bool ConnectAgain()
+    {
+        CloseLink();
+        device.Reconnect(); // back from its restart
+        g_nLinkType = 1;
+        if (usb.ConnectUsb() != 1)
+            return false;
+        return PollAnswered();
+    }
+
+    int BootPatternsWritten() const
+    {
+        int n = 0;
+        for (const auto& report : hid.WrittenReports(kPath))
+            n += report.size() == 65 && report[1] == 0x43 && report[2] == 0x11 && report[64] == 0x11;
+        return n;
+    }
+
+    platform::SettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
+    testing_support::FakeHidBackend hid;
+    usb_test::RecordingUsbOwner owner;
+    CUsbLink usb{link, hid, owner, settings};
+    CFirmwareUpdate& Firmware() override { return firmware; }
+
+    CFirmwareUpdate firmware{link, firmwareView, &usb};
+};
+
+TEST_F(UsbFirmwareTest, CompleteUpdateEndsInFirmwareDone)
+{
+    const QByteArray mcu = Pattern(4 + 96, 50);
+    LoadFile(LongFile(&mcu));
+    loader.RestartAfterEnd(true);
+    StartUpdate();
+    ASSERT_EQ(Outcome(), UINT(WM_DEV_FIRMWARE_DONE));
+    ExpectCompleteUpdate(DspImage(), mcu);
+    EXPECT_GT(BootPatternsWritten(), 1) << "the pattern goes out again and again";
+    EXPECT_EQ(dialog.status.Texts().mid(0, 4),
+              (QStringList{QStringLiteral("Connected Usb"), QStringLiteral("Firmware update begins Do not interrupt"),
+                           QStringLiteral("Erasing......"), QStringLiteral("Programming Do not interrupt")}));
+    EXPECT_EQ(hid.OpenHandles(kPath), 1) << "reopened after the start command";
+    link.StopIoThread(TRUE);
+    EXPECT_TRUE(ConnectAgain());
+}
+
+TEST_F(UsbFirmwareTest, McuOnlyUpdateSendsTheChecksumOfItsImage)
+{
+    const QByteArray mcu = Pattern(4 + 333, 51);
+    LoadFile(McuFile(mcu));
+    StartUpdate();
+    ASSERT_EQ(Outcome(), UINT(WM_DEV_FIRMWARE_DONE));
+    ExpectCompleteUpdate({}, mcu);
+    EXPECT_EQ(loader.FramesOf(0x3A), 0);
+    EXPECT_EQ(loader.FramesOf(0x38), 7);
+}
+
+TEST_F(UsbFirmwareTest, FailingLoaderEndsTheUpdateAndTheLinkOpensAgain)
+{
+    const FailureCase cases[] = {
+        // First: a loader that failed an update stays in loader mode.
+        {"misses the boot pattern", LoaderStep::Boot, LoaderFailure::Refuse, 0, false},
+        {"stays busy erasing", LoaderStep::Erase, LoaderFailure::Refuse, 0, true},
+        {"refuses a DSP data frame", LoaderStep::DspData, LoaderFailure::Refuse, 3, true},
+        {"silent at an MCU data frame", LoaderStep::McuData, LoaderFailure::Silence, 2, false},
+        {"refuses the end command", LoaderStep::End, LoaderFailure::Refuse, 0, false},
+    };
+    const QByteArray mcu = Pattern(4 + 200, 52);
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        loader.FailAt(c.step, c.how, c.occurrence);
+        LoadFile(c.dspFile ? LongFile(&mcu) : McuFile(mcu));
+        view.Clear();
+        dialog.status.Clear();
+        StartUpdate();
+        ExpectFailedUpdate(Outcome());
+        link.StopIoThread(TRUE);
+        EXPECT_TRUE(ConnectAgain());
+        CloseLink();
+        loader.FailAt(c.step, LoaderFailure::Refuse, -1);
+    }
+}
+
+} // namespace

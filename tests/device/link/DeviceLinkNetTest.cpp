@@ -1,0 +1,197 @@
+#include "device/link/ChangePumpSource.h"
+#include "device/link/DeviceLink.h"
+#include "device/link/LinkFlags.h"
+#include "device/link/LinkMessages.h"
+#include "device/protocol/DeviceMessages.h"
+#include "device/protocol/FrameBuilders.h"
+#include "model/document/SessionState.h"
+#include "model/image/ByteOrder.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+#include "model/records/KTV_Data.h"
+#include "model/records/RecordFlags.h"
+#include "support/RecordingReceiver.h"
+#include "support/emulator/TcpEmulatorServer.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+using emulator::DeviceEmulator;
+using emulator::Fault;
+using emulator::TcpEmulatorServer;
+using testing_support::RecordingReceiver;
+
+namespace {
+
+constexpr int kPollType = 7; // the builder's name for the status poll, a system read of sub-command 3
+bool IsPoll(const emulator::WireFrame& f)
+{
+    return f.type == 9 && f.channel == 3;
+}
+
+// A connected Wi-Fi link to the emulator on loopback, made the way the program makes it: the watchdog reports the
+// device reachable, then the socket connects and the worker starts its data cycles.
+class NetLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Listening());
+        SetDeviceAddress("127.0.0.1", server.Port());
+        link.SetChangeSource([this] {
+            ++fetches;
+            return MakeBlockFrame(kPollType, 0, 0);
+        });
+        link.m_NetSocket.SetTimeoutsForTesting(1000, 300);
+        // The real adapter list (loopback is in the device's subnet); the emulator answers the ping, so that the
+        // tests do not depend on a machine that allows ping (the system ping has its own test).
+        link.m_NetSocket.SetProbes({nullptr, [](const QString&) { return true; }});
+        link.m_NetSocket.StartPing();
+        ASSERT_TRUE(view.WaitFor(WM_NET_REACHABLE, 1, 10s));
+        link.m_NetSocket.StopPing(TRUE);
+        ASSERT_EQ(link.m_NetSocket.Connect(), 1);
+        g_nLinkType = 2;
+        g_bNetConnected = 1;
+    }
+
+    void TearDown() override
+    {
+        link.StopIoThread(TRUE);
+        link.m_NetSocket.StopPing(TRUE);
+        link.m_NetSocket.Close();
+        g_nLinkType = 0;
+        g_bNetConnected = 0;
+        g_bEmptyReply = 0;
+    }
+
+    int Polls() const
+    {
+        int n = 0;
+        for (const auto& f : device.ReceivedFrames())
+            n += IsPoll(f);
+        return n;
+    }
+
+    bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
+
+    RecordingReceiver view;
+    DeviceEmulator device;
+    TcpEmulatorServer server{device};
+    CDeviceLink link{view.GetSafeHwnd()};
+    std::atomic<int> fetches{0};
+};
+
+} // namespace
+
+TEST_F(NetLinkTest, AnIdleLinkAlternatesFetchingAndExchangingStatusPolls)
+{
+    link.StartIoThread();
+    ASSERT_TRUE(WaitUntil([&] { return Polls() >= 5; }));
+    link.StopIoThread(TRUE);
+    const int polls = Polls();
+    // Every poll sent was fetched in a cycle of its own first, and each was answered and popped.
+    EXPECT_GE(fetches, polls);
+    EXPECT_LE(fetches, polls + 1);
+    EXPECT_LE(link.m_Command.GetCount(), 1);
+    EXPECT_EQ(view.Count(WM_LINK_LOST), 0);
+}
+
+TEST_F(NetLinkTest, ASilentDeviceGetsEachFrameTwiceThenTheLinkIsLost)
+{
+    device.SetFault(Fault::Silence, -1);
+    link.SetChangeSource([this] { return ++fetches, MakeBlockFrame(kPollType, 0, 0); });
+    link.StartIoThread();
+    ASSERT_TRUE(view.WaitFor(WM_LINK_LOST, 1, 20s));
+    EXPECT_EQ(Polls(), 2) << "sent at most twice";
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(g_bNetConnected, 0);
+    EXPECT_EQ(view.Messages().back().lParam, 0);
+}
+
+TEST_F(NetLinkTest, ADroppedConnectionIsReconnectedAndTheFrameSentAgain)
+{
+    device.SetFault(Fault::Drop, 1);
+    link.StartIoThread();
+    ASSERT_TRUE(WaitUntil([&] { return server.Connections() >= 2 && Polls() >= 3; }, 20s));
+    EXPECT_EQ(view.Count(WM_LINK_LOST), 0);
+}
+
+TEST_F(NetLinkTest, AnEmptyReplyStopsDataCyclesUntilTheNextStart)
+{
+    device.SetFault(Fault::EmptyReply, 1);
+    link.StartIoThread();
+    ASSERT_TRUE(view.WaitFor(WM_DEV_EMPTY_REPLY, 1, 10s));
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsIoEventSet(CDeviceLink::kDataCycle); }));
+    const int sent = int(device.ReceivedFrames().size());
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(int(device.ReceivedFrames().size()), sent) << "no data cycle runs after an empty reply";
+
+    link.StopIoThread(TRUE);
+    ASSERT_EQ(link.m_NetSocket.Connect(), 1);
+    g_bNetConnected = 1;
+    link.StartIoThread();
+    EXPECT_TRUE(WaitUntil([&] { return int(device.ReceivedFrames().size()) > sent; }));
+}
+
+TEST_F(NetLinkTest, StopReturnsPromptlyDuringTheReconnectPause)
+{
+    device.SetFault(Fault::Silence, -1);
+    link.StartIoThread();
+    std::this_thread::sleep_for(600ms); // the receive has timed out: the worker pauses before reconnecting
+    const auto before = std::chrono::steady_clock::now();
+    link.StopIoThread(TRUE);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
+    EXPECT_FALSE(link.HasIoThread());
+}
+
+TEST_F(NetLinkTest, ARecordSetterReachesTheDevicesMemoryThroughThePump)
+{
+    CKTV_Data tree; // built while the record-change switch is off, as at start-up
+    link.SetChangeSource(MakeChangePumpSource(tree));
+    g_bRecordChanges = 1;
+    link.StartIoThread();
+    {
+        std::lock_guard lock(g_csQueue); // the pages edit under the queue lock
+        tree.GetOutData(2)->SetGain(450, TRUE);
+    }
+    const int gainAt = kItemOffset(kOutputBlockOffset(2), kOutItemMain) + kOutMainGain;
+    EXPECT_TRUE(WaitUntil([&] { return GetU16(device.Image(0).data() + gainAt) == 450; }));
+    link.StopIoThread(TRUE);
+    g_bRecordChanges = 0;
+    g_bPresetEdited = 0;
+}
+
+TEST(IoWorker, AStartWithAWorkerRunningOnlySetsTheFlagsAndAStopEndsASuspendedWorker)
+{
+    RecordingReceiver view;
+    CDeviceLink link(view.GetSafeHwnd());
+    g_nLinkType = 3; // a link type that runs no cycles
+    link.StartIoThread();
+    ASSERT_TRUE(link.HasIoThread());
+    EXPECT_TRUE(link.IsIoEventSet(CDeviceLink::kDataCycle));
+    link.ResetIoEvent(CDeviceLink::kDataCycle);
+    link.StartIoThread();
+    EXPECT_FALSE(link.IsIoEventSet(CDeviceLink::kDataCycle)) << "no event is touched";
+    EXPECT_EQ(link.IsConnected(), 1);
+
+    link.SuspendIoThread();
+    for (int i = 0; i < 200 && link.IsIoActive(); ++i)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(link.IsIoActive(), 0);
+    EXPECT_EQ(link.StopIoThread(TRUE), 1);
+    EXPECT_EQ(link.IsConnected(), 0);
+    EXPECT_EQ(g_bUsbOpen, 0);
+    link.m_NetSocket.StopPing(TRUE);
+    g_nLinkType = 0;
+}
