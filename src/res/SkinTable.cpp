@@ -12,6 +12,43 @@ namespace {
 
 // One line per image: {id, width, height, kind, state, caption}.
 const std::vector<SkinEntry> kSkins = {
+    // Channel curve toggles CH1-CH12: resting, under the pointer, pressed (also the checked face).
+    {969, 32, 18, SkinKind::Button, SkinState::Normal, "CH1"},
+    {970, 32, 18, SkinKind::Button, SkinState::Hover, "CH1"},
+    {971, 32, 18, SkinKind::Button, SkinState::Checked, "CH1"},
+    {972, 32, 18, SkinKind::Button, SkinState::Normal, "CH2"},
+    {973, 32, 18, SkinKind::Button, SkinState::Hover, "CH2"},
+    {974, 32, 18, SkinKind::Button, SkinState::Checked, "CH2"},
+    {975, 32, 18, SkinKind::Button, SkinState::Normal, "CH3"},
+    {976, 32, 18, SkinKind::Button, SkinState::Hover, "CH3"},
+    {977, 32, 18, SkinKind::Button, SkinState::Checked, "CH3"},
+    {978, 32, 18, SkinKind::Button, SkinState::Normal, "CH4"},
+    {979, 32, 18, SkinKind::Button, SkinState::Hover, "CH4"},
+    {980, 32, 18, SkinKind::Button, SkinState::Checked, "CH4"},
+    {981, 32, 18, SkinKind::Button, SkinState::Normal, "CH5"},
+    {982, 32, 18, SkinKind::Button, SkinState::Hover, "CH5"},
+    {983, 32, 18, SkinKind::Button, SkinState::Checked, "CH5"},
+    {984, 32, 18, SkinKind::Button, SkinState::Normal, "CH6"},
+    {985, 32, 18, SkinKind::Button, SkinState::Hover, "CH6"},
+    {987, 32, 18, SkinKind::Button, SkinState::Checked, "CH6"},
+    {988, 32, 18, SkinKind::Button, SkinState::Normal, "CH7"},
+    {989, 32, 18, SkinKind::Button, SkinState::Hover, "CH7"},
+    {986, 32, 18, SkinKind::Button, SkinState::Checked, "CH7"},
+    {990, 32, 18, SkinKind::Button, SkinState::Normal, "CH8"},
+    {991, 32, 18, SkinKind::Button, SkinState::Hover, "CH8"},
+    {992, 32, 18, SkinKind::Button, SkinState::Checked, "CH8"},
+    {1193, 32, 18, SkinKind::Button, SkinState::Normal, "CH9"},
+    {1194, 32, 18, SkinKind::Button, SkinState::Hover, "CH9"},
+    {1195, 32, 18, SkinKind::Button, SkinState::Checked, "CH9"},
+    {1196, 32, 18, SkinKind::Button, SkinState::Normal, "CH10"},
+    {1197, 32, 18, SkinKind::Button, SkinState::Hover, "CH10"},
+    {1198, 32, 18, SkinKind::Button, SkinState::Checked, "CH10"},
+    {1199, 32, 18, SkinKind::Button, SkinState::Normal, "CH11"},
+    {1200, 32, 18, SkinKind::Button, SkinState::Hover, "CH11"},
+    {1201, 32, 18, SkinKind::Button, SkinState::Checked, "CH11"},
+    {1202, 32, 18, SkinKind::Button, SkinState::Normal, "CH12"},
+    {1203, 32, 18, SkinKind::Button, SkinState::Hover, "CH12"},
+    {1204, 32, 18, SkinKind::Button, SkinState::Checked, "CH12"},
 };
 
 } // namespace
@@ -37,6 +74,17 @@ QColor SkinColors::Border() { return QColor(0x8E, 0x91, 0xA8); }
 QColor SkinColors::Text() { return QColor(0x1E, 0x1F, 0x2A); }
 QColor SkinColors::TextOnAccent() { return QColor(0xFF, 0xFF, 0xFF); }
 QColor SkinColors::TextDisabled() { return QColor(0xA0, 0xA2, 0xAE); }
+
+QColor SkinColors::ButtonShadow() { return Border(); }
+QColor SkinColors::ButtonHighlight() { return QColor(0xFF, 0xFF, 0xFF); }
+QColor SkinColors::Alert() { return QColor(0xFF, 0x00, 0x00); }
+QColor SkinColors::StatusField() { return QColor(0x4C, 0x4C, 0x4C); }
+QColor SkinColors::StatusText() { return QColor(0xFA, 0xFA, 0xFA); }
+QColor SkinColors::LinkBackground() { return QColor(0xE5, 0xE5, 0xE5); }
+QColor SkinColors::MenuItemSelected() { return QColor(0xB6, 0xBD, 0xD2); }
+QColor SkinColors::MenuItemFrame() { return QColor(0x0A, 0x24, 0x6A); }
+QColor SkinColors::ProgressStart() { return QColor(0xFF, 0x00, 0x00); }
+QColor SkinColors::ProgressEnd() { return QColor(0x00, 0x00, 0xFF); }
 
 QFont SkinCaptionFont()
 {

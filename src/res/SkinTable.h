@@ -51,6 +51,18 @@ struct SkinColors {
     static QColor Text();         // dark
     static QColor TextOnAccent();
     static QColor TextDisabled();
+
+    // Colours of the skinned controls.
+    static QColor ButtonShadow();      // the dark half of an etched line
+    static QColor ButtonHighlight();   // its light half
+    static QColor Alert();             // red: a blinking status text, a link under the pointer, active captions
+    static QColor StatusField();       // the connection status caption's dark field
+    static QColor StatusText();        // its light text
+    static QColor LinkBackground();    // behind a link text
+    static QColor MenuItemSelected();  // an owner-drawn menu item under the pointer
+    static QColor MenuItemFrame();     // its outline
+    static QColor ProgressStart();     // a progress bar's gradient at its origin
+    static QColor ProgressEnd();       // and at its far end
 };
 
 // The one drawing routine: a face of the given kind and state with its caption, filling rect.

@@ -1,0 +1,25 @@
+#pragma once
+// The skinned controls' notices to their parents, and the platform's mouse codes and key-state flags they carry.
+#include "platform/WinTypes.h"
+
+#include <Qt>
+
+constexpr UINT WM_SKINBUTTON_UNCHECK = 1040;  // a radio skin button tells its group siblings to uncheck
+constexpr UINT WM_BITBUTTON_MOUSE = 1244;     // click report of bitmap button 2830: wParam a mouse code below
+constexpr UINT WM_BITBUTTON_RCLICK = 1245;    // right press on a preset-slot button: wParam 516, lParam its id
+constexpr UINT WM_DEV_RESTART_RESULT = 1324;  // repeat tick of a skin button: wParam id, lParam repeat value
+constexpr UINT WM_SHOW_PAGE2 = 1325;          // repeat tick of an XP button: wParam id, lParam tick count from 1
+constexpr UINT WM_CTRL_HOVER = 1626;          // sent on pointer moves: wParam key-state flags, lParam control id
+
+constexpr WPARAM WM_LBUTTONDOWN = 0x201;
+constexpr WPARAM WM_LBUTTONDBLCLK = 0x203;
+constexpr WPARAM WM_RBUTTONDOWN = 0x204;
+
+constexpr WPARAM MK_LBUTTON = 0x1;
+constexpr WPARAM MK_RBUTTON = 0x2;
+constexpr WPARAM MK_SHIFT = 0x4;
+constexpr WPARAM MK_CONTROL = 0x8;
+constexpr WPARAM MK_MBUTTON = 0x10;
+
+// The key-state flags of a pointer event.
+WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

@@ -1,0 +1,143 @@
+#pragma once
+// A recording page to host controls, synthetic pointer input and picture probes for the control tests.
+#include "platform/ui/SkinnedWindow.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QMouseEvent>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace controls_test {
+
+struct Notice {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// A page that records every message it receives.
+class RecordingPage : public platform::ui::SkinnedWindow {
+public:
+    RecordingPage() { resize(320, 200); }
+
+    std::vector<Notice> notices;
+
+    int Count(UINT message) const
+    {
+        int n = 0;
+        for (const Notice& m : notices)
+            n += m.message == message;
+        return n;
+    }
+    std::vector<Notice> Of(UINT message) const
+    {
+        std::vector<Notice> found;
+        for (const Notice& m : notices)
+            if (m.message == message)
+                found.push_back(m);
+        return found;
+    }
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        notices.push_back({message, wParam, lParam});
+        return 0;
+    }
+};
+
+inline void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::MouseButtons held = Qt::NoButton)
+{
+    QMouseEvent e(type, QPointF(at), w.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+inline void Press(QWidget& w, QPoint at = {4, 4}, Qt::MouseButton b = Qt::LeftButton)
+{
+    Mouse(w, QEvent::MouseButtonPress, at, b, b);
+}
+inline void Release(QWidget& w, QPoint at = {4, 4}, Qt::MouseButton b = Qt::LeftButton)
+{
+    Mouse(w, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+}
+inline void DoubleClick(QWidget& w, QPoint at = {4, 4})
+{
+    Mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+}
+inline void Move(QWidget& w, QPoint at, Qt::MouseButtons held = Qt::NoButton)
+{
+    Mouse(w, QEvent::MouseMove, at, Qt::NoButton, held);
+}
+inline void Click(QWidget& w, QPoint at = {4, 4})
+{
+    Press(w, at);
+    Release(w, at);
+}
+inline void Enter(QWidget& w, QPoint at = {4, 4})
+{
+    QEnterEvent e(QPointF(at), w.mapToGlobal(QPointF(at)), w.mapToGlobal(QPointF(at)));
+    QApplication::sendEvent(&w, &e);
+    Move(w, at);
+}
+inline void Leave(QWidget& w)
+{
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(&w, &e);
+}
+
+inline bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Runs the event loop for a while, so that posted notices and due timers arrive.
+inline void Pump(std::chrono::milliseconds span)
+{
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+inline QImage Picture(QWidget& w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels in area whose colour is within tolerance of color.
+inline double ShareOf(const QImage& image, const QRect& area, const QColor& color, int tolerance = 24)
+{
+    int hits = 0;
+    int total = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ++total;
+            hits += std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                        std::abs(c.blue() - color.blue()) <=
+                    tolerance;
+        }
+    return total ? double(hits) / total : 0.0;
+}
+
+// Sets the user-interface language for one test and restores it.
+class LanguageScope {
+public:
+    explicit LanguageScope(int language);
+    ~LanguageScope();
+
+private:
+    int m_saved;
+};
+
+} // namespace controls_test
