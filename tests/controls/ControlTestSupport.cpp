@@ -2,7 +2,14 @@
 
 #include "platform/Language.h"
 
+#include <QPainter>
+
 namespace controls_test {
+
+void PaintedPage::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), fill);
+}
 
 LanguageScope::LanguageScope(int language) : m_saved(g_nLanguage.load())
 {

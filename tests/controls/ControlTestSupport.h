@@ -130,6 +130,21 @@ inline double ShareOf(const QImage& image, const QRect& area, const QColor& colo
     return total ? double(hits) / total : 0.0;
 }
 
+// A page painted in a colour of its own, so that a transparent control shows it.
+class PaintedPage : public RecordingPage {
+public:
+    QColor fill = QColor(0x30, 0x80, 0x30);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The pixels of a child as the page shows them.
+inline QImage OnPage(QWidget& page, QWidget& child)
+{
+    return page.grab(child.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // Sets the user-interface language for one test and restores it.
 class LanguageScope {
 public:

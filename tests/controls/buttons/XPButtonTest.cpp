@@ -1,4 +1,4 @@
-#include "ControlTestSupport.h"
+#include "../ControlTestSupport.h"
 
 #include "controls/buttons/XPButton.h"
 #include "controls/common/ControlMessages.h"

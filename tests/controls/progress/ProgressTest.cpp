@@ -1,4 +1,4 @@
-#include "ControlTestSupport.h"
+#include "../ControlTestSupport.h"
 
 #include "controls/progress/GradientBands.h"
 #include "controls/progress/GradientProgressCtrl.h"

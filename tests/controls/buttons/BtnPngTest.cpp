@@ -1,4 +1,4 @@
-#include "ControlTestSupport.h"
+#include "../ControlTestSupport.h"
 
 #include "controls/buttons/BtnPng.h"
 #include "controls/common/ControlMessages.h"
@@ -6,19 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QPainter>
-
 using namespace controls_test;
 
 namespace {
 
 constexpr UINT kNormal = 969, kHover = 970, kDown = 971, kCheckedNormal = 972, kCheckedHover = 973,
                kCheckedDown = 974, kZhNormal = 975;
-
-class PaintedPage : public RecordingPage {
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0x20, 0x90, 0x20)); }
-};
 
 struct HostedPng {
     PaintedPage page;
@@ -63,7 +56,7 @@ TEST(BtnPng, FacesAreComposedOnceOverThePage)
     HostedPng h;
     EXPECT_EQ(h.button->size(), QSize(32, 18)) << "the normal picture's size";
     const QImage normal = h.Shown();
-    EXPECT_EQ(normal.pixelColor(0, 0), QColor(0x20, 0x90, 0x20)) << "the page shows at the rounded corner";
+    EXPECT_EQ(normal.pixelColor(0, 0), h.page.fill) << "the page shows at the rounded corner";
     EXPECT_EQ(normal.pixelColor(16, 2), res::SkinColors::Face());
 
     // Without checked pictures, a checked button shows the down face composed before them.
@@ -139,5 +132,5 @@ TEST(BtnPng, AMissingNormalPictureLeavesTheSizeAndPaintsThePage)
     page.show();
     EXPECT_EQ(button.size(), QSize(40, 20));
     const QImage image = Picture(button);
-    EXPECT_EQ(image.pixelColor(20, 10), QColor(0x20, 0x90, 0x20));
+    EXPECT_EQ(image.pixelColor(20, 10), page.fill);
 }

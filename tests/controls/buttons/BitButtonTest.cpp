@@ -1,4 +1,4 @@
-#include "ControlTestSupport.h"
+#include "../ControlTestSupport.h"
 
 #include "controls/buttons/BitButton.h"
 #include "controls/common/ButtonStyle.h"
