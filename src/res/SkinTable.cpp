@@ -49,6 +49,11 @@ const std::vector<SkinEntry> kSkins = {
     {1202, 32, 18, SkinKind::Button, SkinState::Normal, "CH12"},
     {1203, 32, 18, SkinKind::Button, SkinState::Hover, "CH12"},
     {1204, 32, 18, SkinKind::Button, SkinState::Checked, "CH12"},
+    // Drop-down choice buttons: the input and mixer source selectors, the master strip's unit list.
+    {1273, 96, 21, SkinKind::DropButton, SkinState::Normal, ""},
+    {1274, 96, 21, SkinKind::DropButton, SkinState::Hover, ""},
+    {1148, 78, 21, SkinKind::DropButton, SkinState::Normal, ""},
+    {1147, 78, 21, SkinKind::DropButton, SkinState::Hover, ""},
 };
 
 } // namespace
@@ -85,6 +90,8 @@ QColor SkinColors::MenuItemSelected() { return QColor(0xB6, 0xBD, 0xD2); }
 QColor SkinColors::MenuItemFrame() { return QColor(0x0A, 0x24, 0x6A); }
 QColor SkinColors::ProgressStart() { return QColor(0xFF, 0x00, 0x00); }
 QColor SkinColors::ProgressEnd() { return QColor(0x00, 0x00, 0xFF); }
+QColor SkinColors::DropListBack() { return QColor(27, 34, 50); }
+QColor SkinColors::DropListSelection() { return QColor(13, 133, 138); }
 
 QFont SkinCaptionFont()
 {
@@ -176,6 +183,26 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         p.setPen(QPen(look.text, 1));
         const int y = rect.center().y();
         p.drawLine(rect.left() + 3, y, rect.right() - 3, y);
+        break;
+    }
+    case SkinKind::DropButton: {
+        const bool hot = state == SkinState::Hover || state == SkinState::Down;
+        const bool off = state == SkinState::Disabled || state == SkinState::DisabledChecked;
+        p.setPen(QPen(hot ? SkinColors::DropListSelection() : SkinColors::Border(), 1));
+        p.setBrush(off ? SkinColors::TextDisabled() : hot ? SkinColors::DropListBack().lighter(150) : SkinColors::DropListBack());
+        p.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        // The arrow sits in the 10 pixels the caption leaves free.
+        const qreal cx = rect.right() - 5.5;
+        const qreal cy = rect.center().y() + 0.5;
+        QPainterPath arrow;
+        arrow.moveTo(cx - 3.5, cy - 2);
+        arrow.lineTo(cx + 3.5, cy - 2);
+        arrow.lineTo(cx, cy + 2.5);
+        arrow.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(SkinColors::TextOnAccent());
+        p.drawPath(arrow);
+        DrawCaption(p, rect.adjusted(0, 0, -10, 0), caption, SkinColors::TextOnAccent(), font);
         break;
     }
     case SkinKind::Lamp: {

@@ -23,6 +23,7 @@ enum class SkinKind {
     Thumb,   // fader knob
     Lamp,    // status light
     Tab,     // tab or page selector
+    DropButton, // dark face of a drop-down choice with its arrow at the right; the control writes the choice
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };
@@ -63,6 +64,8 @@ struct SkinColors {
     static QColor MenuItemFrame();     // its outline
     static QColor ProgressStart();     // a progress bar's gradient at its origin
     static QColor ProgressEnd();       // and at its far end
+    static QColor DropListBack();      // an open drop list's items and border
+    static QColor DropListSelection(); // the item under the pointer in it
 };
 
 // The one drawing routine: a face of the given kind and state with its caption, filling rect.

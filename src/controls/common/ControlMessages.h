@@ -10,6 +10,7 @@ constexpr UINT WM_BITBUTTON_RCLICK = 1245;    // right press on a preset-slot bu
 constexpr UINT WM_DEV_RESTART_RESULT = 1324;  // repeat tick of a skin button: wParam id, lParam repeat value
 constexpr UINT WM_SHOW_PAGE2 = 1325;          // repeat tick of an XP button: wParam id, lParam tick count from 1
 constexpr UINT WM_CTRL_HOVER = 1626;          // sent on pointer moves: wParam key-state flags, lParam control id
+constexpr UINT WM_DROPLIST_SELECT = 1826;     // a drop-list choice: to the button sent (index), to its parent posted (id, index)
 
 constexpr WPARAM WM_LBUTTONDOWN = 0x201;
 constexpr WPARAM WM_LBUTTONDBLCLK = 0x203;
