@@ -43,15 +43,18 @@ void CGradientProgressCtrl::StepIt()
     RequestRepaint(PBM_SETPOS, WPARAM(pos));
 }
 
-// Posted even on the GUI thread, so a caller never paints inside its own call.
+// Posted even on the GUI thread, so a caller never paints inside its own call. One request at a time is enough:
+// the paint shows whatever is stored when it runs, so a fast worker does not flood the GUI thread's queue.
 void CGradientProgressCtrl::RequestRepaint(UINT message, WPARAM wParam)
 {
-    platform::PostMessage(GetSafeHwnd(), message, wParam, 0);
+    if (!m_bRepaintPending.exchange(true))
+        platform::PostMessage(GetSafeHwnd(), message, wParam, 0);
 }
 
 LRESULT CGradientProgressCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == PBM_SETPOS || message == PBM_SETRANGE) {
+        m_bRepaintPending = false;
         update();
         return 0;
     }

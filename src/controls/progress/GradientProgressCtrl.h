@@ -51,6 +51,7 @@ private:
     std::atomic<int> m_nUpper{100};
     std::atomic<int> m_nStep{10};
     std::atomic<int> m_nPos{0};
+    std::atomic<bool> m_bRepaintPending{false};
 
     // look
     COLORREF m_crStart;
