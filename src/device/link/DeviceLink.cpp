@@ -155,9 +155,8 @@ void CDeviceLink::IoThreadProc()
             if (g_nLinkType == 1) {
                 if (!g_bUsbOpen || !RunCycle(m_usbFirmwareCycle))
                     WorkerSleep(kClosedPause);
-            } else if (g_nLinkType == 2) {
-                if (!g_bNetConnected || !RunCycle(m_netFirmwareCycle))
-                    WorkerSleep(kClosedPause);
+            } else if (g_nLinkType != 2 || !g_bNetConnected || !RunCycle(m_netFirmwareCycle)) {
+                WorkerSleep(kClosedPause); // no link to update over: the event stays set, so pause, never spin
             }
             break;
         case kDataCycle:

@@ -10,6 +10,7 @@
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/RecordFlags.h"
+#include "support/ProcessCpuTime.h"
 #include "support/RecordingReceiver.h"
 #include "support/emulator/TcpEmulatorServer.h"
 
@@ -194,4 +195,24 @@ TEST(IoWorker, AStartWithAWorkerRunningOnlySetsTheFlagsAndAStopEndsASuspendedWor
     EXPECT_EQ(g_bUsbOpen, 0);
     link.m_NetSocket.StopPing(TRUE);
     g_nLinkType = 0;
+}
+
+TEST(IoWorker, AFirmwareCycleWithNeitherUsbNorNetworkLinkPausesInsteadOfSpinning)
+{
+    for (const int linkType : {0, 3}) {
+        SCOPED_TRACE(linkType);
+        RecordingReceiver view;
+        CDeviceLink link(view.GetSafeHwnd());
+        g_nLinkType = linkType;
+        g_bFirmwareMode = 1;
+        link.StartIoThread();
+        ASSERT_TRUE(link.IsIoEventSet(CDeviceLink::kFirmwareCycle));
+        const auto cpuBefore = testing_support::ProcessCpuTime();
+        std::this_thread::sleep_for(500ms);
+        EXPECT_LT(testing_support::ProcessCpuTime() - cpuBefore, 50ms) << "the worker spun on its firmware event";
+        EXPECT_EQ(link.StopIoThread(TRUE), 1);
+        link.m_NetSocket.StopPing(TRUE);
+    }
+    g_nLinkType = 0;
+    g_bFirmwareMode = 0;
 }

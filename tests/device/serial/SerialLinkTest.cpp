@@ -8,9 +8,9 @@
 #include "device/protocol/FrameBuilders.h"
 #include "device/protocol/FrameFormat.h"
 #include "device/serial/SerialLink.h"
+#include "support/ProcessCpuTime.h"
 #include "support/emulator/PtyEmulatorServer.h"
 
-#include <ctime>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -184,11 +184,7 @@ TEST(SerialLineSettings, TheSettingsTextIsTurnedIntoLineSettings)
 TEST_F(SerialLinkTest, AnOpenGateWithNothingToSendLeavesTheMonitorWaitingAndTheNextFrameStillGoesOut)
 {
     ASSERT_EQ(serial.ConnectSerial(), 1);
-    const auto cpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-    };
+    const auto cpu = testing_support::ProcessCpuTime;
     serial.m_SerialPort.ResumeMonitoring(); // nothing is being sent
     const auto cpuBefore = cpu();
     std::this_thread::sleep_for(300ms);
