@@ -20,6 +20,7 @@ struct FakeHidBackend::State {
     std::vector<Report> written;
     std::deque<Report> input; // 64 data bytes each
     std::chrono::milliseconds zeroReportTime{-1};
+    int zeroReportsServed = 0;
 };
 
 namespace {
@@ -79,6 +80,7 @@ public:
             return -1;
         if (m_state->zeroReportTime.count() >= 0) {
             std::fill_n(data, length, BYTE(0));
+            ++m_state->zeroReportsServed;
             return length;
         }
         return 0;
@@ -154,6 +156,15 @@ std::unique_ptr<IHidDevice> FakeHidBackend::Open(const std::string& path)
         return nullptr; // held exclusively
     ++state->openHandles;
     return std::make_unique<FakeHidDevice>(state, m_clock);
+}
+
+int FakeHidBackend::ZeroReportsServed(const std::string& path) const
+{
+    const auto state = Find(path);
+    if (!state)
+        return 0;
+    std::lock_guard lock(state->mutex);
+    return state->zeroReportsServed;
 }
 
 int FakeHidBackend::Enumerations() const

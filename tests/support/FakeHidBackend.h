@@ -29,8 +29,10 @@ public:
                    unsigned short versionNumber = 0x0200, emulator::DeviceEmulator* device = nullptr);
     // The device is gone: open handles fail from now on and it is no longer enumerated.
     void RemoveDevice(const std::string& path);
-    // The device answers every read with an all-zero report that takes `perReport` on the clock.
+    // The device answers every read with an all-zero report that takes `perReport` on the clock (a negative time
+    // ends it).
     void AnswerWithZeroReports(const std::string& path, std::chrono::milliseconds perReport);
+    int ZeroReportsServed(const std::string& path) const;
 
     std::vector<HidDeviceAttributes> Enumerate() override;
     std::unique_ptr<IHidDevice> Open(const std::string& path) override;

@@ -125,6 +125,8 @@ private:
     // USB
     void UsbBootRequest(IHidDevice& device);
     UsbRead ReadUsbReport(IHidDevice& device, std::chrono::milliseconds limit);
+    // A stop, or the USB link going away: the cycle lets go.
+    bool UsbCycleStopped();
     void UsbUpdateLost();
     void RestartIntoLoader();
     // TCP

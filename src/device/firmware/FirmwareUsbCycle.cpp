@@ -108,11 +108,16 @@ CFirmwareUpdate::UsbRead CFirmwareUpdate::ReadUsbReport(IHidDevice& device, std:
             return UsbRead::Report;
         if (n < 0)
             return UsbRead::Failed;
-        if (!g_bUsbOpen || !m_link.WorkerSleep(std::chrono::milliseconds(0)))
+        if (!g_bUsbOpen || UsbCycleStopped())
             return UsbRead::Abandoned;
         if (clock.ElapsedSince(start) >= limit)
             return UsbRead::TimedOut;
     }
+}
+
+bool CFirmwareUpdate::UsbCycleStopped()
+{
+    return m_usb->IsDetaching() || !m_link.WorkerSleep(std::chrono::milliseconds(0));
 }
 
 int CFirmwareUpdate::UsbFirmwareRead()
@@ -127,6 +132,9 @@ int CFirmwareUpdate::UsbFirmwareRead()
         ShowStatus("擦除中......", "Erasing......");
 
     for (;;) {
+        // A device that sends only empty or busy reports never lets a read time out: the stop is looked for here.
+        if (UsbCycleStopped())
+            return 1;
         const UsbRead read = ReadUsbReport(*device, limit);
         if (read == UsbRead::Abandoned)
             return 1;
@@ -167,8 +175,7 @@ void CFirmwareUpdate::RestartIntoLoader()
 {
     if (!m_link.WorkerSleep(m_timing.loaderRestart))
         return;
-    m_usb->DeleteUsbPathValue();
-    m_usb->CloseHidDevice();
-    if (!m_usb->ConnectUsb())
+    const std::optional<bool> reconnected = m_usb->ReconnectFromWorker();
+    if (reconnected && !*reconnected)
         UsbUpdateLost();
 }

@@ -25,23 +25,47 @@ CDeviceLink::~CDeviceLink()
     StopIoThread(FALSE);
 }
 
+class CDeviceLink::HookChange {
+public:
+    explicit HookChange(CDeviceLink& link) : m_link(link)
+    {
+        ++m_link.m_hookChangesWaiting;
+        m_link.WakeHandOverWait();
+    }
+    ~HookChange() { --m_link.m_hookChangesWaiting; }
+
+private:
+    CDeviceLink& m_link;
+};
+
 void CDeviceLink::SetChangeSource(ChangeSource source)
 {
+    HookChange change(*this);
     std::lock_guard lock(m_hookMutex);
     m_changeSource = std::move(source);
 }
 
 void CDeviceLink::SetUsbDataCycle(Cycle cycle)
 {
+    HookChange change(*this);
     std::lock_guard lock(m_hookMutex);
     m_usbDataCycle = std::move(cycle);
 }
 
 void CDeviceLink::SetFirmwareCycles(Cycle usb, Cycle net)
 {
+    HookChange change(*this);
     std::lock_guard lock(m_hookMutex);
     m_usbFirmwareCycle = std::move(usb);
     m_netFirmwareCycle = std::move(net);
+}
+
+void CDeviceLink::ClearUsbCycles()
+{
+    HookChange change(*this);
+    std::lock_guard lock(m_hookMutex);
+    m_usbDataCycle = nullptr;
+    m_usbFirmwareCycle = nullptr;
 }
 
 bool CDeviceLink::RunCycle(const Cycle& cycle)
@@ -105,6 +129,7 @@ int CDeviceLink::StopIoThread(BOOL bFull)
 {
     if (m_pIoThread) {
         m_events->Set(kExit);
+        WakeHandOverWait();
         ResumeIoThread(); // a worker still waiting to be resumed ends at once
         if (m_pIoThread->joinable())
             m_pIoThread->join();

@@ -14,7 +14,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+class QObject;
 
 extern std::atomic<int> g_bUsbOpen;       // the USB device is open for the worker
 extern std::atomic<int> g_bFirmwareMode;  // the link is in firmware-update mode
@@ -37,10 +40,14 @@ public:
     CDeviceLink& operator=(const CDeviceLink&) = delete;
 
     // A hook is replaced only between the worker's calls of it: the setter waits for a call in progress, so the
-    // object behind a hook may be destroyed as soon as the hook is unset.
+    // object behind a hook may be destroyed as soon as the hook is unset. A setter cuts short the worker's waits
+    // for this thread (CallOnThreadOf), but not its reply filing, which takes g_csQueue: hooks are never set while
+    // g_csQueue is held.
     void SetChangeSource(ChangeSource source);
     void SetUsbDataCycle(Cycle cycle);
     void SetFirmwareCycles(Cycle usb, Cycle net);
+    // Unsets the USB data cycle and the USB firmware cycle: the USB link they reach is going away.
+    void ClearUsbCycles();
 
     // ---- Worker ----
     int StartIoThread(int unused = 0);
@@ -65,6 +72,10 @@ public:
 
     // Sleeps on the worker, returning early (false) when a stop arrives.
     bool WorkerSleep(std::chrono::milliseconds duration);
+    // Runs the task on the context object's thread (the user-interface thread) and waits for its result, holding
+    // no lock that thread may want: a stop or a hook setter ends the wait with nothing, and a task that has not
+    // begun by then never runs.
+    std::optional<int> CallOnThreadOf(QObject& context, std::function<int()> task);
     // Takes the change source's frame into the queue (the fetching half of a data cycle).
     void FetchNextChange();
     void MarkCycleStart();
@@ -84,6 +95,11 @@ private:
     void PostToView(UINT message, WPARAM wParam, LPARAM lParam);
     // Runs a cycle hook under the hook lock; false when none is set.
     bool RunCycle(const Cycle& cycle);
+    // Whether a stop or a hook setter waits for the worker, and the wake-up of a worker waiting for another thread.
+    bool LetGoRequested() const;
+    void WakeHandOverWait();
+    // Held by a hook setter for as long as it waits for the hook lock.
+    class HookChange;
 
     platform::Hwnd m_view;
     platform::Clock& m_clock;
@@ -91,6 +107,9 @@ private:
     std::recursive_mutex m_hookMutex;
     ChangeSource m_changeSource;
     Cycle m_usbDataCycle, m_usbFirmwareCycle, m_netFirmwareCycle;
+    std::atomic<int> m_hookChangesWaiting{0};
+    std::mutex m_handOverMutex;
+    std::condition_variable m_handOverWake;
 
     std::unique_ptr<std::thread> m_pIoThread;
     std::unique_ptr<platform::EventGroup> m_events;

@@ -36,9 +36,10 @@ CUsbLink::CUsbLink(CDeviceLink& link, IHidBackend& backend, IUsbLinkOwner& owner
 CUsbLink::~CUsbLink()
 {
     m_notifier.reset();
-    // The worker may be in this object's cycle: cut it short, and wait for it to leave before going away.
+    // The worker may be in a cycle that reaches this object: cut it short, and wait for it to leave before going
+    // away; no USB cycle runs from then on.
     m_detaching = true;
-    m_link.SetUsbDataCycle(nullptr);
+    m_link.ClearUsbCycles();
 }
 
 // ---- Enumeration and the in-use record ----
@@ -237,7 +238,21 @@ BOOL CUsbLink::OnDeviceChange(UINT event, const DeviceInterfaceChange* data)
     return TRUE;
 }
 
-// ---- Data cycle (I/O worker) ----
+// ---- I/O worker ----
+
+std::optional<bool> CUsbLink::ReconnectFromWorker()
+{
+    const std::optional<int> connected = m_link.CallOnThreadOf(m_threadContext, [this] {
+        DeleteUsbPathValue();
+        CloseHidDevice();
+        EnumHidDevices(); // the device may be back under another node
+        return ConnectUsb();
+    });
+    if (!connected)
+        return std::nullopt;
+    return *connected != 0;
+}
+
 
 void CUsbLink::PostLinkLost()
 {

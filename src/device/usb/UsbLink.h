@@ -3,19 +3,23 @@
 // instances hold open (shared through the user's settings), opens one device, runs the USB data cycle for the
 // I/O worker and reacts to device arrival and removal.
 //
-// Threads: enumeration, the in-use record, opening and device changes run on the user-interface thread; the data
-// cycle runs on the I/O worker. The open device is shared between them as a reference-counted handle taken under
-// a lock, so a close never pulls a device from under a read in progress; g_bUsbOpen tells the worker to let go.
+// Threads: enumeration, the in-use record, opening and device changes run on the user-interface thread (the thread
+// that made the link), and so do the device paths of HidPaths.h; the data cycle runs on the I/O worker, which
+// hands a reopen to the user-interface thread. The open device is shared between them as a reference-counted
+// handle taken under a lock, so a close never pulls a device from under a read in progress; g_bUsbOpen tells the
+// worker to let go.
 #include "device/usb/HidBackend.h"
 #include "platform/Settings.h"
 #include "platform/WinTypes.h"
 
+#include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class CDeviceLink;
 
@@ -87,8 +91,14 @@ public:
     bool IsHidDeviceOpen() const;
     // The open device, for the firmware cycles of the I/O worker; null when closed.
     std::shared_ptr<IHidDevice> HidDevice() const { return Device(); }
+    // Set once this object is being destroyed: a cycle that reaches it lets go at once.
+    bool IsDetaching() const { return m_detaching; }
 
     // ---- I/O worker ----
+    // The reopen after the device restarted into its loader, run on the user-interface thread: forgets the in-use
+    // mark, closes, lists the devices again and connects. The connect's result, or nothing when a stop or a hook
+    // change ended the wait first.
+    std::optional<bool> ReconnectFromWorker();
     void UsbDataCycle();
     int UsbWriteHead();
     int UsbReadReply();
@@ -118,4 +128,5 @@ private:
 
     class Notifier;
     std::unique_ptr<Notifier> m_notifier;
+    QObject m_threadContext; // lives on the user-interface thread; the worker's hand-overs go to it
 };

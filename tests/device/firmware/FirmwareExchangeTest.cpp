@@ -14,6 +14,7 @@
 #include "device/usb/UsbLink.h"
 #include "platform/Language.h"
 #include "support/FakeHidBackend.h"
+#include "support/FinishesUnaided.h"
 #include "support/RecordingReceiver.h"
 #include "support/emulator/EmulatorLoader.h"
 #include "support/emulator/TcpEmulatorServer.h"
@@ -340,6 +341,86 @@ TEST_F(UsbFirmwareTest, CompleteUpdateEndsInFirmwareDone)
     EXPECT_EQ(hid.OpenHandles(kPath), 1) << "reopened after the start command";
     link.StopIoThread(TRUE);
     EXPECT_TRUE(ConnectAgain());
+}
+
+// The device restarts into its loader under another hidraw node, while an unrelated node goes away: the view's
+// thread hears of every change while the worker waits to reopen the device.
+TEST_F(UsbFirmwareTest, TheLoaderIsReopenedUnderItsNewNodeWhileOtherNodesComeAndGo)
+{
+    constexpr const char* kLoaderPath = "/dev/hidraw1";
+    constexpr const char* kKeyboardPath = "/dev/hidraw5";
+    const auto notify = [&](UINT event, const char* path) {
+        const DeviceInterfaceChange change{DBT_DEVTYP_DEVICEINTERFACE, QString::fromLatin1(path)};
+        usb.OnDeviceChange(event, &change);
+    };
+    FirmwareTiming timing = FastTiming();
+    timing.loaderRestart = 300ms;
+    Firmware().SetTimingForTesting(timing);
+    hid.AddDevice(kKeyboardPath, 0x046D, 0xC31C, 0x0111);
+    const QByteArray mcu = Pattern(4 + 96, 53);
+    LoadFile(McuFile(mcu));
+    owner.updateRunning = true;
+    StartUpdate();
+    ASSERT_TRUE(WaitUntil([&] { return dialog.status.Texts().contains("Firmware update begins Do not interrupt"); }));
+
+    owner.updateCode = update::kStart;
+    hid.RemoveDevice(kPath);
+    notify(DBT_DEVICEREMOVECOMPLETE, kPath);
+    hid.AddDevice(kLoaderPath, kUsbVendorId, kUsbProductId, kUsbVersionNumber, &device);
+    notify(DBT_DEVICEARRIVAL, kLoaderPath);
+    hid.RemoveDevice(kKeyboardPath);
+    notify(DBT_DEVICEREMOVECOMPLETE, kKeyboardPath);
+
+    ASSERT_EQ(Outcome(), UINT(WM_DEV_FIRMWARE_DONE));
+    ExpectCompleteUpdate({}, mcu);
+    EXPECT_EQ(hid.OpenHandles(kLoaderPath), 1);
+    EXPECT_EQ(g_strHidPath, kLoaderPath);
+    EXPECT_EQ(g_arrHidPaths, QStringList{kLoaderPath});
+}
+
+// A device that answers a long erase with nothing but empty reports: a stop ends the wait, and so does the USB link
+// going away (its destructor waits for the worker's cycle), after which no cycle reaches the link that is gone.
+TEST_F(UsbFirmwareTest, AnEraseWaitFedEmptyReportsEndsOnAStopOrWhenTheUsbLinkGoesAway)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<CUsbLink>&)> end;
+    };
+    const Case cases[] = {
+        {"a stop", [&](std::unique_ptr<CUsbLink>&) { link.StopIoThread(TRUE); }},
+        {"the USB link destroyed", [](std::unique_ptr<CUsbLink>& usbLink) { usbLink.reset(); }},
+    };
+    FirmwareTiming timing = FastTiming();
+    for (auto& w : timing.replyWaits)
+        if (w.code == update::kErase)
+            w.usb = std::chrono::hours(1);
+    const QByteArray mcu = Pattern(4 + 96, 54);
+    g_strUpgradeFile = WriteFile(dir, QStringLiteral("update.bin"), LongFile(&mcu));
+    loader.FailAt(LoaderStep::Erase, LoaderFailure::Refuse, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto usbLink = std::make_unique<CUsbLink>(link, hid, owner, settings);
+        CFirmwareUpdate update(link, firmwareView, usbLink.get());
+        update.SetTimingForTesting(timing);
+        ASSERT_EQ(update.LoadUpdateFile(), 1);
+        g_nLinkType = 1;
+        ASSERT_EQ(usbLink->ConnectUsb(), 1);
+        link.m_Command.ClearQueue();
+        g_bFirmwareMode = 1;
+        link.StartIoThread();
+        ASSERT_TRUE(WaitUntil([&] { return loader.FramesOf(update::kErase) > 0; }));
+        hid.AnswerWithZeroReports(kPath, 1ms);
+        ASSERT_TRUE(WaitUntil([&] { return hid.ZeroReportsServed(kPath) > 3; }));
+
+        EXPECT_TRUE(testing_support::FinishesUnaided([&] { c.end(usbLink); }, [] { g_bUpgradeCancel = 1; }));
+        link.StopIoThread(TRUE);
+        hid.AnswerWithZeroReports(kPath, -1ms);
+        g_bUpgradeCancel = 0;
+        if (usbLink) {
+            usbLink->CloseHidDevice();
+            usbLink->DeleteUsbPathValue();
+        }
+    }
 }
 
 TEST_F(UsbFirmwareTest, McuOnlyUpdateSendsTheChecksumOfItsImage)
