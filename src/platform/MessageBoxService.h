@@ -31,7 +31,7 @@ struct MessageBoxRequest {
     QString text;
     QString caption;
     unsigned type = MB_OK;
-    int timeoutMs = 0; // above 0: the box closes itself after that long
+    int timeoutMs = 0; // above 0: the box closes itself after that long; -2 to -5: caption codes (never closes)
 };
 
 class MessageBoxService {

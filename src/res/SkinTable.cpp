@@ -54,6 +54,17 @@ const std::vector<SkinEntry> kSkins = {
     {1274, 96, 21, SkinKind::DropButton, SkinState::Hover, ""},
     {1148, 78, 21, SkinKind::DropButton, SkinState::Normal, ""},
     {1147, 78, 21, SkinKind::DropButton, SkinState::Hover, ""},
+    // Faders: the level strip's and the bands' channel and thumb faces.
+    {1386, 30, 126, SkinKind::Channel, SkinState::Normal, ""},
+    {1387, 30, 126, SkinKind::Channel, SkinState::Checked, ""},
+    {611, 13, 13, SkinKind::Thumb, SkinState::Normal, ""},
+    {612, 13, 13, SkinKind::Thumb, SkinState::Disabled, ""},
+    {613, 13, 13, SkinKind::Thumb, SkinState::Checked, ""},
+    // The arrow bar over a read-only delay edit: idle, left, middle and right part lit.
+    {804, 90, 22, SkinKind::SpinBar, SkinState::Normal, ""},
+    {805, 90, 22, SkinKind::SpinBarLeft, SkinState::Hover, ""},
+    {806, 90, 22, SkinKind::SpinBar, SkinState::Hover, ""},
+    {807, 90, 22, SkinKind::SpinBarRight, SkinState::Hover, ""},
 };
 
 } // namespace
@@ -127,6 +138,85 @@ FaceLook LookOf(SkinState state)
     return {SkinColors::Face(), SkinColors::Border(), SkinColors::Text(), 1};
 }
 
+// An edit's look: clear over the panel when idle, a light wash under the pointer, dark with light text when
+// highlighted, dimmed text when disabled.
+FaceLook EditLookOf(SkinState state)
+{
+    switch (state) {
+    case SkinState::Hover: return {SkinColors::FaceHover(), SkinColors::Accent(), SkinColors::Text(), 1};
+    case SkinState::Checked:
+    case SkinState::CheckedHover:
+    case SkinState::CheckedDown: return {SkinColors::Text(), SkinColors::Text(), SkinColors::TextOnAccent(), 1};
+    case SkinState::Disabled:
+    case SkinState::DisabledChecked:
+        return {QColor(Qt::transparent), SkinColors::TextDisabled(), SkinColors::TextDisabled(), 1};
+    default: return {QColor(Qt::transparent), SkinColors::Border(), SkinColors::Text(), 1};
+    }
+}
+
+void DrawEditFace(QPainter& p, const QRect& rect, SkinState state)
+{
+    const FaceLook look = EditLookOf(state);
+    p.setPen(QPen(look.border, look.borderWidth));
+    p.setBrush(look.fill);
+    p.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// A filled arrow head in box pointing up, down, left or right.
+void DrawArrow(QPainter& p, const QRectF& box, Qt::ArrowType direction, const QColor& color)
+{
+    const qreal s = std::min(box.width(), box.height()) * 0.35;
+    const QPointF c = box.center();
+    QPolygonF head;
+    switch (direction) {
+    case Qt::UpArrow: head << QPointF(c.x() - s, c.y() + s / 2) << QPointF(c.x() + s, c.y() + s / 2)
+                           << QPointF(c.x(), c.y() - s / 2); break;
+    case Qt::DownArrow: head << QPointF(c.x() - s, c.y() - s / 2) << QPointF(c.x() + s, c.y() - s / 2)
+                             << QPointF(c.x(), c.y() + s / 2); break;
+    case Qt::LeftArrow: head << QPointF(c.x() + s / 2, c.y() - s) << QPointF(c.x() + s / 2, c.y() + s)
+                             << QPointF(c.x() - s / 2, c.y()); break;
+    default: head << QPointF(c.x() - s / 2, c.y() - s) << QPointF(c.x() - s / 2, c.y() + s)
+                  << QPointF(c.x() + s / 2, c.y()); break;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(head);
+}
+
+void DrawSpinHalf(QPainter& p, const QRect& rect, SkinState state, Qt::ArrowType direction)
+{
+    const FaceLook look = LookOf(state);
+    p.setPen(QPen(look.border, look.borderWidth));
+    p.setBrush(look.fill);
+    p.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    DrawArrow(p, rect, direction, look.text);
+}
+
+// The bar's ends are a fixed share of its width, as the control hit-tests them: w / 5.5 each.
+void DrawSpinBar(QPainter& p, const QRect& rect, SkinKind kind, SkinState state)
+{
+    const bool disabled = state == SkinState::Disabled || state == SkinState::DisabledChecked;
+    const bool middleLit = kind == SkinKind::SpinBar && state == SkinState::Hover;
+    const FaceLook look = LookOf(disabled ? SkinState::Disabled : middleLit ? SkinState::Hover : SkinState::Normal);
+    p.setPen(QPen(look.border, 1));
+    p.setBrush(look.fill);
+    p.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    const qreal end = rect.width() / 5.5;
+    const QRectF left(rect.left(), rect.top(), end, rect.height());
+    const QRectF right(rect.right() + 1 - end, rect.top(), end, rect.height());
+    auto drawEnd = [&](const QRectF& box, bool lit, Qt::ArrowType direction) {
+        if (lit) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(SkinColors::Accent());
+            p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+        }
+        DrawArrow(p, box, direction, lit ? SkinColors::TextOnAccent() : disabled ? SkinColors::TextDisabled()
+                                                                                 : SkinColors::Text());
+    };
+    drawEnd(left, kind == SkinKind::SpinBarLeft && !disabled, Qt::LeftArrow);
+    drawEnd(right, kind == SkinKind::SpinBarRight && !disabled, Qt::RightArrow);
+}
+
 void DrawCaption(QPainter& p, const QRect& rect, const QString& caption, const QColor& color, const QFont& font)
 {
     if (caption.isEmpty())
@@ -137,6 +227,19 @@ void DrawCaption(QPainter& p, const QRect& rect, const QString& caption, const Q
 }
 
 } // namespace
+
+QColor SkinTextColor(SkinKind kind, SkinState state)
+{
+    switch (kind) {
+    case SkinKind::NumEdit: return EditLookOf(state).text;
+    case SkinKind::SpinBar:
+    case SkinKind::SpinBarLeft:
+    case SkinKind::SpinBarRight:
+        return state == SkinState::Disabled || state == SkinState::DisabledChecked ? SkinColors::TextDisabled()
+                                                                                     : SkinColors::Text();
+    default: return LookOf(state).text;
+    }
+}
 
 void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state, const QString& caption,
                   const QFont& font)
@@ -172,7 +275,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         QRectF groove = vertical ? QRectF(rect.center().x() - 2, rect.top() + 2, 4, rect.height() - 4)
                                  : QRectF(rect.left() + 2, rect.center().y() - 2, rect.width() - 4, 4);
         p.setPen(Qt::NoPen);
-        p.setBrush(state == SkinState::Disabled ? SkinColors::TextDisabled() : SkinColors::Border());
+        p.setBrush(state == SkinState::Disabled ? SkinColors::TextDisabled()
+                   : state == SkinState::Checked ? SkinColors::Accent()
+                                                 : SkinColors::Border());
         p.drawRoundedRect(groove, 2, 2);
         break;
     }
@@ -214,6 +319,18 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         p.drawEllipse(dot);
         break;
     }
+    case SkinKind::NumEdit:
+        DrawEditFace(p, rect, state);
+        DrawCaption(p, rect, caption, SkinTextColor(kind, state), font);
+        break;
+    case SkinKind::SpinUp: DrawSpinHalf(p, rect, state, Qt::UpArrow); break;
+    case SkinKind::SpinDown: DrawSpinHalf(p, rect, state, Qt::DownArrow); break;
+    case SkinKind::SpinBar:
+    case SkinKind::SpinBarLeft:
+    case SkinKind::SpinBarRight:
+        DrawSpinBar(p, rect, kind, state);
+        DrawCaption(p, rect, caption, SkinTextColor(kind, state), font);
+        break;
     }
     p.restore();
 }

@@ -24,6 +24,13 @@ enum class SkinKind {
     Lamp,    // status light
     Tab,     // tab or page selector
     DropButton, // dark face of a drop-down choice with its arrow at the right; the control writes the choice
+    // Numeric edits and their steppers.
+    NumEdit,      // edit box over a panel: clear when idle, dark with light text when highlighted (Checked)
+    SpinUp,       // upper half of an up-down control: a button face with an up arrow
+    SpinDown,     // lower half: a button face with a down arrow
+    SpinBar,      // arrow bar over a read-only edit; Hover lights its middle
+    SpinBarLeft,  // the same bar with its left (step down) arrow lit
+    SpinBarRight, // the same bar with its right (step up) arrow lit
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };
@@ -67,6 +74,9 @@ struct SkinColors {
     static QColor DropListBack();      // an open drop list's items and border
     static QColor DropListSelection(); // the item under the pointer in it
 };
+
+// The text colour drawn on a face of that kind and state (for widgets that draw their own text over a face).
+QColor SkinTextColor(SkinKind kind, SkinState state);
 
 // The one drawing routine: a face of the given kind and state with its caption, filling rect.
 void DrawSkinFace(QPainter& painter, const QRect& rect, SkinKind kind, SkinState state, const QString& caption,

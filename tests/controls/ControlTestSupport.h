@@ -1,11 +1,14 @@
 #pragma once
 // A recording page to host controls, synthetic pointer input and picture probes for the control tests.
 #include "platform/ui/SkinnedWindow.h"
+#include "support/LanguageScope.h"
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <chrono>
 #include <functional>
@@ -26,6 +29,8 @@ public:
     RecordingPage() { resize(320, 200); }
 
     std::vector<Notice> notices;
+    // Called as each message arrives, for tests that look at the sender's state at that moment.
+    std::function<void(const Notice&)> onNotice;
 
     int Count(UINT message) const
     {
@@ -42,11 +47,20 @@ public:
                 found.push_back(m);
         return found;
     }
+    std::vector<UINT> Sequence() const
+    {
+        std::vector<UINT> ids;
+        for (const Notice& m : notices)
+            ids.push_back(m.message);
+        return ids;
+    }
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         notices.push_back({message, wParam, lParam});
+        if (onNotice)
+            onNotice(notices.back());
         return 0;
     }
 };
@@ -90,6 +104,27 @@ inline void Leave(QWidget& w)
     QApplication::sendEvent(&w, &e);
 }
 
+inline void Wheel(QWidget& w, int delta)
+{
+    const QPointF at(w.width() / 2.0, w.height() / 2.0);
+    QWheelEvent e(at, w.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    QApplication::sendEvent(&w, &e);
+}
+inline void Key(QWidget& w, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&w, &release);
+}
+// Types plain characters one key at a time.
+inline void TypeKeys(QWidget& w, const QString& text)
+{
+    for (QChar c : text)
+        Key(w, c.isDigit() ? Qt::Key_0 + c.digitValue() : c == '.' ? Qt::Key_Period : Qt::Key_unknown, QString(c));
+}
+
 inline bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5))
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -99,6 +134,22 @@ inline bool WaitUntil(const std::function<bool()>& done, std::chrono::millisecon
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// Delivers what has been posted so far.
+inline void Flush()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Shows the window and makes it the active one, so that its controls can take the focus.
+inline void ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    WaitUntil([&window] { return window.isActiveWindow(); });
 }
 
 // Runs the event loop for a while, so that posted notices and due timers arrive.
@@ -145,14 +196,6 @@ inline QImage OnPage(QWidget& page, QWidget& child)
     return page.grab(child.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Sets the user-interface language for one test and restores it.
-class LanguageScope {
-public:
-    explicit LanguageScope(int language);
-    ~LanguageScope();
-
-private:
-    int m_saved;
-};
+using testing_support::LanguageScope;
 
 } // namespace controls_test

@@ -4,9 +4,6 @@
 // a second press, and the space bar clicks a focused button. Derived buttons hook in before that default handling.
 #include "controls/common/ControlWnd.h"
 
-constexpr int SW_HIDE = 0;
-constexpr int SW_SHOW = 5;
-
 class CButtonWnd : public CControlWnd {
 public:
     explicit CButtonWnd(QWidget* parent = nullptr, UINT id = 0);

@@ -11,6 +11,10 @@ constexpr UINT WM_DEV_RESTART_RESULT = 1324;  // repeat tick of a skin button: w
 constexpr UINT WM_SHOW_PAGE2 = 1325;          // repeat tick of an XP button: wParam id, lParam tick count from 1
 constexpr UINT WM_CTRL_HOVER = 1626;          // sent on pointer moves: wParam key-state flags, lParam control id
 constexpr UINT WM_DROPLIST_SELECT = 1826;     // a drop-list choice: to the button sent (index), to its parent posted (id, index)
+constexpr UINT WM_SLIDER_TAKE_FOCUS = 0x4C9;  // asks a fader to take the input focus
+constexpr UINT WM_SPIN_DISTANCE_STEP = 0x84C; // posted by a spin in distance mode after its WM_COMMAND: id, step
+constexpr UINT WM_SLIDER_MOVING = 0x28D1;     // posted by a fader while its thumb moves and on focus: id, raw position
+constexpr UINT WM_SLIDER_MOVED = 0x28D2;      // posted by a fader on release, a handled key, each wheel message
 
 constexpr WPARAM WM_LBUTTONDOWN = 0x201;
 constexpr WPARAM WM_LBUTTONDBLCLK = 0x203;

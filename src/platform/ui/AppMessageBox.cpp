@@ -4,7 +4,6 @@
 #include "platform/ui/GuiThread.h"
 #include "platform/ui/MessageBox.h"
 
-#include <algorithm>
 
 namespace platform::ui {
 
@@ -43,9 +42,9 @@ MessageBoxHook::~MessageBoxHook()
 
 int MessageBoxHook::Show(const platform::MessageBoxRequest& request)
 {
-    // RequestMessageBox calls this on the GUI thread only.
-    const int timeout = std::max(0, request.timeoutMs); // negative codes are captions, not time-outs
-    return RunBox(request.text, request.type, request.caption.isEmpty() ? g_strAppTitle : request.caption, timeout);
+    // RequestMessageBox calls this on the GUI thread only. A negative code names a caption and never closes the box.
+    return RunBox(request.text, request.type, request.caption.isEmpty() ? g_strAppTitle : request.caption,
+                  request.timeoutMs);
 }
 
 } // namespace platform::ui

@@ -1,8 +1,8 @@
 #include "platform/ui/SkinService.h"
 
-#include "res/SkinTable.h"
-
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace platform::ui {
 
@@ -27,6 +27,23 @@ QPixmap LoadSkin(UINT id, QSize expectedSize)
         return it->second;
     }
     return QPixmap::fromImage(res::RenderPlaceholder(id, expectedSize));
+}
+
+QPixmap LoadSkinInState(UINT id, res::SkinState state)
+{
+    const res::SkinEntry* e = res::FindSkin(id);
+    if (!e)
+        return QPixmap::fromImage(res::RenderPlaceholder(id, {}));
+    if (e->state == state)
+        return LoadSkin(id);
+    static std::map<std::pair<UINT, res::SkinState>, QPixmap> cache;
+    auto [it, added] = cache.try_emplace({id, state});
+    if (added) {
+        res::SkinEntry restated = *e;
+        restated.state = state;
+        it->second = QPixmap::fromImage(res::RenderSkin(restated));
+    }
+    return it->second;
 }
 
 } // namespace platform::ui

@@ -2,6 +2,7 @@
 // Window message numbers and word packing used by the skinned windows.
 #include "platform/WinTypes.h"
 
+constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_MOUSEHOVER = 0x02A1;
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 
@@ -10,6 +11,11 @@ constexpr UINT TME_HOVER = 0x1;
 constexpr UINT TME_LEAVE = 0x2;
 
 constexpr WORD BN_CLICKED = 0;
+
+// Show commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOW = 5;
 
 constexpr WPARAM MAKEWPARAM(unsigned low, unsigned high) { return WPARAM((low & 0xFFFF) | ((high & 0xFFFF) << 16)); }
 constexpr LPARAM MAKELPARAM(int low, int high) { return LPARAM(DWORD((low & 0xFFFF) | ((high & 0xFFFF) << 16))); }

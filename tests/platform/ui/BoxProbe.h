@@ -1,6 +1,7 @@
 #pragma once
 // Runs a modal box and lets a probe look at it (and end it) from inside its modal loop.
 #include "platform/ui/MessageBox.h"
+#include "support/LanguageScope.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,14 +30,6 @@ inline void PressKey(QWidget& widget, int key)
     QApplication::sendEvent(&widget, &press);
 }
 
-// Sets the user-interface language for one test and restores it.
-class LanguageScope {
-public:
-    explicit LanguageScope(int language);
-    ~LanguageScope();
-
-private:
-    int m_saved;
-};
+using testing_support::LanguageScope;
 
 } // namespace ui_test

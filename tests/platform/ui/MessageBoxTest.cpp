@@ -1,6 +1,7 @@
 #include "BoxProbe.h"
 
 #include "platform/AppTitle.h"
+#include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"
 #include "platform/ui/AppMessageBox.h"
 #include "platform/ui/MessageBox.h"
@@ -233,6 +234,21 @@ TEST(MessageBoxHook, TimedMessageBoxPassesItsTimeOutAsTheCode)
     });
     EXPECT_EQ(platform::ui::TimedMessageBox(nullptr, "Warning text", "ignored", 4, 0, 2001), platform::IDNO);
     EXPECT_EQ(title, "Warning");
+}
+
+TEST(MessageBoxHook, RequestCarriesACaptionCode)
+{
+    LanguageScope english(0);
+    platform::ui::MessageBoxHook hook;
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (auto* box = dynamic_cast<CMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            Button(*box, 1)->click();
+        }
+    });
+    EXPECT_EQ(platform::RequestMessageBox("Question", {}, platform::MB_YESNO, -2), platform::IDYES);
+    EXPECT_EQ(title, GetLocalText(g_strPromptZh)) << "the Chinese prompt title, whatever the language";
 }
 
 TEST(CMsgBox, CreatesOneHiddenWindowAndPressesEnterInItsTimedBox)

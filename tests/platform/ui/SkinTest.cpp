@@ -1,6 +1,7 @@
 #include "platform/ui/SkinPushButton.h"
 #include "platform/ui/SkinService.h"
 #include "res/SkinTable.h"
+#include "support/ImageDifference.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,7 @@ QImage Face(SkinKind kind, SkinState state, const char* caption = "CH1")
     return res::RenderSkin({1, 60, 24, kind, state, caption});
 }
 
-// Mean absolute channel difference per pixel.
-double Difference(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor ca = a.pixelColor(x, y);
-            const QColor cb = b.pixelColor(x, y);
-            sum += std::abs(ca.red() - cb.red()) + std::abs(ca.green() - cb.green()) + std::abs(ca.blue() - cb.blue());
-        }
-    return sum / (a.width() * a.height());
-}
+using testing_support::ImageDifference;
 
 } // namespace
 
@@ -50,7 +40,7 @@ TEST(Skin, ButtonStatesAreClearlyDifferent)
     for (SkinState a : states)
         for (SkinState b : states)
             if (a != b) {
-                EXPECT_GT(Difference(Face(SkinKind::Button, a), Face(SkinKind::Button, b)), 8.0)
+                EXPECT_GT(ImageDifference(Face(SkinKind::Button, a), Face(SkinKind::Button, b)), 8.0)
                     << int(a) << " vs " << int(b);
             }
 }

@@ -1,0 +1,91 @@
+#pragma once
+// The numeric edit of every editor page: an integer value with a range and a value type that decides how it is
+// shown and how a typed text is read back (the model's value formats). It commits a typed text when it loses the
+// focus and tells its parent with WM_COMMAND (code 0); a left click tells the parent first, before the focus
+// moves. While it has the focus it is highlighted, together with its buddy fader; a read-only edit can carry an
+// arrow bar that steps its spin.
+#include "controls/edits/SpinBtn.h"
+#include "model/text/ValueFormat.h"
+#include "platform/Messages.h"
+#include "platform/WinTypes.h"
+
+#include <QLineEdit>
+
+class CBitmapSlider;
+class CNumSpin;
+
+class CNumEdit : public QLineEdit, public platform::MessageTarget {
+public:
+    explicit CNumEdit(QWidget* parent = nullptr, UINT id = 0);
+
+    UINT GetDlgCtrlID() const;
+
+    // Set-up.
+    void SetValueType(int nType, const QString& strUnit = {});
+    int GetValueType() const { return m_state.nType; }
+    void SetRange(int nMin, int nMax); // the value becomes nMin; the text stays until the next ShowValue
+    int GetRangeMin() const { return m_state.nMin; }
+    int GetRangeMax() const { return m_state.nMax; }
+    void SetScale(double dScale) { m_state.dScale = dScale; }
+    void SetOffset(double dOffset) { m_state.dOffset = dOffset; }
+    void SetTemperature(int nCode);
+    void SetBuddySlider(CBitmapSlider* slider) { m_pBuddySlider = slider; }
+    void CreateSpinBtn(UINT nID);
+    void BindSpinBtn(UINT nID, CNumSpin* spin);
+    CSpinBtn& SpinBtn() { return m_SpinBtn; }
+    bool HasSpinBtn() const { return m_bSpinBtnCreated; }
+
+    // Value.
+    void SetValue(int nValue); // ignored outside the range
+    int GetValue();            // reads a typed text first
+    BOOL IsModified() const { return m_bModified; }
+    void SetModified(BOOL bModified) { m_bModified = bModified != 0; }
+    BOOL ShowValue();
+    void StepBy(int nDelta);
+
+    // Look and window.
+    void SetHighlight(BOOL bOn);
+    BOOL IsHighlighted() const { return m_bHighlight; }
+    void RefreshLanguage();
+    void ShowWindow(int nCmdShow);
+    BOOL IsShowChanged() const { return m_bShowChanged; }
+    void EnableWindow(BOOL bEnable) { setEnabled(bEnable != 0); }
+    void SetReadOnly(BOOL bReadOnly);
+    res::SkinState CurrentState() const;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void OnFocusGained();
+    void ClickNotice();
+    void NotifyCommitted();
+    void InvalidateUnder();
+    void RefreshLook();
+
+    // Value.
+    NumEditState m_state;
+    bool m_bModified = false;
+
+    // Companions.
+    CBitmapSlider* m_pBuddySlider = nullptr;
+    CSpinBtn m_SpinBtn;
+    bool m_bSpinBtnCreated = false;
+
+    // Look and visibility.
+    bool m_bHighlight = false;
+    bool m_bHovered = false;
+    bool m_bShown = true;
+    bool m_bShowChanged = false;
+    res::SkinState m_lookState = res::SkinState::Normal;
+};
