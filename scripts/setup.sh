@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   libhidapi-dev libudev-dev libcjson-dev libopencc-dev
   fonts-liberation2 fonts-wqy-microhei fontconfig
-  iputils-ping
+  iputils-ping poppler-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )

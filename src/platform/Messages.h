@@ -50,4 +50,13 @@ LRESULT SendMessage(Hwnd target, UINT message, WPARAM wParam = 0, LPARAM lParam 
 
 bool IsWindow(Hwnd target);
 
+// WM_NOTIFY: a control tells its owner something; lParam points at a record that starts with this header and is
+// valid only while the message is being sent (never post it).
+constexpr UINT WM_NOTIFY = 0x004E;
+struct NMHDR {
+    Hwnd hwndFrom = 0; // the sending control
+    UINT idFrom = 0;   // its control id
+    int code = 0;      // what happened
+};
+
 } // namespace platform

@@ -17,6 +17,15 @@ struct CPoint {
     constexpr bool operator==(const CPoint&) const = default;
 };
 
+struct CSize {
+    int cx = 0;
+    int cy = 0;
+
+    constexpr CSize() = default;
+    constexpr CSize(int w, int h) : cx(w), cy(h) {}
+    constexpr bool operator==(const CSize&) const = default;
+};
+
 struct CRect {
     int left = 0;
     int top = 0;

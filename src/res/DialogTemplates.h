@@ -6,7 +6,17 @@
 
 namespace res {
 
-enum class DlgItemKind { DefPushButton, PushButton, Static, Edit, GroupBox, CheckBox };
+enum class DlgItemKind {
+    DefPushButton,
+    PushButton,
+    Static,
+    Edit,
+    GroupBox,
+    CheckBox,
+    // Custom controls: a placeholder window of the registered window class of that name, which the control's
+    // library replaces by its own widget (platform/ui/WindowClasses.h).
+    CellGridWindow,
+};
 
 // Item style bits.
 constexpr unsigned kItemCentre = 0x1;   // centred text
@@ -14,6 +24,7 @@ constexpr unsigned kItemRight = 0x2;    // right-aligned text
 constexpr unsigned kItemTabStop = 0x4;
 constexpr unsigned kItemHidden = 0x8;   // created hidden
 constexpr unsigned kItemReadOnly = 0x10;
+constexpr unsigned kItemBorder = 0x20;   // thin border round the control
 
 struct DialogItem {
     UINT id;

@@ -1,5 +1,7 @@
 #include "res/StringTable.h"
 
+#include "platform/Locale.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -39,10 +41,29 @@ constexpr StringEntry kStrings[] = {
     {6222, "L-Subwoofer"},  {6322, "左超低频"},
     {6223, "R-Subwoofer"},  {6323, "右超低频"},
     {6224, "Subwoofer"},    {6324, "超低频"},
+
+    // Grid cell menu: Chinese 6100-6101, English 6120-6121.
+    {6100, "加载 机器预置场景(&E)"},
+    {6101, "另存为 机器预置场景(&I)"},
+    {6120, "Load Machine Preset(&E)"},
+    {6121, "Save As Machine Preset(&I)"},
+};
+
+// The traditional-Chinese block, picked by a traditional-Chinese system locale in place of the rows above.
+constexpr StringEntry kTraditionalStrings[] = {
+    // Grid cell menu.
+    {6100, "加載 机器預置場景(&E)"},
+    {6101, "另存為 机器預置場景(&I) "},
 };
 
 const StringEntry* Find(UINT id)
 {
+    if (platform::IsTraditionalChineseLocale(platform::SystemLocaleId())) {
+        auto t = std::find_if(std::begin(kTraditionalStrings), std::end(kTraditionalStrings),
+                              [id](const StringEntry& e) { return e.id == id; });
+        if (t != std::end(kTraditionalStrings))
+            return &*t;
+    }
     auto it = std::find_if(std::begin(kStrings), std::end(kStrings), [id](const StringEntry& e) { return e.id == id; });
     return it == std::end(kStrings) ? nullptr : &*it;
 }

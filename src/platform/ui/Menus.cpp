@@ -19,8 +19,7 @@ void AddItems(QMenu& menu, const std::vector<res::MenuItem>& items)
         } else if (!item.popup.empty()) {
             AddItems(*menu.addMenu(item.text), item.popup);
         } else {
-            QAction* action = menu.addAction(item.text);
-            action->setProperty(kCommandProperty, QVariant::fromValue(item.command));
+            AppendMenu(menu, item.command, item.text);
         }
     }
 }
@@ -40,6 +39,21 @@ std::unique_ptr<QMenu> LoadMenu(UINT id, QWidget* parent)
 UINT CommandOf(const QAction* action)
 {
     return action ? action->property(kCommandProperty).value<UINT>() : 0;
+}
+
+QAction* AppendMenu(QMenu& menu, UINT command, const QString& text)
+{
+    QAction* action = menu.addAction(text);
+    action->setProperty(kCommandProperty, QVariant::fromValue(command));
+    return action;
+}
+
+bool ModifyMenu(QMenu& menu, UINT command, const QString& text)
+{
+    QAction* action = FindCommand(menu, command);
+    if (action)
+        action->setText(text);
+    return action != nullptr;
 }
 
 QAction* FindCommand(const QMenu& menu, UINT command)

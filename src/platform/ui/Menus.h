@@ -18,6 +18,10 @@ namespace platform::ui {
 std::unique_ptr<QMenu> LoadMenu(UINT id, QWidget* parent = nullptr);
 
 UINT CommandOf(const QAction* action);
+// A string item with a command id at the end of menu.
+QAction* AppendMenu(QMenu& menu, UINT command, const QString& text);
+// Gives the item of command a new text; false when the menu has no such item.
+bool ModifyMenu(QMenu& menu, UINT command, const QString& text);
 QAction* FindCommand(const QMenu& menu, UINT command); // searches submenus too
 bool EnableMenuItem(QMenu& menu, UINT command, bool enable);
 bool CheckMenuItem(QMenu& menu, UINT command, bool check);

@@ -2,10 +2,13 @@
 
 #include "platform/ui/ControlId.h"
 #include "platform/ui/SkinPushButton.h"
+#include "platform/ui/WindowClasses.h"
 #include "res/DialogTemplates.h"
 #include "res/SkinTable.h"
 
 #include <QCheckBox>
+#include <QDebug>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,18 @@
 namespace platform::ui {
 
 namespace {
+
+QWidget* MakeCustomControl(const char* windowClass, const res::DialogItem& item, QWidget* parent)
+{
+    QWidget* control = CreateWindowOfClass(QString::fromLatin1(windowClass), parent);
+    if (!control) {
+        qWarning() << "dialog control" << item.id << "has the unregistered window class" << windowClass;
+        return nullptr;
+    }
+    if (auto* frame = qobject_cast<QFrame*>(control); frame && (item.style & res::kItemBorder))
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return control;
+}
 
 QWidget* MakeControl(const res::DialogItem& item, QWidget* parent)
 {
@@ -44,6 +59,7 @@ QWidget* MakeControl(const res::DialogItem& item, QWidget* parent)
     }
     case res::DlgItemKind::GroupBox: return new QGroupBox(text, parent);
     case res::DlgItemKind::CheckBox: return new QCheckBox(text, parent);
+    case res::DlgItemKind::CellGridWindow: return MakeCustomControl("CellGridWindow", item, parent);
     }
     return nullptr;
 }
@@ -91,17 +107,25 @@ bool SkinnedDialog::Create()
     return true;
 }
 
+QWidget* CreateDialogItem(const res::DialogItem& item, const DialogBaseUnits& units, QWidget* parent)
+{
+    QWidget* control = MakeControl(item, parent);
+    if (!control)
+        return nullptr;
+    SetControlId(control, item.id);
+    control->setGeometry(MapDialogRect(units, item.x, item.y, item.cx, item.cy));
+    control->setFocusPolicy((item.style & res::kItemTabStop) ? Qt::StrongFocus : Qt::NoFocus);
+    if (item.style & res::kItemHidden)
+        control->hide();
+    return control;
+}
+
 void SkinnedDialog::CreateControls(const res::DialogTemplate& tmpl)
 {
     for (const res::DialogItem& item : tmpl.items) {
-        QWidget* control = MakeControl(item, this);
+        QWidget* control = CreateDialogItem(item, m_units, this);
         if (!control)
             continue;
-        SetControlId(control, item.id);
-        control->setGeometry(MapDialogRect(m_units, item.x, item.y, item.cx, item.cy));
-        control->setFocusPolicy((item.style & res::kItemTabStop) ? Qt::StrongFocus : Qt::NoFocus);
-        if (item.style & res::kItemHidden)
-            control->hide();
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             const UINT id = item.id;
             QObject::connect(button, &QPushButton::clicked, this, [this, id] {

@@ -10,10 +10,15 @@
 #include <QDialog>
 
 namespace res {
+struct DialogItem;
 struct DialogTemplate;
 }
 
 namespace platform::ui {
+
+// One control of a template as a child of parent: made, given its id and its place, focus and visibility.
+// nullptr when its kind cannot be made (a custom window class that nobody registered).
+QWidget* CreateDialogItem(const res::DialogItem& item, const DialogBaseUnits& units, QWidget* parent);
 
 class SkinnedDialog : public QDialog, public platform::MessageTarget {
 public:
