@@ -3,7 +3,7 @@
 #include "grid/GridCtrl.h"
 
 #include "grid/GridDC.h"
-#include "model/Globals.h"
+#include "platform/Language.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Menus.h"

@@ -2,7 +2,8 @@
 // A window that owns grids in tests: it records the grid notifications it is sent and the other messages it
 // receives, and answers notifications with a chosen value.
 #include "grid/GridCtrl.h"
-#include "model/Globals.h"
+#include "platform/Language.h"
+#include "platform/ui/SharedDrawing.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
