@@ -1,34 +1,20 @@
-#include "model/filters/ValueTables.h"
-#include "platform/AppTitle.h"
-#include "platform/Language.h"
-#include "platform/Locale.h"
-#include "platform/ui/AppMessageBox.h"
-#include "platform/ui/SharedDrawing.h"
+// The program: the application object's start-up, message loop and exit.
+#include "app/startup/HMT512App.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    // Laid out for 96 dots per inch: no high-DPI scaling.
+    // Laid out for 96 dots per inch: no high-DPI scaling, fonts at 96 dpi.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
+    qputenv("QT_FONT_DPI", "96");
+    // Taken before Qt removes the options it knows from argv.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
-    InitDelayStep();
-    CreateSharedDrawingObjects();
-    switch (platform::SystemLocaleId()) {
-    case platform::kLocaleChineseSimplified: g_nLanguage = 1; break;
-    case platform::kLocaleChineseTaiwan:
-    case platform::kLocaleChineseHongKong: g_nLanguage = 2; break;
-    default: g_nLanguage = 0; break;
-    }
-
-    // Every message box of the program, also those asked for by code without widgets, is the skinned box.
-    platform::ui::MessageBoxHook messageBoxHook;
-
-    QMainWindow window;
-    window.setWindowTitle(g_strAppTitle);
-    window.resize(1284, 732);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    if (theApp.InitInstance(arguments))
+        theApp.Run();
+    return theApp.ExitInstance();
 }

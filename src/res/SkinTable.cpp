@@ -65,6 +65,8 @@ const std::vector<SkinEntry> kSkins = {
     {805, 90, 22, SkinKind::SpinBarLeft, SkinState::Hover, ""},
     {806, 90, 22, SkinKind::SpinBar, SkinState::Hover, ""},
     {807, 90, 22, SkinKind::SpinBarRight, SkinState::Hover, ""},
+    // Application: the main frame's icon.
+    {273, 32, 32, SkinKind::Button, SkinState::Checked, "V"},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "BoxProbe.h"
 
 #include "platform/ui/MessageBox.h"
+#include "support/WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +10,11 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QPainter>
 #include <QRawFont>
 
 using platform::ui::CMessageBox;
 
 namespace {
-
-// The client area grabbed from the offscreen window under a drawn title bar with the box's caption.
-QImage Picture(CMessageBox& box)
-{
-    const QImage client = box.grab().toImage();
-    constexpr int kTitle = 24;
-    QImage image(client.width() + 2, client.height() + kTitle + 1, QImage::Format_RGB32);
-    image.fill(QColor(0x50, 0x55, 0x6E));
-    QPainter p(&image);
-    p.drawImage(1, kTitle, client);
-    p.setPen(Qt::white);
-    p.setFont(box.font());
-    p.drawText(QRect(8, 0, image.width() - 16, kTitle), Qt::AlignVCenter | Qt::AlignLeft, box.windowTitle());
-    return image;
-}
 
 QImage Shoot(int language, const QString& text, UINT type, int code, const char* file)
 {
@@ -38,7 +23,7 @@ QImage Shoot(int language, const QString& text, UINT type, int code, const char*
     EXPECT_TRUE(box.Create());
     box.show();
     QCoreApplication::processEvents();
-    const QImage image = Picture(box);
+    const QImage image = testing_support::WindowPicture(box);
     QDir().mkpath(VRQA_ARTIFACT_DIR);
     EXPECT_TRUE(image.save(QString(VRQA_ARTIFACT_DIR) + "/" + file));
     box.hide();

@@ -1,0 +1,81 @@
+#include "app/frames/MainFrame.h"
+
+#include "app/frames/ChildFrame.h"
+#include "model/document/SessionState.h"
+#include "platform/AppTitle.h"
+
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
+
+#include <algorithm>
+
+CMainFrame::CMainFrame() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setGeometry(0, 0, kWidth, kHeight);
+    setFixedSize(kWidth, kHeight);
+    setWindowTitle(g_strAppTitle);
+    CenterWindow();
+    OnSize();
+
+    for (QScreen* screen : QGuiApplication::screens())
+        WatchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        WatchScreen(screen);
+        OnDisplayChange();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { OnDisplayChange(); });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { OnDisplayChange(); });
+}
+
+CChildFrame* CMainFrame::CreateChildFrame()
+{
+    if (!m_pChildFrame)
+        m_pChildFrame = new CChildFrame(this);
+    return m_pChildFrame;
+}
+
+void CMainFrame::WatchScreen(QScreen* screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, [this] { OnDisplayChange(); });
+}
+
+void CMainFrame::CenterWindow()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // A screen smaller than the frame keeps its top-left corner on the screen.
+    move(std::max(area.left(), area.left() + (area.width() - width()) / 2),
+         std::max(area.top(), area.top() + (area.height() - height()) / 2));
+}
+
+void CMainFrame::OnDisplayChange()
+{
+    move(0, 0);
+    resize(kWidth, kHeight);
+    show();
+}
+
+void CMainFrame::OnSize()
+{
+    if (isMinimized())
+        return;
+    if (g_nEditMode == 1 || g_nEditMode == 2)
+        setWindowTitle(g_strAppTitle);
+    setMask(QRegion(rect().adjusted(kClip, kClip, -kClip, -kClip)));
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    OnSize();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        OnSize();
+}

@@ -1,0 +1,3 @@
+#include "platform/ui/SpeakerTypeMenu.h"
+
+std::unique_ptr<QMenu> g_menuSpeakerType;
