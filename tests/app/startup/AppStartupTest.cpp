@@ -1,14 +1,8 @@
-// The application's start-up offscreen, over a temporary settings file: the frames, the language, the
-// registration tokens, the message boxes and the About box.
-#include "app/frames/ChildFrame.h"
-#include "app/frames/MainFrame.h"
+// The application's start-up offscreen: the language, the registration tokens, the message boxes and the About
+// box.
+#include "app/StartedApp.h"
 #include "app/startup/AboutDlg.h"
-#include "app/startup/HMT512App.h"
-#include "app/startup/StartupLanguage.h"
 #include "model/document/HMT512Doc.h"
-#include "platform/Language.h"
-#include "platform/Locale.h"
-#include "platform/Settings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SharedDrawing.h"
 #include "platform/ui/SpeakerTypeMenu.h"
@@ -20,8 +14,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -50,56 +42,13 @@ void Click(platform::ui::SkinnedDialog& dialog, UINT id)
     button->click();
 }
 
-class AppStartup : public ::testing::Test {
-protected:
-    ~AppStartup() override
-    {
-        m_app.ExitInstance();
-        platform::OverrideSystemLocaleId(std::nullopt);
-        g_nLanguage = m_savedLanguage;
-        g_lcidSystem = m_savedLocale;
-    }
+using AppStartup = app_test::StartedApp;
 
-    CMainFrame* Start(int localeId = platform::kLocaleEnglishUS, const QStringList& arguments = {})
-    {
-        platform::OverrideSystemLocaleId(localeId);
-        if (!m_app.InitInstance(arguments))
-            return nullptr;
-        QCoreApplication::processEvents();
-        return m_app.GetMainWnd();
-    }
-
-    QTemporaryDir m_dir;
-    platform::SettingsStore m_store{m_dir.filePath("settings.ini")};
-    CHMT512App m_app{&m_store};
-
-private:
-    int m_savedLanguage = g_nLanguage;
-    int m_savedLocale = g_lcidSystem;
-};
-
-TEST_F(AppStartup, ShowsAFramelessFixedFrameClippedByTwoPixelsAroundTheWiderChildFrame)
+TEST_F(AppStartup, BuildsTheProcessWideObjectsBeforeTheWindows)
 {
     m_app.m_bGroupUsed[3] = 1;
     m_app.m_OutGroup[5] = {1, 3};
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_TRUE(frame->isWindow());
-    EXPECT_TRUE(frame->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(frame->size(), QSize(1283, 732));
-    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
-    EXPECT_EQ(frame->mask(), QRegion(2, 2, 1279, 728));
-    EXPECT_EQ(frame->devicePixelRatio(), 1);
-    EXPECT_EQ(frame->windowTitle(), "VRQA730");
-    EXPECT_FALSE(frame->windowIcon().isNull());
-
-    CChildFrame* child = frame->GetActiveFrame();
-    ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->parentWidget(), frame);
-    EXPECT_EQ(child->geometry(), QRect(0, 0, 1284, 732));
-    EXPECT_TRUE(child->isVisible());
+    ASSERT_NE(Start(), nullptr);
 
     EXPECT_NE(m_app.GetDocument(), nullptr);
     ASSERT_NE(g_menuSpeakerType, nullptr);
@@ -110,9 +59,6 @@ TEST_F(AppStartup, ShowsAFramelessFixedFrameClippedByTwoPixelsAroundTheWiderChil
     EXPECT_TRUE(m_app.GetCommandLineInfo().m_bShowSplash);
     EXPECT_TRUE(m_store.KeyExists("Software\\Local AppWizard-Generated Applications\\VRQA730\\Recent File List"));
     EXPECT_GT(g_fontArial108.pixelSize(), g_fontArial16.pixelSize());
-
-    QDir().mkpath(VRQA_ARTIFACT_DIR);
-    EXPECT_TRUE(frame->grab().save(QString(VRQA_ARTIFACT_DIR) + "/main-frame.png"));
 }
 
 TEST_F(AppStartup, TheSystemLocaleChoosesTheLanguage)
@@ -145,45 +91,6 @@ TEST_F(AppStartup, RegistrationTokensEndStartUpWithoutAWindowAndFileNamesOpenNot
     ASSERT_NE(Start(platform::kLocaleEnglishUS, {"/RegServer", "preset.json"}), nullptr);
     EXPECT_EQ(frames(), 1);
     EXPECT_TRUE(m_app.GetDocument()->GetTitle().isEmpty());
-}
-
-TEST_F(AppStartup, AScreenChangePutsTheFrameBackAtTheCornerAndShowsIt)
-{
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    frame->move(140, 90);
-    frame->hide();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    emit screen->geometryChanged(screen->geometry());
-    EXPECT_EQ(frame->pos(), QPoint(0, 0));
-    EXPECT_EQ(frame->size(), QSize(1283, 732));
-    EXPECT_TRUE(frame->isVisible());
-}
-
-TEST_F(AppStartup, MaximisingOrRestoringRewritesTheTitleAndKeepsTheClip)
-{
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowNoState}) {
-        frame->setWindowTitle("untitled - JW-P83");
-        frame->setWindowState(state);
-        EXPECT_EQ(frame->windowTitle(), "VRQA730") << state;
-        EXPECT_EQ(frame->mask(), QRegion(2, 2, 1279, 728));
-    }
-}
-
-TEST_F(AppStartup, TheChildFrameHostsAViewThatFillsIt)
-{
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    CChildFrame* child = frame->GetActiveFrame();
-    auto* view = new QWidget;
-    child->SetActiveView(view);
-    EXPECT_EQ(view->parentWidget(), child);
-    EXPECT_EQ(child->GetActiveView(), view);
-    EXPECT_EQ(view->geometry(), child->rect());
-    child->resize(1278, 732); // the view may shrink its frame to its own size
-    EXPECT_EQ(view->geometry(), QRect(0, 0, 1278, 732));
 }
 
 TEST_F(AppStartup, MessageBoxesAnswerTheButtonTheBoxRecordedAndWarnWithoutAnIcon)

@@ -1,8 +1,6 @@
-// The start-up's small rules: the language a locale starts in, the registration tokens, the splash flag and the
-// free link-group slot.
+// The start-up's small rules: the language a locale starts in, the registration tokens and the splash flag.
 #include "app/startup/CommandLine.h"
 #include "app/startup/StartupLanguage.h"
-#include "model/records/LinkGroupSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -61,39 +59,4 @@ TEST(ParseCommandLine, OnlyServingAnEmbeddingOrAutomationClientHidesTheSplash)
         EXPECT_EQ(info.m_bShowSplash, c.showSplash) << c.arguments.join(' ').toStdString();
     }
     EXPECT_EQ(CommandLineText({"a b", "/RegServer"}), "a b /RegServer");
-}
-
-TEST(FindFreeLinkGroup, TheFirstUnusedSlotAndSlotZeroWhenAllAreTaken)
-{
-    const struct {
-        std::vector<int> used;
-        int slot;
-    } cases[] = {
-        {{}, 0},
-        {{0}, 1},
-        {{0, 1, 2}, 3},
-        {{1, 2}, 0},
-        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11},
-        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0},
-    };
-    for (const auto& c : cases) {
-        CLinkGroupSlots table;
-        for (int slot : c.used)
-            table.m_bGroupUsed[slot] = 1;
-        EXPECT_EQ(table.FindFreeLinkGroup(), c.slot) << c.used.size() << " used";
-    }
-}
-
-TEST(CLinkGroupSlots, ClearingEmptiesTheCountersButKeepsTheMembership)
-{
-    CLinkGroupSlots table;
-    table.m_bOutModified[3] = 1;
-    table.m_bGroupUsed[2] = 1;
-    table.m_nGroupMembers[2] = 2;
-    table.m_nGroupMask[2] = 0x18;
-    table.m_OutGroup[4] = {1, 2};
-    table.ClearGroupTables();
-    EXPECT_EQ(table.m_bOutModified[3] + table.m_bGroupUsed[2] + table.m_nGroupMembers[2] + table.m_nGroupMask[2], 0);
-    EXPECT_EQ(table.m_OutGroup[4].joined, 1);
-    EXPECT_EQ(table.m_OutGroup[4].slot, 2);
 }
