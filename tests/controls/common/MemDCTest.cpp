@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+#include <QTemporaryDir>
+
 namespace {
 
 const QColor kOld(0x10, 0x20, 0x30);
@@ -61,4 +64,17 @@ TEST(MemDC, WithoutARectangleTakesTheClipBox)
     }
     EXPECT_EQ(target.pixelColor(5, 5), kNew);
     EXPECT_EQ(target.pixelColor(20, 20), kOld);
+}
+
+TEST(MemDC, PrintingDrawsStraightToThePrinter)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page.pdf"));
+    QPainter painter(&printer);
+    const QRect area(10, 10, 50, 50);
+    CMemDC dc(painter, &area, true);
+    EXPECT_FALSE(dc.IsOffScreen());
+    EXPECT_EQ(&dc.Painter(), &painter);
 }
