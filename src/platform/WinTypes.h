@@ -17,6 +17,8 @@ using COLORREF = std::uint32_t; // 0x00BBGGRR
 #define FALSE 0
 #endif
 
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_USER = 0x0400;

@@ -28,8 +28,12 @@ const std::vector<DialogTemplate> kTemplates = {
 
 const DialogTemplate* FindDialogTemplate(UINT id)
 {
-    auto it = std::find_if(kTemplates.begin(), kTemplates.end(), [id](const DialogTemplate& t) { return t.id == id; });
-    return it == kTemplates.end() ? nullptr : &*it;
+    for (const std::vector<DialogTemplate>* table : {&kTemplates, &DeviceDialogTemplates()}) {
+        auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
+        if (it != table->end())
+            return &*it;
+    }
+    return nullptr;
 }
 
 } // namespace res

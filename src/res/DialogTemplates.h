@@ -13,6 +13,8 @@ enum class DlgItemKind {
     Edit,
     GroupBox,
     CheckBox,
+    RadioButton,
+    ComboBox,
     // Custom controls: a placeholder window of the registered window class of that name, which the control's
     // library replaces by its own widget (platform/ui/WindowClasses.h).
     CellGridWindow,
@@ -25,6 +27,7 @@ constexpr unsigned kItemTabStop = 0x4;
 constexpr unsigned kItemHidden = 0x8;   // created hidden
 constexpr unsigned kItemReadOnly = 0x10;
 constexpr unsigned kItemBorder = 0x20;   // thin border round the control
+constexpr unsigned kItemMultiLine = 0x40; // an edit of several lines that scrolls
 
 struct DialogItem {
     UINT id;
@@ -52,6 +55,9 @@ struct DialogTemplate {
 };
 
 const DialogTemplate* FindDialogTemplate(UINT id);
+
+// Tables kept in files of their own, which the lookup gathers.
+const std::vector<DialogTemplate>& DeviceDialogTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 

@@ -1,5 +1,6 @@
 #include "res/MenuTables.h"
 
+#include "res/DeviceDialogTemplates.h"
 #include "res/StringTable.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ const std::vector<MenuTemplate>& Menus()
     static const std::vector<MenuTemplate> menus = {
         SpeakerMenu(kMenuSpeakerTypeZh, kSpeakerNameZh),
         SpeakerMenu(kMenuSpeakerTypeEn, kSpeakerNameEn),
+        // The link popup of the connect button and of the firmware update.
+        {kMenuLink, {{kCmdLinkUsb, QStringLiteral("USB"), {}, false}, {kCmdLinkNetwork, QStringLiteral("Network"), {}, false}}},
     };
     return menus;
 }

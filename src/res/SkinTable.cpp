@@ -67,6 +67,8 @@ const std::vector<SkinEntry> kSkins = {
     {807, 90, 22, SkinKind::SpinBarRight, SkinState::Hover, ""},
     // Application: the main frame's icon.
     {273, 32, 32, SkinKind::Button, SkinState::Checked, "V"},
+    // The About box's picture.
+    {275, 64, 64, SkinKind::Button, SkinState::Checked, "DSP"},
 };
 
 } // namespace

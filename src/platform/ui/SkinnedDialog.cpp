@@ -7,12 +7,15 @@
 #include "res/SkinTable.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 namespace platform::ui {
 
@@ -53,6 +56,11 @@ QWidget* MakeControl(const res::DialogItem& item, QWidget* parent)
         return label;
     }
     case res::DlgItemKind::Edit: {
+        if (item.style & res::kItemMultiLine) {
+            auto* edit = new QPlainTextEdit(text, parent);
+            edit->setReadOnly(item.style & res::kItemReadOnly);
+            return edit;
+        }
         auto* edit = new QLineEdit(text, parent);
         edit->setReadOnly(item.style & res::kItemReadOnly);
         return edit;
@@ -60,6 +68,8 @@ QWidget* MakeControl(const res::DialogItem& item, QWidget* parent)
     case res::DlgItemKind::GroupBox: return new QGroupBox(text, parent);
     case res::DlgItemKind::CheckBox: return new QCheckBox(text, parent);
     case res::DlgItemKind::CellGridWindow: return MakeCustomControl("CellGridWindow", item, parent);
+    case res::DlgItemKind::RadioButton: return new QRadioButton(text, parent);
+    case res::DlgItemKind::ComboBox: return new QComboBox(parent);
     }
     return nullptr;
 }
@@ -162,6 +172,8 @@ void SkinnedDialog::SetDlgItemText(UINT id, const QString& text)
         button->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(w))
+        lines->setPlainText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(w))
         group->setTitle(text);
 }
@@ -175,6 +187,8 @@ QString SkinnedDialog::GetDlgItemText(UINT id) const
         return button->text();
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(w))
+        return lines->toPlainText();
     if (auto* group = qobject_cast<QGroupBox*>(w))
         return group->title();
     return {};
