@@ -1,6 +1,7 @@
 #pragma once
 // How code without widgets asks for a common file dialog. The user-interface layer installs the service that
-// shows the dialog; tests install a recorder. Dialogs are modal and run on the GUI thread only.
+// shows the dialog; tests install a recorder. Dialogs are modal and run on the GUI thread only. An open dialog
+// chooses an existing file; a save dialog never requires the file to exist.
 #include <QString>
 
 #include <optional>
@@ -8,11 +9,12 @@
 namespace platform {
 
 struct FileDialogRequest {
-    bool open = true;         // an open-file dialog; a save-file dialog otherwise
-    QString defaultExtension; // appended when the typed name has none, e.g. "bin"
-    QString filter;           // "description|pattern|description|pattern||"
-    QString folder;           // where the dialog starts
-    QString fileName;         // the name it proposes
+    bool open = true;              // an open-file dialog; a save-file dialog otherwise
+    bool confirmOverwrite = false; // a save dialog asks before replacing an existing file
+    QString defaultExtension;      // appended when the typed name has none, e.g. "bin"
+    QString filter;                // "description|pattern|description|pattern||"
+    QString folder;                // where the dialog starts
+    QString fileName;              // the name it proposes
 };
 
 class FileDialogService {

@@ -4,6 +4,7 @@
 #include "model/document/SessionState.h"
 #include "model/image/ByteOrder.h"
 #include "model/image/DeviceLock.h"
+#include "model/image/OutputLock.h"
 #include "model/image/PresetImage.h"
 #include "model/records/LinkGroups.h"
 #include "model/text/TextFields.h"
@@ -91,21 +92,18 @@ void Scramble(BYTE* bytes, int count)
         bytes[i] ^= frame::kLockXor;
 }
 
-// Whole output record from the image while the lock is on: everything scrambled, except on output 0 the lock
-// record, which carries the marker and the link flag plain and the lock code scrambled.
+// Whole output record from the image while the lock is on: on output 0 the lock record carries the locked
+// marker and the first six bytes of the lock code, then the record is scrambled.
 void LockOutputRecord(BYTE* record, int channel)
 {
-    constexpr int lockRecord = kOutItemName * kItemSize; // 288
-    if (channel != 0) {
-        Scramble(record, kOutputBlockSize);
-        return;
+    if (channel == 0) {
+        constexpr int lockRecord = kOutItemName * kItemSize; // 288
+        record[lockRecord + kLockMarker] = frame::kLockMarkerLocked;
+        std::array<std::uint8_t, 16> code{};
+        StringToBytes(code.data(), int(code.size()), g_strLockCode);
+        std::memcpy(record + lockRecord + kLockCode, code.data(), kLockCodeSize);
     }
-    Scramble(record, lockRecord);
-    record[lockRecord + kLockMarker] = frame::kLockMarkerLocked;
-    std::array<std::uint8_t, 16> code{};
-    StringToBytes(code.data(), int(code.size()), g_strLockCode);
-    for (int i = 0; i < kLockCodeSize; ++i)
-        record[lockRecord + kLockCode + i] = code[size_t(i)] ^ frame::kLockXor;
+    ScrambleOutputRecord(record, channel);
 }
 
 int SystemReadAllowed(int sub)

@@ -1,6 +1,7 @@
 #pragma once
 // The device frame: 78 78 78 EE, command, address, slot, block type, channel or sub-command, byte 9, link byte, 0,
 // u16 payload length n, n payload bytes, XOR of bytes 4 .. 13+n, AA. Always n + 16 bytes.
+#include "model/image/OutputLock.h"
 #include "platform/WinTypes.h"
 
 namespace frame {
@@ -56,7 +57,7 @@ constexpr int kSysEditNotice = 98;
 constexpr int kSysHandshake = 204;
 
 // Lock scrambling of output data.
-constexpr BYTE kLockXor = 0x83;
+constexpr BYTE kLockXor = kOutputLockXor;
 constexpr BYTE kLockMarkerLocked = 0x21;
 constexpr BYTE kLockMarkerPlain = 0x20;
 

@@ -1,0 +1,54 @@
+#include "presets/PresetFileStage.h"
+
+#include "model/image/DeviceLock.h"
+#include "model/image/OutputLock.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+#include "model/text/TextFields.h"
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <mutex>
+
+void CStagedBytes::Store(int offset, const cJSON* array, int bound)
+{
+    const int count = std::min(cJSON_GetArraySize(array), bound);
+    for (int j = 0; j < count; ++j) {
+        const cJSON* entry = cJSON_GetArrayItem(array, j);
+        m_value[std::size_t(offset + j)] = std::uint8_t(entry->valueint & 0xFF);
+        m_present[std::size_t(offset + j)] = 1;
+    }
+}
+
+void CStagedBytes::ApplyTo(std::uint8_t* target) const
+{
+    for (std::size_t i = 0; i < m_value.size(); ++i)
+        if (m_present[i])
+            target[i] = m_value[i];
+}
+
+CPresetFileStage::CPresetFileStage()
+    : image(kPresetImageSize), bank(kPresetBankSize), system(kSystemBlockSize), mode(kModeTableSize)
+{
+}
+
+void CPresetFileStage::Commit() const
+{
+    std::lock_guard lock(g_csQueue);
+    image.ApplyTo(g_PresetImage);
+    bank.ApplyTo(g_PresetBank);
+    system.ApplyTo(g_SystemBlock);
+    mode.ApplyTo(g_ModeTable);
+    if (!lockStep)
+        return;
+    if (g_PresetImage[kLockRecordOffset + kLockMarker] == kLockMarkerUnlocked) {
+        g_bDataLocked = 0;
+        return;
+    }
+    for (int k = 0; k < kOutputCount; ++k)
+        ScrambleOutputRecord(OutputBlock(g_PresetImage, k), k);
+    // Frames sent after the load carry the code, so it must be the file's, not the one held before.
+    g_strLockCode = FieldToString(g_PresetImage + kLockRecordOffset + kLockCode, kLockCodeSize);
+    g_bDataLocked = 1;
+}
