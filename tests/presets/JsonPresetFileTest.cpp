@@ -170,24 +170,24 @@ TEST_F(JsonPresetFileTest, TheWriterLaysOutTheFileInOrderWithItsCountsAndValues)
                                                  "sound_delay_field", "system_data", "system_group_name",
                                                  "system_spk_type", "system_play_type"};
     const auto expectImage = [](cJSON* element, const std::uint8_t* image) {
-        EXPECT_EQ(Numbers(At(element, {"group_name"})), Bytes(image, 16));
+        EXPECT_EQ(Numbers(At(element, {"group_name"})), Entries(image, 16));
         ASSERT_EQ(cJSON_GetArraySize(At(element, {"music", "music"})), 4);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(Numbers(At(element, {"music", "music", std::to_string(i)})),
-                      Bytes(image + kMusicBlockOffset(i), 112));
+                      Entries(image + kMusicBlockOffset(i), 112));
         ASSERT_EQ(cJSON_GetArraySize(At(element, {"output", "output"})), 12);
         for (int i = 0; i < 12; ++i)
             EXPECT_EQ(Numbers(At(element, {"output", "output", std::to_string(i)})),
-                      Bytes(image + kOutputBlockOffset(i), 296));
+                      Entries(image + kOutputBlockOffset(i), 296));
     };
     const auto expectSystem = [&](cJSON* system) {
         EXPECT_EQ(Keys(system), systemKeys);
-        EXPECT_EQ(Numbers(At(system, {"cur_password_data"})), Bytes(g_SystemBlock + 32, 8));
-        EXPECT_EQ(Numbers(At(system, {"pc_source_set"})), Bytes(g_SystemBlock, 8));
-        EXPECT_EQ(Numbers(At(system, {"sound_delay_field"})), Bytes(g_ModeTable, 50));
-        EXPECT_EQ(Numbers(At(system, {"system_data"})), Bytes(g_SystemBlock + 8, 8));
-        EXPECT_EQ(Numbers(At(system, {"system_spk_type"})), Bytes(g_SystemBlock + 16, 16));
-        EXPECT_EQ(Numbers(At(system, {"system_play_type"})), Bytes(g_SystemBlock + 40, 8));
+        EXPECT_EQ(Numbers(At(system, {"cur_password_data"})), Entries(g_SystemBlock + 32, 8));
+        EXPECT_EQ(Numbers(At(system, {"pc_source_set"})), Entries(g_SystemBlock, 8));
+        EXPECT_EQ(Numbers(At(system, {"sound_delay_field"})), Entries(g_ModeTable, 50));
+        EXPECT_EQ(Numbers(At(system, {"system_data"})), Entries(g_SystemBlock + 8, 8));
+        EXPECT_EQ(Numbers(At(system, {"system_spk_type"})), Entries(g_SystemBlock + 16, 16));
+        EXPECT_EQ(Numbers(At(system, {"system_play_type"})), Entries(g_SystemBlock + 40, 8));
         for (const char* zeros : {"eff_group_name", "out_led", "system_group_name"})
             EXPECT_EQ(Numbers(At(system, {zeros})), std::vector<int>(16, 0)) << zeros;
     };
@@ -286,7 +286,7 @@ TEST_F(JsonPresetFileTest, RoundTripsRestoreWhatTheFileCarriesAndLeaveTheRest)
         }
         for (int slot = 1; c.complete && slot <= kPresetSlotCount; ++slot)
             EXPECT_EQ(Numbers(At(root.get(), {"data", std::to_string(slot), "output", "output", "5"})),
-                      Bytes(PresetBankSlot(slot) + kOutputBlockOffset(5), kOutputBlockSize))
+                      Entries(PresetBankSlot(slot) + kOutputBlockOffset(5), kOutputBlockSize))
                 << "bank slots are written plain";
 
         const DeviceMemory written = DeviceMemory::Take();
@@ -596,8 +596,8 @@ TEST_F(JsonPresetFileTest, AnImageElementCarriesItsOwnSystemArrays)
     ASSERT_TRUE(codec.ParseImageElement(data.get(), 0));
     EXPECT_EQ(g_bDataLocked, 1);
     EXPECT_EQ(g_strLockCode, "q1w2e3");
-    EXPECT_EQ(Bytes(g_PresetImage + kOutputBlockOffset(0), kOutputBlockSize),
-              Bytes(written.image.data() + kOutputBlockOffset(0), kOutputBlockSize));
+    EXPECT_EQ(Entries(g_PresetImage + kOutputBlockOffset(0), kOutputBlockSize),
+              Entries(written.image.data() + kOutputBlockOffset(0), kOutputBlockSize));
     EXPECT_EQ(g_SystemBlock[0], 5);
     EXPECT_EQ(g_SystemBlock[16], 6);
     EXPECT_EQ(g_SystemBlock[40], other.system[40]) << "system_play_type is optional";

@@ -102,6 +102,17 @@ private:
     }
 };
 
+// The view's answer to the all-presets read: the preset-file command chooses the file.
+class PresetSyncView : public sync_test::RecordingSyncView {
+public:
+    int ChooseAllPresetsFile() override
+    {
+        RecordingSyncView::ChooseAllPresetsFile();
+        return files ? files->DoChooseAllPresetsFile() : 0;
+    }
+    CPresetFiles* files = nullptr;
+};
+
 class PresetFilesTest : public DeviceMemoryTest {
 protected:
     PresetFilesTest()
@@ -109,6 +120,7 @@ protected:
         InitData();
         doc.GetKTVData().LoadFromImage(g_PresetImage, -1);
         link.SetConnected(1);
+        syncView.files = &files;
         g_pNotifyWnd = notify.GetSafeHwnd();
         qputenv("HOME", dir.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
@@ -154,7 +166,7 @@ protected:
     testing_support::RecordingReceiver owner;
     CHMT512Doc doc;
     CDeviceLink link{owner.GetSafeHwnd()};
-    sync_test::RecordingSyncView syncView;
+    PresetSyncView syncView;
     TreeSyncRecords records{doc.GetKTVData()};
     CDeviceSync sync{link, syncView, records};
     CJsonPresetFile codec;

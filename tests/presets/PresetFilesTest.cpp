@@ -280,9 +280,9 @@ TEST_F(PresetFileCommands, TheDefaultDataIsTheStartUpDataWrittenOnceIntoTheDocum
         const auto resource = FindJsonResource(id);
         ASSERT_TRUE(resource);
         ASSERT_TRUE(CJsonPresetFile().ReadCompleteData(*resource));
-        EXPECT_EQ(Bytes(g_PresetImage + kOutputBlockOffset(0), kOutputCount * kOutputBlockSize),
-                  Bytes(startUp.image.data() + kOutputBlockOffset(0), kOutputCount * kOutputBlockSize));
-        EXPECT_EQ(Bytes(g_SystemBlock, 48), Bytes(startUp.system.data(), 48));
+        EXPECT_EQ(Entries(g_PresetImage + kOutputBlockOffset(0), kOutputCount * kOutputBlockSize),
+                  Entries(startUp.image.data() + kOutputBlockOffset(0), kOutputCount * kOutputBlockSize));
+        EXPECT_EQ(Entries(g_SystemBlock, 48), Entries(startUp.system.data(), 48));
     }
     EXPECT_FALSE(FindJsonResource(1342));
 
@@ -318,9 +318,9 @@ TEST_F(PresetFileCommands, TheOutputMapGoesThroughTheDocumentArchive)
 {
     dialog.answer = dir.filePath("map.jssh");
     FillPattern(g_SystemBlock + kSysItem10, 16, 40);
-    const std::vector<int> codes = Bytes(g_SystemBlock + kSysItem10, 16);
+    const std::vector<int> codes = Entries(g_SystemBlock + kSysItem10, 16);
     ASSERT_TRUE(files.SaveOutputMapFile());
     std::memset(g_SystemBlock + kSysItem10, 0, 16);
     ASSERT_TRUE(files.LoadOutputMapFile());
-    EXPECT_EQ(Bytes(g_SystemBlock + kSysItem10, 16), codes);
+    EXPECT_EQ(Entries(g_SystemBlock + kSysItem10, 16), codes);
 }

@@ -144,7 +144,7 @@ inline std::vector<int> Numbers(const cJSON* array)
     return values;
 }
 
-inline std::vector<int> Bytes(const std::uint8_t* p, int n)
+inline std::vector<int> Entries(const std::uint8_t* p, int n)
 {
     return std::vector<int>(p, p + n);
 }
