@@ -72,3 +72,13 @@ bool SerializeFields(CArchive& ar, std::span<const ArchiveField> fields)
         Commit(fields[i], staged[i]);
     return true;
 }
+
+bool ArchiveTable::Serialize(CArchive& ar)
+{
+    if (!SerializeFields(ar, m_fields))
+        return false;
+    if (ar.IsLoading())
+        for (const auto& settle : m_settle)
+            settle();
+    return true;
+}

@@ -4,8 +4,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 class CArchive;
 
@@ -27,3 +31,31 @@ inline ArchiveField ArField(QString& v) { return {ArchiveField::Kind::GbkText, &
 // Stores the fields, or loads them all or none. True when they were stored or loaded: the caller goes on with
 // what follows them; false when a load ran short and nothing changed.
 bool SerializeFields(CArchive& ar, std::span<const ArchiveField> fields);
+
+// The fields of one or more records with what a load settles afterwards. A record adds its own fields and its
+// filters' to the table, and a tree adds all its records, so that the whole of it loads or nothing does.
+class ArchiveTable {
+public:
+    void Add(std::initializer_list<ArchiveField> fields) { m_fields.insert(m_fields.end(), fields); }
+    // A byte string that lives as long as the table, for a field staged apart from its record.
+    std::string& Scratch(std::string initial) { return m_scratch.emplace_back(std::move(initial)); }
+    // Runs, in the order added, once a load has committed every field.
+    void AfterLoad(std::function<void()> settle) { m_settle.push_back(std::move(settle)); }
+
+    // Stores the fields, or loads them all or none and then settles. False when a load ran short.
+    bool Serialize(CArchive& ar);
+
+private:
+    std::vector<ArchiveField> m_fields;
+    std::deque<std::string> m_scratch; // a deque: references stay valid as it grows
+    std::vector<std::function<void()>> m_settle;
+};
+
+// Stores or loads one object that adds itself to a table, all or none.
+template <class Archived>
+bool SerializeWhole(CArchive& ar, Archived& object)
+{
+    ArchiveTable table;
+    object.AddToArchive(table);
+    return table.Serialize(ar);
+}

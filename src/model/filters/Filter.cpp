@@ -1,6 +1,5 @@
 #include "model/filters/Filter.h"
 
-#include "model/document/Archive.h"
 #include "model/document/ArchiveFields.h"
 #include "model/filters/FilterSlider.h"
 #include "model/records/RecordFlags.h"
@@ -452,18 +451,22 @@ void CFilter::CalcLowPassResponse()
         response::AddCascade(response::LowPassCascade(m_nFamily, *state, m_nFreq), m_dResponse);
 }
 
+void CFilter::AddToArchive(ArchiveTable& table)
+{
+    table.Add({ArField(m_nType), ArField(m_nFreq), ArField(m_nSentFreq), ArField(m_dGain), ArField(m_bBypass),
+               ArField(m_bOff), ArField(m_dBw), ArField(m_nFamily), ArField(m_nSlope), ArField(m_nItem)});
+    table.AfterLoad([this] {
+        m_dGain = Plausible(m_dGain, 0.0);
+        m_dBw = Plausible(m_dBw, 0.57);
+        if (m_bBand)
+            PlaceBandHandle();
+        else
+            PlaceCrossoverHandle();
+        UpdateResponse();
+    });
+}
+
 void CFilter::Serialize(CArchive& ar)
 {
-    const ArchiveField fields[] = {ArField(m_nType),   ArField(m_nFreq),  ArField(m_nSentFreq), ArField(m_dGain),
-                                   ArField(m_bBypass), ArField(m_bOff),   ArField(m_dBw),       ArField(m_nFamily),
-                                   ArField(m_nSlope),  ArField(m_nItem)};
-    if (!SerializeFields(ar, fields) || ar.IsStoring())
-        return;
-    m_dGain = Plausible(m_dGain, 0.0);
-    m_dBw = Plausible(m_dBw, 0.57);
-    if (m_bBand)
-        PlaceBandHandle();
-    else
-        PlaceCrossoverHandle();
-    UpdateResponse();
+    SerializeWhole(ar, *this);
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 
+class ArchiveTable;
 class CArchive;
 class FilterSlider;
 
@@ -128,6 +129,8 @@ public:
 
     // Stores or loads the ten parameters in a fixed order; a load that runs out of bytes changes nothing.
     void Serialize(CArchive& ar);
+    // The ten parameters as part of a larger table, settled once the whole table has loaded.
+    void AddToArchive(ArchiveTable& table);
 
 private:
     void PlaceHandle();

@@ -1,6 +1,6 @@
 #include "model/filters/KTVEQ.h"
 
-#include "model/document/Archive.h"
+#include "model/document/ArchiveFields.h"
 #include "model/filters/FilterHandles.h"
 #include "model/image/ByteOrder.h"
 
@@ -155,16 +155,20 @@ void CKTVEQ::CopyFrom(const CKTVEQ* src)
         GetAt(i)->CopyFrom(src->GetAt(i));
 }
 
-void CKTVEQ::Serialize(CArchive& ar)
+void CKTVEQ::AddToArchive(ArchiveTable& table)
 {
     for (const auto& f : m_filters) {
+        f->AddToArchive(table);
         // The crossover halves keep their roles whatever a file says: the records reach them by position.
-        const bool crossover = !ar.IsStoring() && !f->IsBand();
-        const int type = f->GetType();
-        f->Serialize(ar);
-        if (crossover && (f->GetType() != type || f->IsBand())) {
-            f->SetType(type);
-            f->SetIsBand(FALSE);
-        }
+        if (!f->IsBand())
+            table.AfterLoad([half = f.get(), type = f->GetType()] {
+                if (half->GetType() != type)
+                    half->SetType(type);
+            });
     }
+}
+
+void CKTVEQ::Serialize(CArchive& ar)
+{
+    SerializeWhole(ar, *this);
 }

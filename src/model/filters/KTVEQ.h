@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class ArchiveTable;
 class CArchive;
 
 class CKTVEQ {
@@ -44,8 +45,11 @@ public:
     void UpdateBandCurve(int i);
     // Copies every filter from the element of the same index; a shorter source copies what it has.
     void CopyFrom(const CKTVEQ* src);
-    // Each filter in index order, with no count: loading needs a set built with the same layout.
+    // Each filter in index order, with no count: loading needs a set built with the same layout. A load that
+    // runs short changes no filter.
     void Serialize(CArchive& ar);
+    // The filters as part of a record's table, loaded with the record's own fields all or none.
+    void AddToArchive(ArchiveTable& table);
 
     std::array<CPoint, kDisplayFreqCount> m_ptSum{};
     // Only the y values are written here; the records keep their own x values.

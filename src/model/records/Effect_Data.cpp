@@ -1,6 +1,5 @@
 #include "model/records/Effect_Data.h"
 
-#include "model/document/Archive.h"
 #include "model/document/ArchiveFields.h"
 #include "model/image/PresetImage.h"
 #include "model/records/CurveColours.h"
@@ -198,13 +197,16 @@ void CEffect_Data::UpdateCurve()
 
 void CEffect_Data::Serialize(CArchive& ar)
 {
+    SerializeWhole(ar, *this);
+}
+
+void CEffect_Data::AddToArchive(ArchiveTable& table)
+{
     // Everything but m_nReverb4, which keeps its value across a load.
-    const ArchiveField fields[] = {
-        ArField(m_strName),  ArField(m_nEcho0),   ArField(m_nEcho1),   ArField(m_nEcho2),
-        ArField(m_nEcho3),   ArField(m_nEcho6),   ArField(m_nReverb0), ArField(m_nReverb1),
-        ArField(m_nReverb2), ArField(m_nReverb3), ArField(m_nReverb7), ArField(m_bAllBypassed)};
-    if (SerializeFields(ar, fields))
-        m_EQ.Serialize(ar);
+    table.Add({ArField(m_strName), ArField(m_nEcho0), ArField(m_nEcho1), ArField(m_nEcho2), ArField(m_nEcho3),
+               ArField(m_nEcho6), ArField(m_nReverb0), ArField(m_nReverb1), ArField(m_nReverb2), ArField(m_nReverb3),
+               ArField(m_nReverb7), ArField(m_bAllBypassed)});
+    m_EQ.AddToArchive(table);
 }
 
 QString CEffect_Data::GetEchoLRText() const

@@ -1,6 +1,6 @@
 #include "model/records/KTV_Data.h"
 
-#include "model/document/Archive.h"
+#include "model/document/ArchiveFields.h"
 #include "model/image/QueueLock.h"
 #include "model/records/LinkGroups.h"
 #include "model/records/PumpRequests.h"
@@ -103,8 +103,10 @@ void CKTV_Data::CopyCrossoverToTable()
 void CKTV_Data::Serialize(CArchive& ar)
 {
     std::lock_guard lock(g_csQueue);
-    m_Effect.Serialize(ar);
-    m_MicRoute.Serialize(ar);
-    m_MusicRoute.Serialize(ar);
-    m_OutRoute.Serialize(ar);
+    ArchiveTable table;
+    m_Effect.AddToArchive(table);
+    m_MicRoute.AddToArchive(table);
+    m_MusicRoute.AddToArchive(table);
+    m_OutRoute.AddToArchive(table);
+    table.Serialize(ar);
 }

@@ -76,7 +76,8 @@ public:
 
     void CopyCrossoverToTable();
 
-    // Effect record, then the routes' records in index order (1, 4, 12); the name is not written.
+    // Effect record, then the routes' records in index order (1, 4, 12); the name is not written. A load that
+    // runs short anywhere changes no record.
     void Serialize(CArchive& ar);
 
 private:

@@ -1,6 +1,5 @@
 #include "model/records/KTV_OutData.h"
 
-#include "model/document/Archive.h"
 #include "model/document/ArchiveFields.h"
 #include "model/filters/FilterHandles.h"
 #include "model/speakers/OutputSpeakerPresets.h"
@@ -236,19 +235,21 @@ void CKTV_OutData::UpdateCurve()
 
 void CKTV_OutData::Serialize(CArchive& ar)
 {
-    const ArchiveField fields[] = {
-        ArField(m_strName), ArField(m_byOnOff), ArField(m_byPolarity), ArField(m_wGain),   ArField(m_wDelay),
-        ArField(m_bySpeakerType), ArField(m_byInL), ArField(m_byInR), ArField(m_byIn3), ArField(m_byInRatio),
-        ArField(m_wAttack), ArField(m_wRelease), ArField(m_bAllBypassed)};
-    if (!SerializeFields(ar, fields))
-        return; // a short record changes nothing
-    if (ar.IsLoading()) {
+    SerializeWhole(ar, *this);
+}
+
+void CKTV_OutData::AddToArchive(ArchiveTable& table)
+{
+    table.Add({ArField(m_strName), ArField(m_byOnOff), ArField(m_byPolarity), ArField(m_wGain), ArField(m_wDelay),
+               ArField(m_bySpeakerType), ArField(m_byInL), ArField(m_byInR), ArField(m_byIn3), ArField(m_byInRatio),
+               ArField(m_wAttack), ArField(m_wRelease), ArField(m_bAllBypassed)});
+    table.AfterLoad([this] {
         m_bMuted = m_wGain == 0;
         m_bInLMute = m_byInL == 0;
         m_bInRMute = m_byInR == 0;
         m_bIn3Mute = m_byIn3 == 0;
-    }
-    m_EQ.Serialize(ar);
+    });
+    m_EQ.AddToArchive(table);
 }
 
 QString CKTV_OutData::GetGainText() const

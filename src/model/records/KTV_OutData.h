@@ -15,6 +15,7 @@
 
 #include <optional>
 
+class ArchiveTable;
 class CArchive;
 
 class CKTV_OutData {
@@ -159,7 +160,10 @@ public:
     void SetCurveRect(const CRect& rc);
     void UpdateCurve();
 
+    // The archived fields, then the filters: a load that runs short anywhere in them changes nothing.
     void Serialize(CArchive& ar);
+    // The same as part of a larger table (the record tree's), loaded all or none with it.
+    void AddToArchive(ArchiveTable& table);
 
     // Value texts of the parameter table.
     QString GetGainText() const;

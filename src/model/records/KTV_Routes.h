@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-class CArchive;
+class ArchiveTable;
 
 template <class Record, int N>
 class CKTV_Route {
@@ -33,10 +33,10 @@ public:
             record->SetAllDirty(v);
     }
     // The records in index order, with no count and no class tag: a reader relies on the fixed count.
-    void Serialize(CArchive& ar)
+    void AddToArchive(ArchiveTable& table)
     {
         for (auto& record : m_records)
-            record->Serialize(ar);
+            record->AddToArchive(table);
     }
 
 private:

@@ -1,6 +1,5 @@
 #include "model/records/MIC_InData.h"
 
-#include "model/document/Archive.h"
 #include "model/document/ArchiveFields.h"
 #include "model/filters/FilterHandles.h"
 #include "model/image/ByteOrder.h"
@@ -172,19 +171,21 @@ void CMIC_InData::UpdateCurve()
 
 void CMIC_InData::Serialize(CArchive& ar)
 {
+    SerializeWhole(ar, *this);
+}
+
+void CMIC_InData::AddToArchive(ArchiveTable& table)
+{
     const auto* chars = reinterpret_cast<const char*>(m_szName);
-    std::string name = ar.IsStoring() ? std::string(chars, strnlen(chars, kNameSize)) : std::string();
-    const ArchiveField fields[] = {
-        ArField(name),          ArField(m_nLevel),        ArField(m_nOnOff),        ArField(m_nPolarity),
-        ArField(m_nMode),       ArField(m_nVolume),       ArField(m_nDelay),        ArField(m_nThreshold),
-        ArField(m_wLevel12),    ArField(m_nLevel12Byte2), ArField(m_nLevel12Byte3), ArField(m_bAllBypassed)};
-    if (!SerializeFields(ar, fields))
-        return; // a short record changes nothing
-    if (ar.IsLoading()) {
+    std::string& name = table.Scratch(std::string(chars, strnlen(chars, kNameSize)));
+    table.Add({ArField(name), ArField(m_nLevel), ArField(m_nOnOff), ArField(m_nPolarity), ArField(m_nMode),
+               ArField(m_nVolume), ArField(m_nDelay), ArField(m_nThreshold), ArField(m_wLevel12),
+               ArField(m_nLevel12Byte2), ArField(m_nLevel12Byte3), ArField(m_bAllBypassed)});
+    table.AfterLoad([this, &name] {
         SetNameBytes(reinterpret_cast<const BYTE*>(name.data()), int(name.size()));
         m_bMuted = m_nVolume == 0;
-    }
-    m_EQ.Serialize(ar);
+    });
+    m_EQ.AddToArchive(table);
 }
 
 QString CMIC_InData::GetLevelText() const

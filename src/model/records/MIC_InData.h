@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class ArchiveTable;
 class CArchive;
 
 class CMIC_InData {
@@ -58,7 +59,10 @@ public:
     // Response graph: nothing gives the record a plot size, so the curve maps onto a plot of 0 x 0.
     void UpdateCurve();
 
+    // The archived fields, then the filters: a load that runs short anywhere in them changes nothing.
     void Serialize(CArchive& ar);
+    // The same as part of a larger table (the record tree's), loaded all or none with it.
+    void AddToArchive(ArchiveTable& table);
 
     // Value texts of the parameter table.
     QString GetLevelText() const;

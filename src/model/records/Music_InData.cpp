@@ -1,6 +1,5 @@
 #include "model/records/Music_InData.h"
 
-#include "model/document/Archive.h"
 #include "model/document/ArchiveFields.h"
 #include "model/filters/FilterHandles.h"
 #include "model/image/ByteOrder.h"
@@ -199,14 +198,15 @@ void CMusic_InData::UpdateCurve()
 
 void CMusic_InData::Serialize(CArchive& ar)
 {
-    const ArchiveField fields[] = {ArField(m_strName),   ArField(m_nOnOff), ArField(m_nPolarity),
-                                   ArField(m_nGain),     ArField(m_nDelay), ArField(m_nThreshold),
-                                   ArField(m_nLevel),    ArField(m_nLevelByte2), ArField(m_nLevelByte3)};
-    if (!SerializeFields(ar, fields))
-        return; // a short record changes nothing
-    if (ar.IsLoading())
-        m_bMuted = m_nGain == 0;
-    m_EQ.Serialize(ar);
+    SerializeWhole(ar, *this);
+}
+
+void CMusic_InData::AddToArchive(ArchiveTable& table)
+{
+    table.Add({ArField(m_strName), ArField(m_nOnOff), ArField(m_nPolarity), ArField(m_nGain), ArField(m_nDelay),
+               ArField(m_nThreshold), ArField(m_nLevel), ArField(m_nLevelByte2), ArField(m_nLevelByte3)});
+    table.AfterLoad([this] { m_bMuted = m_nGain == 0; });
+    m_EQ.AddToArchive(table);
 }
 
 QString CMusic_InData::GetGainText() const
