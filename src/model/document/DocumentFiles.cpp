@@ -123,6 +123,9 @@ int ReadPresetFile(CArchive& ar, CKTV_Data& tree, const PresetFileKind& kind)
     }
     std::memcpy(g_PresetImage, image.data(), image.size());
     g_bDataLocked = bLocked ? 1 : 0;
+    // The file's own code, so that the file written back carries it rather than this session's.
+    if (bLocked)
+        g_strLockCode = FieldToString(g_PresetImage + kLockRecordOffset + kLockCode, kLockCodeSize);
     tree.LoadFromImage(g_PresetImage, 0);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "model/image/ByteOrder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -174,6 +175,36 @@ INSTANTIATE_TEST_SUITE_P(Files, PresetFileRoundTrip,
                                            PresetFileCase{"SingleUnlocked", false, false},
                                            PresetFileCase{"SingleLocked", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A locked file carries its own lock code: read and written back it is the same file, whatever code this session
+// had; and any marker but the unlocked one reads as locked.
+TEST_F(DocumentFilesTest, ALockedFileKeepsItsLockCode)
+{
+    for (bool bBank : {true, false}) {
+        const auto serialize = bBank ? Bank() : Single();
+        for (const char* code : {"864209", "ab12", "000000"}) {
+            SCOPED_TRACE(std::string(bBank ? "bank " : "single ") + code);
+            g_bDataLocked = 1;
+            g_strLockCode = QString::fromLatin1(code);
+            const Bytes file = Write(serialize);
+            g_bDataLocked = 0;
+            g_strLockCode = QStringLiteral("135790");
+            ASSERT_EQ(Read(serialize, file), 1);
+            EXPECT_EQ(g_strLockCode, QString::fromLatin1(code));
+            EXPECT_TRUE(Write(serialize) == file);
+        }
+
+        g_bDataLocked = 0;
+        Bytes file = Write(serialize);
+        const std::size_t marker = 1 + std::strlen(bBank ? CHMT512Doc::kBankMagic : CHMT512Doc::kSingleMagic) +
+                                   (bBank ? kPresetBankSize : 0) + kLockRecordOffset + kLockMarker;
+        for (std::uint8_t byte : {0x20, 0x00, 0x21, 0x7F, 0xFF}) {
+            file[marker] = byte;
+            ASSERT_EQ(Read(serialize, file), 1);
+            EXPECT_EQ(g_bDataLocked, byte != kLockMarkerUnlocked) << int(byte);
+        }
+    }
+}
 
 // A foreign magic or a file that ends early is refused as a whole.
 TEST_F(DocumentFilesTest, RefusedFilesChangeNothing)
