@@ -3,6 +3,7 @@
 #include "model/document/ArchiveFields.h"
 #include "model/filters/FilterSlider.h"
 #include "model/records/RecordFlags.h"
+#include "model/text/FixedText.h"
 #include "model/text/LocalText.h"
 #include "platform/Language.h"
 
@@ -305,12 +306,12 @@ QString CFilter::GetFreqText() const
 
 QString CFilter::GetGainText() const
 {
-    return IsFlat() ? QStringLiteral("0.0dB") : QString::asprintf("%0.1fdB", m_dGain);
+    return IsFlat() ? QStringLiteral("0.0dB") : FixedText(m_dGain, 1) + QStringLiteral("dB");
 }
 
 QString CFilter::GetBwText() const
 {
-    return QString::asprintf("%0.2fOct", m_dBw);
+    return FixedText(m_dBw, 2) + QStringLiteral("Oct");
 }
 
 QString CFilter::GetQText() const
@@ -358,7 +359,7 @@ QString CFilter::GetTypeText() const
 
 QString CFilter::GainLabel() const
 {
-    return (IsFlat() ? QStringLiteral("0.0") : QString::asprintf("%.1f", m_dGain)) + QStringLiteral("dB");
+    return (IsFlat() ? QStringLiteral("0.0") : FixedText(m_dGain, 1)) + QStringLiteral("dB");
 }
 
 QString CFilter::GetLabelText()

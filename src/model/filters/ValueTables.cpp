@@ -1,9 +1,9 @@
 #include "model/filters/ValueTables.h"
 
+#include "model/text/FixedText.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -34,12 +34,10 @@ std::array<double, kBandwidthCount> MakeBandwidthQ()
     return t;
 }
 
-// The distance that a delay editor shows, formatted "%0.0f" and read back, as the editor does.
+// The distance that a delay editor shows in whole units, read back, as the editor does.
 double ShownWhole(double distance)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%0.0f", distance);
-    return std::atof(text);
+    return FixedText(distance, 0).toDouble();
 }
 
 double DelayMs(int n)

@@ -3,6 +3,7 @@
 #include "model/filters/FilterHandles.h"
 #include "model/image/ByteOrder.h"
 #include "model/image/PresetImage.h"
+#include "model/text/FixedText.h"
 
 void WriteCrossoverItem(BYTE* item, const CFilter& hpf, const CFilter& lpf)
 {
@@ -86,5 +87,5 @@ QString OnOffText(int on)
 
 QString GateThresholdText(int threshold)
 {
-    return threshold == 0 ? QStringLiteral("OFF") : QString::asprintf("%0.1fdBu", threshold - 120.0);
+    return threshold == 0 ? QStringLiteral("OFF") : FixedText(threshold - 120.0, 1) + QStringLiteral("dBu");
 }

@@ -3,6 +3,7 @@
 #include "model/document/ArchiveFields.h"
 #include "model/image/PresetImage.h"
 #include "model/records/CurveColours.h"
+#include "model/text/FixedText.h"
 #include "model/text/LocalText.h"
 #include "model/text/TextFields.h"
 
@@ -243,7 +244,7 @@ QString CEffect_Data::GetEchoParam6Text() const
 
 QString CEffect_Data::GetReverbTimeText() const
 {
-    return QString::asprintf("%0.1fs", 0.1 * m_nReverb0);
+    return FixedText(0.1 * m_nReverb0, 1) + QLatin1Char('s');
 }
 
 QString CEffect_Data::GetReverbParam1Text() const

@@ -3,6 +3,7 @@
 #include "model/document/ArchiveFields.h"
 #include "model/filters/FilterHandles.h"
 #include "model/speakers/OutputSpeakerPresets.h"
+#include "model/text/FixedText.h"
 #include "model/text/LocalText.h"
 
 #include <QtGlobal>
@@ -254,7 +255,7 @@ void CKTV_OutData::AddToArchive(ArchiveTable& table)
 
 QString CKTV_OutData::GetGainText() const
 {
-    return m_bMuted ? QStringLiteral("-60.0dB") : QString::asprintf("%0.1fdB", m_wGain * 0.1 - 60);
+    return m_bMuted ? QStringLiteral("-60.0dB") : FixedText(m_wGain * 0.1 - 60, 1) + QStringLiteral("dB");
 }
 
 QString CKTV_OutData::GetPolarityText() const
@@ -270,14 +271,14 @@ QString CKTV_OutData::GetOnOffText() const
 QString CKTV_OutData::GetDelayText() const
 {
     const double ms = m_wDelay < 100 ? m_wDelay * 0.1 : m_wDelay - 100 + 10;
-    return QString::asprintf("%0.1fms", ms);
+    return FixedText(ms, 1) + QStringLiteral("ms");
 }
 
 QString CKTV_OutData::GetLimitAttackText() const
 {
     if (m_wAttack > 6)
         return QString::asprintf("%dms", m_wAttack - 6);
-    return QString::asprintf("%0.1fms", (m_wAttack + 3) * 0.1);
+    return FixedText((m_wAttack + 3) * 0.1, 1) + QStringLiteral("ms");
 }
 
 QString CKTV_OutData::GetLimitReleaseText() const

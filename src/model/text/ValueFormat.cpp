@@ -1,6 +1,7 @@
 #include "model/text/ValueFormat.h"
 
 #include "model/filters/ValueTables.h"
+#include "model/text/FixedText.h"
 #include "model/text/LocalText.h"
 #include "platform/Language.h"
 
@@ -95,9 +96,10 @@ double SpeedC1(const NumEditState& s)
     return 331.4 + 0.6 * (s.nTempCode - 50);
 }
 
-QString Fmt(const char* format, double y)
+// y with the given decimals, then the unit.
+QString Fmt(double y, int decimals, const QString& unit = {})
 {
-    return QString::asprintf(format, y);
+    return FixedText(y, decimals) + unit;
 }
 
 QString FmtInt(const char* format, long long n)
@@ -135,7 +137,7 @@ void StoreRoundedDelay(NumEditState& s, double t)
 
 std::optional<QString> ShowDelay(NumEditState& s)
 {
-    QString text = Fmt("%0.5f", RoundHalfUp(DelayMs(s), 3));
+    QString text = Fmt(RoundHalfUp(DelayMs(s), 3), 5);
     text.chop(2);
     return text;
 }
@@ -169,8 +171,8 @@ bool CommitDelay(NumEditState& s, const QString& text)
 std::optional<QString> ShowCentimetres(NumEditState& s)
 {
     const double d = SpeedC0(s) / 1000 * DelayMs(s) * 100;
-    const char* format = s.strUnit.isEmpty() ? "%0.0f" : (Chinese() ? "%0.0f厘米" : "%0.0fCM");
-    return Fmt(format, RoundHalfUp(d, 0));
+    const QString unit = s.strUnit.isEmpty() ? QString() : (Chinese() ? QStringLiteral("厘米") : QStringLiteral("CM"));
+    return Fmt(RoundHalfUp(d, 0), 0, unit);
 }
 
 void StoreMetresAtC0(NumEditState& s, double m)
@@ -203,8 +205,8 @@ std::optional<QString> ShowInches(NumEditState& s)
 {
     const double y = s.nValue == s.nMax ? InchLimit(s)
                                         : SpeedC0(s) / 1000 * (s.nValue * g_dDelayStep) * kFeetPerMetre * 12;
-    const char* format = s.strUnit.isEmpty() ? "%0.0f" : (Chinese() ? "%0.0f英寸" : "%0.0fINCH");
-    return Fmt(format, RoundHalfUp(y, 0));
+    const QString unit = s.strUnit.isEmpty() ? QString() : (Chinese() ? QStringLiteral("英寸") : QStringLiteral("INCH"));
+    return Fmt(RoundHalfUp(y, 0), 0, unit);
 }
 
 void StoreInches(NumEditState& s, double x)
@@ -238,12 +240,12 @@ std::optional<QString> ShowLongDelay(NumEditState& s)
 {
     const int v = s.nValue;
     if (v == 0)
-        return Fmt("%0.4f", 0.0);
+        return Fmt(0.0, 4);
     if (v < 9616)
-        return Fmt("%0.4f", v * 0.0104);
+        return Fmt(v * 0.0104, 4);
     if (v == 9616)
-        return Fmt("%0.3f", 100.0);
-    return Fmt("%0.3f", (v - 9616) * kLongStep + 100);
+        return Fmt(100.0, 3);
+    return Fmt((v - 9616) * kLongStep + 100, 3);
 }
 
 void ReadLongDelay(NumEditState& s, const QString& text)
@@ -267,7 +269,7 @@ bool CommitLongDelay(NumEditState& s, const QString& text)
 
 std::optional<QString> ShowLongCentimetres(NumEditState& s)
 {
-    return Fmt("%0.3f", SpeedC1(s) / 1000 * (s.nValue * kLongStep) * 100);
+    return Fmt(SpeedC1(s) / 1000 * (s.nValue * kLongStep) * 100, 3);
 }
 
 void StoreLongMetres(NumEditState& s, double m)
@@ -292,7 +294,7 @@ bool CommitLongCentimetres(NumEditState& s, const QString& text)
 
 std::optional<QString> ShowLongFeet(NumEditState& s)
 {
-    return Fmt("%0.3f", SpeedC1(s) / 1000 * (s.nValue * kLongStep) * kFeetPerMetre);
+    return Fmt(SpeedC1(s) / 1000 * (s.nValue * kLongStep) * kFeetPerMetre, 3);
 }
 
 void ReadLongFeet(NumEditState& s, const QString& text)
@@ -312,7 +314,7 @@ bool CommitLongFeet(NumEditState& s, const QString& text)
 
 std::optional<QString> ShowCentred(NumEditState& s)
 {
-    return Fmt("%0.1f", (s.nValue - s.nMax / 2) * s.dScale);
+    return Fmt((s.nValue - s.nMax / 2) * s.dScale, 1);
 }
 
 void ReadCentred(NumEditState& s, const QString& text)
@@ -392,7 +394,7 @@ std::optional<QString> ShowIntegerUnit(NumEditState& s)
 std::optional<QString> ShowAttack(NumEditState& s)
 {
     if (s.nValue <= 6)
-        return Fmt("%0.1fms", (s.nValue + 3) * 0.1);
+        return Fmt((s.nValue + 3) * 0.1, 1, QStringLiteral("ms"));
     return FmtInt("%lldms", s.nValue - 6LL);
 }
 
@@ -423,7 +425,7 @@ bool CommitAttack(NumEditState& s, const QString& text)
 
 std::optional<QString> ShowBandwidth(NumEditState& s)
 {
-    return Fmt("%0.2f", s.nValue * s.dScale + 0.05);
+    return Fmt(s.nValue * s.dScale + 0.05, 2);
 }
 
 void ReadBandwidth(NumEditState& s, const QString& text)
@@ -446,7 +448,7 @@ bool CommitBandwidth(NumEditState& s, const QString& text)
 std::optional<QString> ShowQ(NumEditState& s)
 {
     const int i = s.nValue < 0 ? 0 : (s.nValue >= kBandwidthCount ? kBandwidthCount - 1 : s.nValue);
-    return Fmt("%0.3f", g_dBandwidthQ[std::size_t(i)]);
+    return Fmt(g_dBandwidthQ[std::size_t(i)], 3);
 }
 
 void ReadQ(NumEditState& s, const QString& text)
@@ -505,7 +507,7 @@ std::optional<QString> ShowScaledDb(NumEditState& s)
 
 std::optional<QString> ShowHundredths(NumEditState& s)
 {
-    return WithUnit(Fmt("%.2f", s.nValue * 0.01), s);
+    return WithUnit(Fmt(s.nValue * 0.01, 2), s);
 }
 
 // Values kept in 1/kPerUnit steps and typed in whole units: types 14 (hundredths), 15 (whole numbers) and 21
@@ -534,7 +536,7 @@ std::optional<QString> ShowCapped(NumEditState& s)
 
 std::optional<QString> ShowTenths(NumEditState& s)
 {
-    return WithUnit(Fmt("%.1f", s.nValue * 0.1), s);
+    return WithUnit(Fmt(s.nValue * 0.1, 1), s);
 }
 
 std::optional<QString> ShowDoubled(NumEditState& s)
@@ -567,38 +569,39 @@ void ClampStored(NumEditState& s)
     s.nValue = ClampInt(s.nValue, s.nMin, s.nMax);
 }
 
-std::optional<QString> ShowLevelTenth(NumEditState& s) { return Fmt("%0.1f", Level(s)); }
+std::optional<QString> ShowLevelTenth(NumEditState& s) { return Fmt(Level(s), 1); }
 
 std::optional<QString> ShowGain(NumEditState& s)
 {
     if (s.nValue == s.nMin)
         return OffText();
-    return s.strUnit == QLatin1String("dBu") ? Fmt("%0.0fdBu", Level(s)) : Fmt("%0.1fdB", Level(s));
+    return s.strUnit == QLatin1String("dBu") ? Fmt(Level(s), 0, QStringLiteral("dBu"))
+                                              : Fmt(Level(s), 1, QStringLiteral("dB"));
 }
 
-std::optional<QString> ShowDbu(NumEditState& s) { return Fmt("%0.1fdBu", Level(s)); }
+std::optional<QString> ShowDbu(NumEditState& s) { return Fmt(Level(s), 1, QStringLiteral("dBu")); }
 
 std::optional<QString> ShowVolume(NumEditState& s)
 {
-    return s.nValue == s.nMin ? OffText() : Fmt("%0.0fdB", Level(s));
+    return s.nValue == s.nMin ? OffText() : Fmt(Level(s), 0, QStringLiteral("dB"));
 }
 
 std::optional<QString> ShowThreshold(NumEditState& s)
 {
     ClampStored(s);
-    return Fmt(s.strUnit.isEmpty() ? "%0.0fdBu" : "%0.0fdB", Level(s));
+    return Fmt(Level(s), 0, s.strUnit.isEmpty() ? QStringLiteral("dBu") : QStringLiteral("dB"));
 }
 
 std::optional<QString> ShowDbuOffAtMax(NumEditState& s)
 {
-    return s.nValue == s.nMax ? OffText() : Fmt("%0.1fdBu", Level(s));
+    return s.nValue == s.nMax ? OffText() : Fmt(Level(s), 1, QStringLiteral("dBu"));
 }
 
 std::optional<QString> ShowInverted(NumEditState& s)
 {
     ClampStored(s);
     const double y = s.dOffset - s.nValue * s.dScale;
-    return s.strUnit.isEmpty() ? Fmt("%0.0fdBu", y) : Fmt("%0.0f%%", y);
+    return Fmt(y, 0, s.strUnit.isEmpty() ? QStringLiteral("dBu") : QStringLiteral("%"));
 }
 
 // Stores the level x (already read from the text): clamped to the levels the range can show.
@@ -655,7 +658,7 @@ std::optional<QString> ShowVpp(NumEditState& s)
     ClampStored(s);
     if (s.nValue == s.nMax)
         return OffText();
-    return Fmt("%0.3fVpp", 2.2 * std::pow(10.0, Level(s) / 20));
+    return Fmt(2.2 * std::pow(10.0, Level(s) / 20), 3, QStringLiteral("Vpp"));
 }
 
 bool CommitVpp(NumEditState& s, const QString& text)

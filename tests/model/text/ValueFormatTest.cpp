@@ -1,4 +1,5 @@
 #include "model/filters/ValueTables.h"
+#include "model/text/FixedText.h"
 #include "model/text/ValueFormat.h"
 #include "platform/Language.h"
 #include "platform/Locale.h"
@@ -7,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -323,6 +325,36 @@ TEST_F(ValueFormatTest, WorkedExampleOfTheGainAndMasterEdits)
     EXPECT_EQ(master.nValue, 66);
 }
 
+// An exact binary half goes to the even digit, as printf rounds it, in every value text: the edits' and the
+// records' texts and the delay steppers all format through one rule.
+TEST_F(ValueFormatTest, ExactHalvesRoundToTheEvenDigit)
+{
+    Use(1, 0);
+    struct Case {
+        Edit edit;
+        int value;
+        const char* typed; // read back before the text is shown; nullptr: shown as it is
+        const char* text;
+    };
+    const Case cases[] = {
+        {{23, 0, 600, 0.1, 60, "dBu"}, 15, nullptr, "-58dBu"}, // -58.5
+        {{23, 0, 600, 0.1, 60, "dBu"}, 35, nullptr, "-56dBu"}, // -56.5
+        {{23, 0, 600, 0.05, 0}, 5, nullptr, "0.2dB"},          // 0.25
+        {{10, 0, 400, 0.25, 20}, 3, nullptr, "-19.2"},         // -19.25
+        {{3, 0, 40, 0.25}, 21, nullptr, "0.2"},                // 0.25
+        {{25, 0, 66, 0.5, 60}, 3, nullptr, "-58dB"},           // -58.5
+        {{26, 0, 100, 0.5, 0}, 5, nullptr, "2dBu"},            // 2.5
+        {{38, 0, 100, 0.5, 10}, 50, ".5", "0dBu"},             // 0.5
+        {{38, 0, 100, 0.5, 10, "%"}, 50, "2.5", "2%"},         // 2.5
+    };
+    for (const Case& c : cases) {
+        NumEditState s = c.edit.State(c.value);
+        if (c.typed)
+            ReadBackValue(s, QString::fromUtf8(c.typed));
+        EXPECT_EQ(FormatValue(s), QString::fromUtf8(c.text)) << "type " << c.edit.type << " value " << c.value;
+    }
+}
+
 TEST_F(ValueFormatTest, TraditionalOffTextReadsBackAsOff)
 {
     // A traditional-Chinese system shows the traditional form; reading the shown text back must keep it OFF
@@ -355,6 +387,21 @@ TEST(ValueNumbers, TheLongestLeadingDecimalIsRead)
     EXPECT_EQ(ReadInteger(" -7x"), -7);
     EXPECT_EQ(ReadInteger("1e3"), 1);
     EXPECT_EQ(ReadInteger("99999999999999999999"), LLONG_MAX);
+}
+
+TEST(ValueNumbers, FixedTextIsWhatPrintfGivesInTheCLocale)
+{
+    const struct {
+        double value;
+        int decimals;
+    } cases[] = {{0.5, 0},  {1.5, 0},  {2.5, 0},     {-0.5, 0},  {-2.5, 0},    {0.125, 2},  {0.375, 2}, {-19.25, 1},
+                 {0.0, 1},  {-0.0, 0}, {-0.4, 0},    {1e21, 0},  {1.0 / 3, 5}, {2.675, 2},  {1e-7, 3},  {-58.5, 0},
+                 {HUGE_VAL, 1}, {-HUGE_VAL, 0}};
+    for (const auto& c : cases) {
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%.*f", c.decimals, c.value);
+        EXPECT_EQ(FixedText(c.value, c.decimals), QString::fromLatin1(expected)) << c.value << " " << c.decimals;
+    }
 }
 
 TEST(ValueNumbers, RoundingAndIntegerConversion)
