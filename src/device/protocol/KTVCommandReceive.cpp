@@ -76,13 +76,13 @@ int CKTVCommand::FeedUsbReport(BYTE* report, int n)
 {
     if (!report || n <= 0)
         return 1;
-    n = std::min(n, kReportSize);
+    const int count = std::min(n, kReportSize) - 1; // bytes 1 .. n-1: the buffer may end with the report
     BYTE input[kReportSize - 1];
-    std::memcpy(input, report + 1, sizeof input);
-    std::memset(report + 1, 0, sizeof input);
+    std::memcpy(input, report + 1, std::size_t(count));
+    std::memset(report + 1, 0, std::size_t(count));
     std::lock_guard images(g_csQueue);
     RxLock lock(m_rxMutex);
-    return AssembleFrame(lock, input, n - 1);
+    return AssembleFrame(lock, input, count);
 }
 
 int CKTVCommand::FeedSerialByte(BYTE byte)

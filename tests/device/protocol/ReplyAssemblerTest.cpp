@@ -438,6 +438,28 @@ TEST_F(ReplyAssembler, UsbReportsFeedTheirSixtyFourBytes)
     EXPECT_EQ(report, Bytes(kReportSize, 0)) << "taken bytes are zeroed at the source";
 }
 
+// A report shorter than 65 bytes: only its own bytes are fed and cleared, whatever follows it in memory, and a
+// buffer that ends with the report is never read or written past its end (AddressSanitizer).
+TEST_F(ReplyAssembler, AShortUsbReportFeedsAndClearsOnlyItsOwnBytes)
+{
+    const Bytes ack = Ack();
+    const int n = 1 + int(ack.size());
+    Bytes report(kReportSize, 0xA5);
+    report[0] = 0;
+    std::copy(ack.begin(), ack.end(), report.begin() + 1);
+    cmd.AddCommand(QueuedFrame());
+    EXPECT_EQ(cmd.FeedUsbReport(report.data(), n), 1);
+    EXPECT_EQ(cmd.GetCount(), 0);
+    EXPECT_EQ(Bytes(report.begin() + 1, report.begin() + n), Bytes(ack.size(), 0));
+    EXPECT_EQ(Bytes(report.begin() + n, report.end()), Bytes(std::size_t(kReportSize - n), 0xA5));
+
+    Bytes exact(std::size_t(n), 0);
+    std::copy(ack.begin(), ack.end(), exact.begin() + 1);
+    cmd.AddCommand(QueuedFrame());
+    EXPECT_EQ(cmd.FeedUsbReport(exact.data(), n), 1);
+    EXPECT_EQ(cmd.GetCount(), 0);
+}
+
 // Random bytes and random well-formed frames with random headers: nothing may crash or write out of bounds
 // (run under AddressSanitizer).
 TEST_F(ReplyAssembler, SurvivesRandomAndMalformedInput)
