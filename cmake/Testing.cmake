@@ -31,7 +31,9 @@ function(vrqa_add_test_suite name)
   # Tests are found by scanning the sources at configure time (the sources become configure dependencies), so
   # that their properties can be set here with proper lists.
   gtest_add_tests(TARGET ${name} SOURCES ${sources} TEST_LIST tests)
-  set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${VRQA_TEST_ENVIRONMENT}" TIMEOUT 120)
+  # A test that skips itself (GTEST_SKIP) shows as skipped in CTest's summary rather than passed.
+  set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${VRQA_TEST_ENVIRONMENT}" TIMEOUT 120
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   if(ARG_LABELS)
     set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

@@ -2,6 +2,7 @@
 // A recording page to host controls, synthetic pointer input and picture probes for the control tests.
 #include "platform/ui/SkinnedWindow.h"
 #include "support/LanguageScope.h"
+#include "support/WaitUntil.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -125,16 +126,7 @@ inline void TypeKeys(QWidget& w, const QString& text)
         Key(w, c.isDigit() ? Qt::Key_0 + c.digitValue() : c == '.' ? Qt::Key_Period : Qt::Key_unknown, QString(c));
 }
 
-inline bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5))
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using testing_support::WaitUntil;
 
 // Delivers what has been posted so far.
 inline void Flush()

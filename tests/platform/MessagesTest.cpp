@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QThread>
 
 #include <thread>
 #include <vector>
@@ -91,7 +90,9 @@ TEST(Messages, TimersFireByIdAndStopWhenKilled)
     receiver.KillTimer(9999);
     receiver.KillTimer(12);
     receiver.Clear();
-    QThread::msleep(30);
-    QCoreApplication::processEvents();
+    // A timer set afterwards with a longer period has fired: the killed ones would have fired before it.
+    RecordingReceiver witness;
+    witness.SetTimer(1, 20);
+    ASSERT_TRUE(witness.WaitFor(WM_TIMER));
     EXPECT_EQ(receiver.Count(WM_TIMER), 0);
 }

@@ -1,6 +1,6 @@
 #include "support/RecordingReceiver.h"
 
-#include <QThread>
+#include "support/WaitUntil.h"
 
 namespace testing_support {
 
@@ -34,14 +34,7 @@ void RecordingReceiver::Clear()
 
 bool RecordingReceiver::WaitFor(UINT message, int count, std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (Count(message) < count) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
+    return WaitUntil([&] { return Count(message) >= count; }, timeout);
 }
 
 } // namespace testing_support

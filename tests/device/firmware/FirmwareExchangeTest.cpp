@@ -16,6 +16,7 @@
 #include "support/FakeHidBackend.h"
 #include "support/FinishesUnaided.h"
 #include "support/RecordingReceiver.h"
+#include "support/WaitUntil.h"
 #include "support/emulator/EmulatorLoader.h"
 #include "support/emulator/TcpEmulatorServer.h"
 
@@ -26,6 +27,7 @@
 
 using namespace firmware_test;
 using namespace std::chrono_literals;
+using testing_support::WaitUntil;
 using emulator::Bytes;
 using emulator::EmulatorLoader;
 using emulator::LoaderFailure;
@@ -49,18 +51,6 @@ FirmwareTiming FastTiming()
             w.net = 600ms;
     }
     return t;
-}
-
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
 }
 
 struct FailureCase {
@@ -104,7 +94,7 @@ protected:
             else if (view.Count(WM_LINK_LOST))
                 outcome = WM_LINK_LOST;
             return outcome != 0;
-        });
+        }, 20s);
         return outcome;
     }
 
@@ -123,7 +113,7 @@ protected:
 
     void ExpectCompleteUpdate(const QByteArray& dsp, const QByteArray& mcu)
     {
-        EXPECT_TRUE(WaitUntil([&] { return loader.Finished(); }));
+        EXPECT_TRUE(WaitUntil([&] { return loader.Finished(); }, 20s));
         EXPECT_TRUE(loader.Problems().empty()) << loader.Problems().front();
         const Bytes received = loader.DspData();
         ASSERT_EQ(received.size(), dsp.isEmpty() ? 0u : 5958u * 44);

@@ -2,6 +2,7 @@
 // pending error is handed over once to be read away, and a hung-up descriptor ends the watch instead of waking
 // it for ever.
 #include "device/link/DescriptorWatch.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,9 @@
 #include <thread>
 
 using namespace std::chrono_literals;
+using testing_support::WaitUntil;
 
 namespace {
-
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 struct Pipe {
     Pipe() { EXPECT_EQ(pipe2(fds, O_CLOEXEC | O_NONBLOCK), 0); }

@@ -12,6 +12,7 @@
 #include "model/records/RecordFlags.h"
 #include "support/ProcessCpuTime.h"
 #include "support/RecordingReceiver.h"
+#include "support/WaitUntil.h"
 #include "support/emulator/TcpEmulatorServer.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <thread>
 
 using namespace std::chrono_literals;
+using testing_support::WaitUntil;
 using emulator::DeviceEmulator;
 using emulator::Fault;
 using emulator::TcpEmulatorServer;
@@ -72,18 +74,6 @@ protected:
         for (const auto& f : device.ReceivedFrames())
             n += IsPoll(f);
         return n;
-    }
-
-    bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(5ms);
-        }
-        return true;
     }
 
     RecordingReceiver view;

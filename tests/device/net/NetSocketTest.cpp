@@ -1,6 +1,7 @@
 #include "device/link/LinkMessages.h"
 #include "device/net/Net_Socket.h"
 #include "support/RecordingReceiver.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 using namespace std::chrono_literals;
 using testing_support::RecordingReceiver;
+using testing_support::WaitUntil;
 
 namespace {
 
@@ -65,12 +67,12 @@ protected:
     void SetUp() override { SetDeviceAddress("127.0.0.1", listener.Port()); }
     void TearDown() override { SetDeviceAddress("127.0.0.1", CNet_Socket::kDefaultPort); }
 
-    // Marks the device reachable the way the watchdog does.
+    // Marks the device reachable the way the watchdog does: its pass is stopped once it has found the device.
     void MakeReachable(CNet_Socket& s)
     {
         std::atomic<int> running{1};
         std::thread stopper([&] {
-            std::this_thread::sleep_for(50ms);
+            WaitUntil([&] { return s.IsReachable() != 0; });
             running = 0;
             s.WakeWatchdogPass();
         });

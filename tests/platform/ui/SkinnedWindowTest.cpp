@@ -3,6 +3,7 @@
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/SkinnedWindow.h"
 #include "support/RecordingReceiver.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace platform::ui;
+using testing_support::WaitUntil;
 
 namespace {
 
@@ -41,17 +43,6 @@ void Leave(QWidget& w)
 {
     QEvent e(QEvent::Leave);
     QApplication::sendEvent(&w, &e);
-}
-
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 } // namespace
@@ -106,8 +97,11 @@ TEST(SkinnedWindow, LeavingBeforeTheHoverTimeCancelsTheHover)
     Enter(control);
     control.TrackMouseEvent(TME_HOVER, 50);
     Leave(control);
-    QThread::msleep(80);
-    QCoreApplication::processEvents();
+    // A longer hover asked for later has arrived: the cancelled one would have come first.
+    RecordingWindow witness;
+    Enter(witness);
+    witness.TrackMouseEvent(TME_HOVER, 100);
+    ASSERT_TRUE(WaitUntil([&] { return !witness.messages.empty(); }));
     EXPECT_TRUE(control.messages.empty());
 }
 
