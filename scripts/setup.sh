@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2 fonts-wqy-microhei fontconfig
   iputils-ping poppler-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test in three configurations:
+# Installs what is missing, then builds and runs every test in three configurations and smoke-runs the fuzz targets:
 #   asan     the headless libraries under AddressSanitizer and UndefinedBehaviorSanitizer
 #   tsan     the tests labelled "threads" under ThreadSanitizer
+#   fuzz     the libFuzzer targets (clang), each run briefly from its seed corpus so that none rots
 #   release  the whole suite, whose CTest summary ends the output
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +21,10 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs"
 configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRQA_HEADLESS=ON -DVRQA_SANITIZE=thread
 cmake --build "build/tsan"
 ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads
+
+cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 >/dev/null
+cmake --build build/fuzz
+scripts/fuzz-smoke.sh build/fuzz 40
 
 configure release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "build/release"
