@@ -225,6 +225,17 @@ TEST_F(NetFirmwareTest, EndCommandIsNotWaitedFor)
     EXPECT_EQ(dialog.status.Last(), kDone);
 }
 
+TEST_F(NetFirmwareTest, AnOrderlyCloseByTheDeviceIsReconnectedLikeAReset)
+{
+    const QByteArray mcu = Pattern(4 + 150, 43);
+    LoadFile(LongFile(&mcu));
+    loader.FailAt(LoaderStep::DspData, LoaderFailure::Close, 4);
+    StartUpdate();
+    ASSERT_EQ(Outcome(), UINT(WM_DEV_FIRMWARE_DONE));
+    ExpectCompleteUpdate(DspImage(), mcu);
+    EXPECT_EQ(server.Connections(), 2);
+}
+
 TEST_F(NetFirmwareTest, FailingLoaderEndsTheUpdateAndTheLinkOpensAgain)
 {
     const FailureCase cases[] = {

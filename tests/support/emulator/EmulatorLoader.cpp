@@ -186,6 +186,8 @@ UpdateLoader::Response EmulatorLoader::OnUpdateFrame(const WireFrame& request)
     if (const auto failure = FailureFor(step, count)) {
         if (*failure == LoaderFailure::Silence)
             return {};
+        if (*failure == LoaderFailure::Close)
+            return {{}, true};
         // A refused erase never ends: the device stays busy.
         return Answer(request, kBusy, step == LoaderStep::Erase ? m_eraseBusyReplies + 1 : 1);
     }

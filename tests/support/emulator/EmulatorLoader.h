@@ -27,6 +27,7 @@ enum class LoaderStep { Boot, Start, Erase, DspData, McuHeader, McuData, End };
 enum class LoaderFailure {
     Refuse,  // answers 0x52; at the erase it stays busy for good
     Silence, // answers nothing
+    Close,   // closes the connection in an orderly way instead of answering
 };
 
 class EmulatorLoader final : public UpdateLoader {
