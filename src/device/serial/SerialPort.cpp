@@ -262,6 +262,11 @@ void CSerialPort::SignalEvent(int index)
         m_events->Set(index);
 }
 
+bool CSerialPort::IsEventSet(int index) const
+{
+    return index >= 0 && index < kEventCount && m_events->IsSet(index);
+}
+
 termios CSerialPort::GetDcb() const
 {
     std::lock_guard lock(m_lock);
@@ -403,13 +408,39 @@ void CSerialPort::CommThread()
     }
 }
 
-bool CSerialPort::WriteAll(const BYTE* data, int length)
+int CSerialPort::PortFd() const
+{
+    std::lock_guard lock(m_lock);
+    return m_hPort;
+}
+
+bool CSerialPort::WaitForPort(int fd, short events, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (m_events->IsSet(kShutdown))
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd fds[2] = {{fd, events, 0}, {m_events->WakeFd(), POLLIN, 0}};
+        const int ready = ::poll(fds, 2, int(left.count()));
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (fds[0].revents & (events | POLLERR | POLLHUP | POLLNVAL))
+            return (fds[0].revents & events) != 0;
+        if (fds[1].revents & POLLIN)
+            m_events->DrainWake(); // another event: the monitor's own waits look at the events themselves
+    }
+}
+
+bool CSerialPort::WriteAll(int fd, const BYTE* data, int length)
 {
     const int limitMs = m_timeouts.writeTotalMultiplier * length + m_timeouts.writeTotalConstant;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     int done = 0;
     while (done < length) {
-        const ssize_t n = ::write(m_hPort, data + done, size_t(length - done));
+        const ssize_t n = ::write(fd, data + done, size_t(length - done));
         if (n > 0) {
             done += int(n);
             continue;
@@ -417,8 +448,7 @@ bool CSerialPort::WriteAll(const BYTE* data, int length)
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             return false;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd fd{m_hPort, POLLOUT, 0};
-        if (left.count() <= 0 || ::poll(&fd, 1, int(left.count())) <= 0)
+        if (!WaitForPort(fd, POLLOUT, left))
             return false;
     }
     return true;
@@ -430,17 +460,16 @@ void CSerialPort::WriteChar()
     const std::shared_ptr<CSendData> sending = SendingData();
     if (!sending || !sending->GetBuffer())
         return;
-    {
-        std::lock_guard lock(m_lock);
-        if (m_hPort < 0) {
+    const int fd = PortFd();
+    if (fd < 0) {
+        CloseOnError();
+        return;
+    }
+    tcflush(fd, TCIOFLUSH);
+    if (!WriteAll(fd, sending->GetBuffer(), sending->GetLength())) {
+        if (!m_events->IsSet(kShutdown))
             CloseOnError();
-            return;
-        }
-        tcflush(m_hPort, TCIOFLUSH);
-        if (!WriteAll(sending->GetBuffer(), sending->GetLength())) {
-            CloseOnError();
-            return;
-        }
+        return;
     }
     g_SerialState[kAwaitingReply] = 1;
     Pause(sending->GetCommandCode() == kUpdateStartCode ? kAfterUpdateStartPause : kAfterWritePause);
@@ -449,13 +478,12 @@ void CSerialPort::WriteChar()
 int CSerialPort::ReadByte(BYTE& byte)
 {
     const int limitMs = m_timeouts.readTotalMultiplier + m_timeouts.readTotalConstant;
-    std::lock_guard lock(m_lock);
-    if (m_hPort < 0)
+    const int fd = PortFd();
+    if (fd < 0)
         return -1;
-    pollfd fds[2] = {{m_hPort, POLLIN, 0}, {m_events->WakeFd(), POLLIN, 0}};
-    if (::poll(fds, 2, limitMs) <= 0 || !(fds[0].revents & POLLIN))
-        return 0; // nothing in time, or a shutdown woke the wait
-    const ssize_t n = ::read(m_hPort, &byte, 1);
+    if (!WaitForPort(fd, POLLIN, std::chrono::milliseconds(limitMs)))
+        return 0; // nothing in time, or a shutdown
+    const ssize_t n = ::read(fd, &byte, 1);
     if (n == 1)
         return 1;
     if (n < 0 && errno != EAGAIN && errno != EINTR) {

@@ -4,7 +4,9 @@
 // and ends the link after too many tries. Frames travel unchanged, without extra framing.
 //
 // Threads: the monitor thread and the thread that opens and closes the port share the port under m_lock, held
-// around single port operations only. The monitor reports a lost link by a posted WM_LINK_LOST (lParam 3).
+// around single port operations only, never across a wait: the port is closed only after the monitor has ended,
+// so the monitor may wait on it unlocked, and a shutdown ends each of its waits at once. The monitor reports a lost
+// link by a posted WM_LINK_LOST (lParam 3).
 #include "device/protocol/SendData.h"
 #include "platform/Events.h"
 #include "platform/Messages.h"
@@ -73,6 +75,7 @@ public:
     // Copies the text into the write buffer and asks the monitor to write.
     void WriteText(const char* text);
     void SignalEvent(int index);
+    bool IsEventSet(int index) const;
     termios GetDcb() const;
     DWORD GetEventMask() const { return m_dwEventMask; }
     UINT GetWriteBufferSize() const { return m_nSendBufSize; }
@@ -91,9 +94,14 @@ private:
     void ReportError(const char* operation);
     // Waits for shutdown, write request or received bytes; returns the event or EventGroup::kTimeout.
     int WaitForPortEvent(std::chrono::milliseconds limit);
-    // Reads one byte within the read time-outs: 1 read, 0 nothing arrived, -1 port error.
+    // Reads one byte within the read time-outs: 1 read, 0 nothing arrived (or a shutdown), -1 port error.
     int ReadByte(BYTE& byte);
-    bool WriteAll(const BYTE* data, int length);
+    // Writes within the write time-outs; false on a time-out, an error or a shutdown.
+    bool WriteAll(int fd, const BYTE* data, int length);
+    // Waits until the port is ready for `events`: true when it is, false on time-out or shutdown.
+    bool WaitForPort(int fd, short events, std::chrono::milliseconds limit);
+    // The open port's descriptor (-1 when closed); the monitor may use it unlocked (see above).
+    int PortFd() const;
     int QueuedBytes();
     // Sleeps, cut short by a shutdown.
     void Pause(std::chrono::milliseconds duration);

@@ -8,8 +8,12 @@
 #include "device/protocol/FrameBuilders.h"
 #include "device/protocol/FrameFormat.h"
 #include "device/serial/SerialLink.h"
+#include "support/FinishesUnaided.h"
 #include "support/ProcessCpuTime.h"
 #include "support/emulator/PtyEmulatorServer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -193,4 +197,29 @@ TEST_F(SerialLinkTest, AnOpenGateWithNothingToSendLeavesTheMonitorWaitingAndTheN
     link.m_Command.AddCommand(MakeBlockFrame(7, 0, 0));
     EXPECT_TRUE(Exchange()) << "the gate opens for the next frame as before";
     EXPECT_EQ(link.m_Command.GetCount(), 0);
+}
+
+TEST_F(SerialLinkTest, APortThatStopsDrainingStillAnswersAndClosesAtOnce)
+{
+    // A second opener of the line, before the port takes it exclusively, suspends its output.
+    const int line = ::open(server.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(line, 0);
+    ASSERT_EQ(serial.ConnectSerial(), 1);
+    ASSERT_EQ(tcflow(line, TCOOFF), 0);
+    link.m_Command.AddCommand(MakeBlockFrame(frame::kTypeOutput, 0, 0));
+    ASSERT_EQ(serial.SerialDataCycle(), 1);
+    serial.m_SerialPort.SignalEvent(CSerialPort::kWriteRequest);
+    serial.m_SerialPort.SignalEvent(CSerialPort::kRunGate);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (serial.m_SerialPort.IsEventSet(CSerialPort::kWriteRequest) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_FALSE(serial.m_SerialPort.IsEventSet(CSerialPort::kWriteRequest)) << "the monitor took the write";
+
+    const auto resumeOutput = [line] { tcflow(line, TCOON); };
+    bool open = false;
+    EXPECT_TRUE(testing_support::FinishesUnaided([&] { open = serial.m_SerialPort.IsOpen(); }, resumeOutput));
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(testing_support::FinishesUnaided([&] { serial.m_SerialPort.ClosePort(); }, resumeOutput));
+    EXPECT_FALSE(serial.m_SerialPort.IsMonitorAlive());
+    ::close(line);
 }
