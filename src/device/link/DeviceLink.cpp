@@ -130,9 +130,11 @@ int CDeviceLink::StopIoThread(BOOL bFull)
     if (m_pIoThread) {
         m_events->Set(kExit);
         WakeHandOverWait();
+        m_NetSocket.CancelConnects(); // a reconnect's ping and connect end at once
         ResumeIoThread(); // a worker still waiting to be resumed ends at once
         if (m_pIoThread->joinable())
             m_pIoThread->join();
+        m_NetSocket.AllowConnects();
         m_bIoRunning = 0;
     }
     if (!bFull)

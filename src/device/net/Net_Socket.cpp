@@ -9,7 +9,10 @@
 #include "platform/Settings.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -72,17 +75,58 @@ void LoadDeviceAddress()
     SetDeviceAddress(a.host, a.port);
 }
 
-CNet_Socket::CNet_Socket() : m_pPingThread(std::make_unique<CPing_Net_Thread>()) {}
+CNet_Socket::CNet_Socket()
+    : m_pPingThread(std::make_unique<CPing_Net_Thread>()), m_cancelFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+}
 
 CNet_Socket::~CNet_Socket()
 {
     StopPing(FALSE);
     Close();
+    if (m_cancelFd >= 0)
+        close(m_cancelFd);
+}
+
+void CNet_Socket::CancelConnects()
+{
+    m_connectsCancelled = true;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = write(m_cancelFd, &one, sizeof one);
+}
+
+void CNet_Socket::AllowConnects()
+{
+    std::uint64_t count;
+    [[maybe_unused]] const ssize_t n = read(m_cancelFd, &count, sizeof count);
+    m_connectsCancelled = false;
+}
+
+bool CNet_Socket::ConnectWithin(int fd, const sockaddr_in& address)
+{
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
+        return false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (errno != EINPROGRESS)
+            return false;
+        pollfd p[2] = {{fd, POLLOUT, 0}, {m_cancelFd, POLLIN, 0}};
+        int ready;
+        do
+            ready = poll(p, 2, m_nSendTimeout);
+        while (ready < 0 && errno == EINTR);
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (ready <= 0 || (p[1].revents & POLLIN) || getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            return false;
+    }
+    // Sends and receives block within the socket's time-outs, as the cycles expect.
+    return fcntl(fd, F_SETFL, flags) == 0;
 }
 
 int CNet_Socket::Connect()
 {
-    if (!m_bReachable || !Ping())
+    if (!m_bReachable || m_connectsCancelled || !Ping(m_cancelFd) || m_connectsCancelled)
         return 0;
     Close();
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -100,8 +144,7 @@ int CNet_Socket::Connect()
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(std::uint16_t(g_nDevicePort.load()));
-    if (inet_pton(AF_INET, DeviceIp().toLatin1().constData(), &address.sin_addr) != 1 ||
-        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (inet_pton(AF_INET, DeviceIp().toLatin1().constData(), &address.sin_addr) != 1 || !ConnectWithin(fd, address)) {
         close(fd);
         return 0;
     }
@@ -220,7 +263,7 @@ QString CNet_Socket::AdapterMask() const
     return m_strAdapterMask;
 }
 
-int CNet_Socket::Ping()
+int CNet_Socket::Ping(int cancelFd)
 {
     const QString device = DeviceIp();
     if (device.isEmpty())
@@ -228,7 +271,7 @@ int CNet_Socket::Ping()
     if (m_probes.ping)
         return m_probes.ping(device) ? 1 : 0;
     QByteArray output;
-    const bool answered = PingOnce(device, kPingTimeoutMs, &output);
+    const bool answered = PingOnce(device, kPingTimeoutMs, &output, cancelFd);
     std::lock_guard lock(m_adapterMutex); // the watchdog and a connect may ping at the same time
     m_szPingOutput = output;
     return answered ? 1 : 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CPing_Net_Thread;
+struct sockaddr_in;
 
 constexpr int kNetRecvBufferSize = 400;
 extern BYTE g_NetRecvBuffer[kNetRecvBufferSize];
@@ -45,7 +46,12 @@ public:
     // Where WM_NET_REACHABLE goes (the main view).
     void SetNotifyWindow(platform::Hwnd hwnd) { m_notifyWnd = hwnd; }
 
+    // Pings the device and connects; 0 when it is not reachable, does not answer, or the connect was cancelled.
     int Connect();
+    // From another thread: cuts short a connect in progress (its ping and its TCP connect) and refuses further
+    // connects until AllowConnects (a stop of the worker that may be connecting).
+    void CancelConnects();
+    void AllowConnects();
     int Close();
     bool IsOpen() const { return m_hSocket.load() >= 0; }
     int Send(const BYTE* data, int length, int flags = 0);
@@ -55,7 +61,7 @@ public:
 
     int IsDeviceSubnetReachable();
     int FindAdapterInDeviceSubnet();
-    int Ping();
+    int Ping(int cancelFd = -1);
     int CheckLink(std::atomic<int>* running);
 
     void StartPing();
@@ -78,6 +84,8 @@ public:
 
 private:
     int ReceiveInto(int capacity, int& length);
+    // Connects the socket within the send time-out, unless the cancel descriptor becomes readable first.
+    bool ConnectWithin(int fd, const sockaddr_in& address);
     // Sleeps, but returns early when the running flag clears; false when it did.
     bool PauseWhileRunning(std::chrono::milliseconds duration, std::atomic<int>* running);
 
@@ -96,4 +104,7 @@ private:
 
     std::mutex m_pauseMutex;
     std::condition_variable m_pauseWake;
+
+    int m_cancelFd = -1; // readable while connects are cancelled
+    std::atomic<bool> m_connectsCancelled{false};
 };

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kOutputLimit = 1024;
 
-// Reads the child's output until it closes the pipe or the deadline passes; false on time-out.
-bool ReadUntilClosed(int fd, std::chrono::steady_clock::time_point deadline, QByteArray& output)
+// Reads the child's output until it closes the pipe or the deadline passes; false on time-out or cancel.
+bool ReadUntilClosed(int fd, std::chrono::steady_clock::time_point deadline, QByteArray& output, int cancelFd)
 {
     char buffer[256];
     for (;;) {
@@ -26,11 +26,11 @@ bool ReadUntilClosed(int fd, std::chrono::steady_clock::time_point deadline, QBy
                                                                                 std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
-        pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, int(left.count()));
+        pollfd p[2] = {{fd, POLLIN, 0}, {cancelFd, POLLIN, 0}};
+        const int ready = poll(p, cancelFd >= 0 ? 2 : 1, int(left.count()));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
+        if (ready <= 0 || (cancelFd >= 0 && (p[1].revents & POLLIN)))
             return false;
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
@@ -44,7 +44,7 @@ bool ReadUntilClosed(int fd, std::chrono::steady_clock::time_point deadline, QBy
 
 } // namespace
 
-bool PingOnce(const QString& address, int timeoutMs, QByteArray* output)
+bool PingOnce(const QString& address, int timeoutMs, QByteArray* output, int cancelFd)
 {
     if (output)
         output->clear();
@@ -76,7 +76,7 @@ bool PingOnce(const QString& address, int timeoutMs, QByteArray* output)
 
     QByteArray text;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    const bool ended = ReadUntilClosed(pipeFds[0], deadline, text);
+    const bool ended = ReadUntilClosed(pipeFds[0], deadline, text, cancelFd);
     close(pipeFds[0]);
     if (!ended)
         kill(child, SIGKILL);

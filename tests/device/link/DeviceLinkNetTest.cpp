@@ -10,12 +10,19 @@
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/RecordFlags.h"
+#include "support/FinishesUnaided.h"
 #include "support/ProcessCpuTime.h"
 #include "support/RecordingReceiver.h"
 #include "support/WaitUntil.h"
 #include "support/emulator/TcpEmulatorServer.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -33,6 +40,48 @@ bool IsPoll(const emulator::WireFrame& f)
 {
     return f.type == 9 && f.channel == 3;
 }
+
+// A loopback listener whose accept queue is full: a further connect to it gets no answer and waits.
+class JammedListener {
+public:
+    JammedListener()
+    {
+        m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof a;
+        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(m_listener, 0) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+        m_filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connect(m_filler, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+            m_port = 0;
+    }
+    ~JammedListener() { Close(); }
+    int Port() const { return m_port; }
+    // A connect to this listener is under way (a socket in SYN_SENT towards it).
+    bool ConnectPending() const
+    {
+        QFile table(QStringLiteral("/proc/net/tcp"));
+        if (!table.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray remote = ":" + QByteArray::number(m_port, 16).toUpper().rightJustified(4, '0') + " 02 ";
+        return table.readAll().contains(remote);
+    }
+    void Close()
+    {
+        for (int* fd : {&m_filler, &m_listener})
+            if (*fd >= 0)
+                close(std::exchange(*fd, -1));
+    }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    int m_port = 0;
+};
 
 // A connected Wi-Fi link to the emulator on loopback, made the way the program makes it: the watchdog reports the
 // device reachable, then the socket connects and the worker starts its data cycles.
@@ -139,11 +188,25 @@ TEST_F(NetLinkTest, StopReturnsPromptlyDuringTheReconnectPause)
 {
     device.SetFault(Fault::Silence, -1);
     link.StartIoThread();
-    std::this_thread::sleep_for(600ms); // the receive has timed out: the worker pauses before reconnecting
+    // The receive has timed out: the worker has closed the socket and pauses before reconnecting.
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_NetSocket.IsOpen(); }));
     const auto before = std::chrono::steady_clock::now();
     link.StopIoThread(TRUE);
     EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
     EXPECT_FALSE(link.HasIoThread());
+}
+
+TEST_F(NetLinkTest, StopCutsShortAReconnectThatGetsNoAnswer)
+{
+    JammedListener jammed;
+    ASSERT_NE(jammed.Port(), 0);
+    link.m_NetSocket.SetTimeoutsForTesting(60000, 300); // the reconnect's connect would wait a minute
+    device.SetFault(Fault::Silence, -1);
+    SetDeviceAddress("127.0.0.1", jammed.Port());
+    link.StartIoThread();
+    ASSERT_TRUE(WaitUntil([&] { return jammed.ConnectPending(); }, 20s));
+    EXPECT_TRUE(testing_support::FinishesUnaided([&] { link.StopIoThread(TRUE); }, [&] { jammed.Close(); }));
+    EXPECT_FALSE(link.m_NetSocket.IsOpen());
 }
 
 TEST_F(NetLinkTest, ARecordSetterReachesTheDevicesMemoryThroughThePump)
