@@ -155,7 +155,7 @@ int SkinnedDialog::DoModal()
 
 void SkinnedDialog::EndDialog(int result)
 {
-    QDialog::done(result);
+    done(result); // virtual: a dialog that must let go of something on closing overrides it
 }
 
 QWidget* SkinnedDialog::GetDlgItem(UINT id) const

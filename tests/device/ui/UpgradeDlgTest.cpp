@@ -1,0 +1,424 @@
+// The firmware update dialog driven as a user would: its choices with a recording main view, the pacing of a
+// reopen that keeps failing, Cancel, its thread's lifetime, and whole updates against the emulator's loader over
+// loopback TCP, with screenshots in English and Chinese.
+#include "../FirmwareTestSupport.h"
+#include "DialogTestSupport.h"
+
+#include "controls/progress/GradientProgressCtrl.h"
+#include "controls/statics/TransparentStatic.h"
+#include "device/firmware/UpgradeFilePath.h"
+#include "device/firmware/UpgradeRunning.h"
+#include "device/link/DeviceLink.h"
+#include "device/link/LinkFlags.h"
+#include "device/link/LinkMessages.h"
+#include "device/protocol/DeviceMessages.h"
+#include "device/protocol/FrameBuilders.h"
+#include "device/protocol/FrameFormat.h"
+#include "device/ui/UpgradeDlg.h"
+#include "device/ui/UpgradeView.h"
+#include "device/usb/HidPaths.h"
+#include "platform/LocalText.h"
+#include "res/DeviceDialogTemplates.h"
+#include "support/RecordingMessageBox.h"
+#include "support/RecordingReceiver.h"
+#include "support/emulator/EmulatorLoader.h"
+#include "support/emulator/TcpEmulatorServer.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using dialog_test::Click;
+using dialog_test::LanguageScope;
+using dialog_test::WaitUntil;
+
+namespace {
+
+const QString kFailed = QStringLiteral("The firmware update failed");
+
+void ResetUpdateGlobals()
+{
+    g_bFirmwareMode = 0;
+    g_bUpgradeRunning = 0;
+    g_bUpgradeCancel = 0;
+    g_nLinkType = 0;
+    g_arrHidPaths.clear();
+    g_arrFreeHidPaths.clear();
+    g_strUpgradeFile.clear();
+}
+
+// The main view's part, recorded: the reopen fails until the attempt numbered reopenAt (0: never).
+class RecordingUpgradeView : public IUpgradeView {
+public:
+    int ChooseUpdateFile() override
+    {
+        g_strUpgradeFile = QStringLiteral("/firmware/chosen.bin");
+        return 1;
+    }
+    int LoadUpdateFile() override { return loads += 1, 1; }
+    int CloseLinkForUpdate() override { return closes += 1, 0; }
+    int EnumHidDevices() override
+    {
+        g_arrHidPaths = devices;
+        return int(devices.size());
+    }
+    int IsNetReachable() const override { return reachable; }
+    int ConnectUsbForUpdate(const QString& path) override
+    {
+        opened << path;
+        return 0;
+    }
+    int ConnectNetForUpdate() override
+    {
+        opened << QStringLiteral("net");
+        return 0;
+    }
+    int UpdateReconnectStep(BOOL keepTrying) override
+    {
+        attempts.push_back(keepTrying);
+        return int(attempts.size()) == reopenAt ? 1 : 0;
+    }
+    void CloseLinkOnUpdateCancel() override { ++cancels; }
+
+    QStringList devices;
+    int reachable = 0;
+    int reopenAt = 0;
+    int loads = 0, closes = 0, cancels = 0;
+    QStringList opened;
+    std::vector<BOOL> attempts;
+};
+
+class UpgradeDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetUpdateGlobals(); }
+    void TearDown() override { ResetUpdateGlobals(); }
+
+    void Open()
+    {
+        dlg = std::make_unique<CUpgradeDlg>(view);
+        dlg->SetPacingPeriod(3);
+        ASSERT_TRUE(dlg->Create());
+        dlg->show();
+    }
+    QWidget* Item(UINT id) const { return dlg->GetDlgItem(id); }
+
+    testing_support::RecordingMessageBox boxes;
+    RecordingUpgradeView view;
+    std::unique_ptr<CUpgradeDlg> dlg;
+};
+
+TEST_F(UpgradeDlgTest, OpensPublishingItsBarAndStatusAndShowsTheFile)
+{
+    g_strUpgradeFile = QStringLiteral("/firmware/last.bin");
+    Open();
+    EXPECT_EQ(dlg->size(), QSize(CUpgradeDlg::kWidth, CUpgradeDlg::kHeight));
+    EXPECT_EQ(g_pUpgradeProgress.load(), &dlg->Progress());
+    EXPECT_EQ(g_pUpgradeStatus.load(), &dlg->Status());
+    EXPECT_EQ(dlg->GetDlgItemText(res::kIdUpgradeFile), QStringLiteral("/firmware/last.bin"));
+    EXPECT_FALSE(Item(res::kIdUpgradeLinkGroup)->isVisible());
+    Click(Item(res::kIdUpgradeBrowse));
+    EXPECT_EQ(dlg->GetDlgItemText(res::kIdUpgradeFile), QStringLiteral("/firmware/chosen.bin"));
+    EXPECT_TRUE(dlg->Pacing()->IsAlive());
+    Click(Item(res::kIdUpgradeCancel));
+    EXPECT_EQ(g_pUpgradeProgress.load(), nullptr);
+    EXPECT_EQ(g_pUpgradeStatus.load(), nullptr);
+}
+
+TEST_F(UpgradeDlgTest, NoDeviceAndNoNetworkShowsTheNoConnectionMessageAndStartsNothing)
+{
+    Open();
+    Click(Item(res::kIdUpgradeStart));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].text, QStringLiteral("No connection can be opened"));
+    EXPECT_TRUE(view.opened.isEmpty());
+    EXPECT_EQ(view.loads, 0);
+    EXPECT_FALSE(dlg->Pacing()->IsRunning());
+    EXPECT_EQ(g_bUpgradeRunning, 0);
+}
+
+TEST_F(UpgradeDlgTest, ReopenThatKeepsFailingEndsInTheFailureTextAfterTheFinalAttempt)
+{
+    view.devices = {QStringLiteral("/dev/hidraw4")};
+    Open();
+    g_strUpgradeFile.clear();
+    static_cast<QLineEdit*>(Item(res::kIdUpgradeFile))->setText(QStringLiteral("/firmware/typed.bin"));
+    Click(Item(res::kIdUpgradeStart));
+    EXPECT_EQ(g_strUpgradeFile, QStringLiteral("/firmware/typed.bin")) << "the typed path is the file";
+    EXPECT_EQ(view.opened, QStringList{QStringLiteral("/dev/hidraw4")});
+    EXPECT_EQ(g_nLinkType, 1);
+    EXPECT_EQ(g_bUpgradeRunning, 1);
+    EXPECT_TRUE(dlg->Pacing()->IsRunning());
+
+    ASSERT_TRUE(WaitUntil([&] { return g_bUpgradeRunning == 0; }, 10s));
+    EXPECT_EQ(view.attempts.size(), std::size_t(CUpData_Thread::kTicks + 1));
+    EXPECT_EQ(view.attempts.back(), FALSE);
+    EXPECT_EQ(dlg->Status().Text(), kFailed);
+    EXPECT_EQ(dlg->StatusLine()->GetText(), kFailed);
+    Click(Item(res::kIdUpgradeStart));
+    EXPECT_EQ(view.opened.size(), 2) << "a new press starts again";
+}
+
+TEST_F(UpgradeDlgTest, ReopenThatSucceedsShowsANeutralTipInTheUsersLanguage)
+{
+    for (int language : {0, 1}) {
+        LanguageScope scope(language);
+        view = RecordingUpgradeView{};
+        view.reachable = 1;
+        view.reopenAt = 3;
+        g_nUpgradeSteps = 77;
+        Open();
+        Click(Item(res::kIdUpgradeStart)); // no device, network reachable: straight to the network
+        EXPECT_EQ(view.opened, QStringList{QStringLiteral("net")});
+        ASSERT_TRUE(WaitUntil([&] { return g_bUpgradeRunning == 0; }, 10s));
+        EXPECT_EQ(view.attempts.size(), 3u);
+        EXPECT_EQ(dlg->Status().Text(), language ? GetLocalText("正在更新...") : QStringLiteral("Updating..."));
+        EXPECT_EQ(dlg->Progress().GetUpper(), 77);
+        EXPECT_FALSE(dlg->Pacing()->IsRunning());
+        Click(Item(res::kIdUpgradeCancel));
+    }
+}
+
+TEST_F(UpgradeDlgTest, SeveralDevicesOfferNumberedEntriesAndTheNetworkAddress)
+{
+    view.devices = {QStringLiteral("/dev/hidraw1"), QStringLiteral("/dev/hidraw2"), QStringLiteral("/dev/hidraw3")};
+    view.reachable = 1;
+    Open();
+    QStringList offered;
+    QTimer::singleShot(50, dlg.get(), [&] {
+        QMenu* menu = dlg->LinkMenu();
+        for (QAction* a : menu->actions())
+            offered << a->text();
+        menu->setActiveAction(menu->actions().at(1));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+    Click(Item(res::kIdUpgradeStart));
+    EXPECT_EQ(offered, (QStringList{"USB1", "USB2", "USB3", DeviceIp()}));
+    EXPECT_EQ(view.opened, QStringList{QStringLiteral("/dev/hidraw2")});
+    Click(Item(res::kIdUpgradeCancel));
+}
+
+TEST_F(UpgradeDlgTest, CancelAsksOnlyDuringAnUpdate)
+{
+    Open();
+    Click(Item(res::kIdUpgradeCancel));
+    EXPECT_TRUE(boxes.Requests().empty());
+    EXPECT_FALSE(dlg->isVisible());
+
+    Open();
+    g_bFirmwareMode = 1;
+    boxes.answer = platform::IDNO;
+    Click(Item(res::kIdUpgradeCancel));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].type & platform::MB_TYPEMASK, platform::MB_YESNO);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(view.cancels, 0);
+    boxes.answer = platform::IDYES;
+    dlg->close(); // the close box asks the same
+    QApplication::processEvents();
+    EXPECT_EQ(view.cancels, 1);
+    EXPECT_EQ(g_bUpgradeCancel, 0);
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(UpgradeDlgTest, NoThreadIsLeftAfterTenOpeningsAndClosings)
+{
+    view.devices = {QStringLiteral("/dev/hidraw4")};
+    const int timers = g_UpdateTimerMap.GetCount();
+    for (int i = 0; i < 10; ++i) {
+        Open();
+        if (i % 2)
+            Click(Item(res::kIdUpgradeStart)); // pacing while it closes
+        CUpData_Thread* pacing = dlg->Pacing();
+        g_bFirmwareMode = 0;
+        Click(Item(res::kIdUpgradeCancel));
+        EXPECT_FALSE(pacing->IsAlive());
+        EXPECT_FALSE(pacing->IsRunning());
+        dlg.reset();
+    }
+    EXPECT_EQ(g_UpdateTimerMap.GetCount(), timers);
+}
+
+// ---- Whole updates against the emulator's loader over loopback TCP ----
+
+FirmwareTiming FastTiming()
+{
+    FirmwareTiming t;
+    t.usbBootWindow = t.netBootWindow = 40ms;
+    t.loaderRestart = 20ms;
+    t.emptyQueuePause = 5ms;
+    t.netSendFailPause = t.netReconnectPause = 20ms;
+    for (auto& w : t.replyWaits)
+        if (w.net.count() > 0)
+            w.net = 600ms;
+    return t;
+}
+
+// The main view's update services over a real link to the emulator.
+class EmulatorUpgradeView : public IUpgradeView {
+public:
+    EmulatorUpgradeView(CDeviceLink& link, CFirmwareUpdate& firmware) : m_link(link), m_firmware(firmware) {}
+    int ChooseUpdateFile() override { return m_firmware.ChooseUpdateFile(); }
+    int LoadUpdateFile() override { return m_firmware.LoadUpdateFile(); }
+    int CloseLinkForUpdate() override
+    {
+        m_link.StopIoThread(TRUE);
+        m_link.m_NetSocket.Close();
+        g_bNetConnected = 0;
+        return 0;
+    }
+    int EnumHidDevices() override
+    {
+        g_arrHidPaths.clear();
+        return 0;
+    }
+    int IsNetReachable() const override { return m_link.m_NetSocket.IsReachable(); }
+    int ConnectUsbForUpdate(const QString&) override { return 0; }
+    int ConnectNetForUpdate() override
+    {
+        if (!m_link.m_NetSocket.IsReachable() || m_link.m_NetSocket.Connect() != 1)
+            return 0;
+        m_link.m_Command.ClearQueue();
+        g_bFirmwareMode = 1;
+        g_bNetConnected = 1;
+        m_link.StartIoThread();
+        return 1;
+    }
+    int UpdateReconnectStep(BOOL) override { return ConnectNetForUpdate(); }
+    void CloseLinkOnUpdateCancel() override { CloseLinkForUpdate(); }
+
+private:
+    CDeviceLink& m_link;
+    CFirmwareUpdate& m_firmware;
+};
+
+class UpgradeDlgEmulatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetUpdateGlobals();
+        g_nLanguage = 0;
+        firmware.SetTimingForTesting(FastTiming());
+        ASSERT_TRUE(server.Listening());
+        SetDeviceAddress(QString::fromStdString(server.Host()), server.Port());
+        link.m_NetSocket.SetTimeoutsForTesting(1000, 300);
+        link.m_NetSocket.SetProbes({nullptr, [](const QString&) { return true; }});
+        link.m_NetSocket.StartPing();
+        ASSERT_TRUE(receiver.WaitFor(WM_NET_REACHABLE, 1, 10s));
+        link.m_NetSocket.StopPing(TRUE);
+        receiver.Clear();
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        link.StopIoThread(TRUE);
+        link.m_NetSocket.StopPing(TRUE);
+        link.m_NetSocket.Close();
+        g_bNetConnected = 0;
+        g_bUpdateDone = 0;
+        ResetUpdateGlobals();
+    }
+
+    void RunUpdate(const QByteArray& file)
+    {
+        const QString path = firmware_test::WriteFile(dir, QStringLiteral("update.bin"), file);
+        dlg = std::make_unique<CUpgradeDlg>(view);
+        ASSERT_TRUE(dlg->Create());
+        dlg->show();
+        static_cast<QLineEdit*>(dlg->GetDlgItem(res::kIdUpgradeFile))->setText(path);
+        Click(dlg->GetDlgItem(res::kIdUpgradeStart));
+        ASSERT_EQ(g_bFirmwareMode, 1) << "the link reopened in firmware-update mode";
+    }
+
+    // The main view's end of an update: the worker stops and the link closes; a loss reports the failure.
+    UINT Outcome()
+    {
+        UINT outcome = 0;
+        WaitUntil([&] {
+            outcome = receiver.Count(WM_DEV_FIRMWARE_DONE) ? WM_DEV_FIRMWARE_DONE
+                      : receiver.Count(WM_LINK_LOST)     ? WM_LINK_LOST
+                                                         : 0;
+            return outcome != 0;
+        });
+        view.CloseLinkForUpdate();
+        g_bFirmwareMode = 0;
+        if (outcome == WM_LINK_LOST)
+            if (IUpgradeStatus* status = g_pUpgradeStatus)
+                status->SetText(kFailed);
+        return outcome;
+    }
+
+    bool ConnectsAgain()
+    {
+        if (!WaitUntil([&] { return link.m_NetSocket.Connect() == 1; }, 5s))
+            return false;
+        g_bNetConnected = 1;
+        receiver.Clear();
+        link.m_Command.ClearQueue();
+        link.m_Command.AddCommand(MakeBlockFrame(frame::kTypeStatusPoll, 0, 0));
+        link.StartIoThread();
+        const bool answered = receiver.WaitFor(WM_DEV_SYSTEM_DATA_RECEIVED, 1, 10s);
+        link.StopIoThread(TRUE);
+        return answered;
+    }
+
+    QTemporaryDir dir;
+    testing_support::RecordingMessageBox boxes;
+    testing_support::RecordingReceiver receiver;
+    emulator::DeviceEmulator device;
+    emulator::EmulatorLoader loader{device};
+    emulator::TcpEmulatorServer server{device};
+    firmware_test::RecordingFirmwareView firmwareView;
+    CDeviceLink link{receiver.GetSafeHwnd()};
+    CFirmwareUpdate firmware{link, firmwareView};
+    EmulatorUpgradeView view{link, firmware};
+    std::unique_ptr<CUpgradeDlg> dlg;
+};
+
+TEST_F(UpgradeDlgEmulatorTest, CompleteUpdateFillsTheBarAndShowsTheSuccessText)
+{
+    const QByteArray mcu = firmware_test::Pattern(4 + 150, 40);
+    loader.RestartAfterEnd(true);
+    RunUpdate(firmware_test::LongFile(&mcu));
+    ASSERT_EQ(Outcome(), UINT(WM_DEV_FIRMWARE_DONE));
+    EXPECT_TRUE(WaitUntil([&] { return dlg->ProgressBar()->GetPos() == dlg->ProgressBar()->GetUpper(); }));
+    EXPECT_EQ(dlg->ProgressBar()->GetUpper(), g_nUpgradeSteps.load());
+    EXPECT_TRUE(WaitUntil([&] { return dlg->StatusLine()->GetText() == QStringLiteral("Update successfully"); }));
+    EXPECT_TRUE(loader.Problems().empty());
+    dialog_test::SaveShot(*dlg, "device-update-done-en.png");
+    EXPECT_TRUE(ConnectsAgain());
+}
+
+TEST_F(UpgradeDlgEmulatorTest, LoaderThatFailsADataFrameEndsInTheFailureText)
+{
+    const QByteArray mcu = firmware_test::Pattern(4 + 200, 42);
+    loader.FailAt(emulator::LoaderStep::DspData, emulator::LoaderFailure::Refuse, 3);
+    RunUpdate(firmware_test::LongFile(&mcu));
+    ASSERT_EQ(Outcome(), UINT(WM_LINK_LOST));
+    EXPECT_TRUE(WaitUntil([&] { return dlg->StatusLine()->GetText() == kFailed; }));
+    EXPECT_LT(dlg->ProgressBar()->GetPos(), dlg->ProgressBar()->GetUpper());
+    loader.FailAt(emulator::LoaderStep::DspData, emulator::LoaderFailure::Refuse, -1);
+    EXPECT_TRUE(ConnectsAgain());
+}
+
+TEST(Screenshot, UpdateDialogInEnglishAndChinese)
+{
+    ResetUpdateGlobals();
+    RecordingUpgradeView view;
+    for (int language : {0, 1}) {
+        LanguageScope scope(language);
+        g_strUpgradeFile = QStringLiteral("/home/user/firmware/VRQA730_V1.02.bin");
+        CUpgradeDlg dlg(view);
+        ASSERT_TRUE(dlg.Create());
+        dlg.show();
+        dlg.Progress().SetRange(0, 200);
+        dlg.Progress().SetPos(67);
+        dlg.Status().SetText(LocalPick("数据传输中 请勿中断", "Programming Do not interrupt"));
+        WaitUntil([&] { return dlg.ProgressBar()->GetPos() == 67; });
+        dialog_test::SaveShot(dlg, QStringLiteral("device-update-%1.png").arg(language ? "zh" : "en"));
+    }
+    ResetUpdateGlobals();
+}
+
+} // namespace
