@@ -3,17 +3,24 @@
 #include "grid/GridCtrl.h"
 
 #include "grid/GridDC.h"
+#include "grid/InPlaceEdit.h"
+#include "grid/TitleTip.h"
 #include "platform/Language.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/SkinnedWindow.h"
+#include "platform/ui/WinUi.h"
 #include "platform/ui/SysColors.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClasses.h"
 #include "res/StringTable.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QFrame>
@@ -97,10 +104,16 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
     setFocusPolicy(Qt::ClickFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
+    // Every request of the bars goes through the grid's own scroll handling.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { OnScrollBarAction(SB_VERT, action); });
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { OnScrollBarAction(SB_HORZ, action); });
 }
 
 CGridCtrl::~CGridCtrl()
 {
+    m_wndTitleTip.reset();
     m_mnuCell.reset();
     RemoveAllCells();
     m_bHasWindow = false;
@@ -123,6 +136,8 @@ BOOL CGridCtrl::Create(const CRect& rect, QWidget* pParent, UINT nID, DWORD dwSt
     m_bHasWindow = true;
     PreSubclassWindow();
     setVisible(dwStyle & WS_VISIBLE);
+    m_dropTarget.Register(this);
+    CreateTitleTip();
 
     m_aRowHeights.assign(m_nRowCount, m_nDefRowHeight);
     m_aColWidths.assign(m_nColCount, m_nDefColWidth);
@@ -150,7 +165,17 @@ BOOL CGridCtrl::SubclassWindow(QWidget* placeholder)
     m_bHasWindow = true;
     PreSubclassWindow();
     setVisible(visible);
+    m_dropTarget.Register(this);
+    CreateTitleTip();
     return TRUE;
+}
+
+void CGridCtrl::CreateTitleTip()
+{
+    if (!m_bTipsEnabled || m_wndTitleTip)
+        return;
+    m_wndTitleTip = std::make_unique<CTitleTip>();
+    m_wndTitleTip->Create(this);
 }
 
 void CGridCtrl::PreSubclassWindow()
@@ -280,9 +305,83 @@ LRESULT CGridCtrl::NotifyOwner(int row, int col, int code)
     return platform::SendMessage(owner, platform::WM_NOTIFY, GetDlgCtrlID(), LPARAM(&record));
 }
 
-LRESULT CGridCtrl::OnMessage(UINT, WPARAM, LPARAM)
+LRESULT CGridCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return 0;
+    constexpr UINT ID_EDIT_COPY = 57634;
+    constexpr UINT ID_EDIT_CUT = 57635;
+    constexpr UINT ID_EDIT_PASTE = 57637;
+    constexpr UINT ID_EDIT_SELECT_ALL = 57642;
+    switch (message) {
+    case WM_VSCROLL: OnVScroll(LOWORD(wParam)); return 0;
+    case WM_HSCROLL: OnHScroll(LOWORD(wParam)); return 0;
+    case WM_KEYDOWN: OnKeyDown(UINT(wParam), 1, 0); return 0;
+    case WM_CHAR: OnChar(UINT(wParam), 1, 0); return 0;
+    case WM_TIMER: OnTimer(UINT(wParam)); return 0;
+    case platform::WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const platform::NMHDR*>(lParam);
+        if (header && header->idFrom == IDC_GRID_EDITOR && header->code == GCN_ENDEDIT)
+            return OnEndInPlaceEdit(header);
+        return 0;
+    }
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case ID_EDIT_CUT: OnEditCut(); return 1;
+        case ID_EDIT_COPY: OnEditCopy(); return 1;
+        case ID_EDIT_PASTE: OnEditPaste(); return 1;
+        case ID_EDIT_SELECT_ALL: OnEditSelectAll(); return 1;
+        default: return 0;
+        }
+    default: return 0;
+    }
+}
+
+namespace {
+
+DWORD DragKeys(const QDropEvent* event)
+{
+    return (event->modifiers() & Qt::ControlModifier) ? grid::MK_CONTROL : 0;
+}
+
+CPoint DropPoint(const QDropEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+void Answer(QDropEvent* event, DROPEFFECT effect)
+{
+    if (effect == DROPEFFECT_NONE) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(effect == DROPEFFECT_COPY ? Qt::CopyAction : Qt::MoveAction);
+    event->accept();
+}
+
+} // namespace
+
+void CGridCtrl::dragEnterEvent(QDragEnterEvent* event)
+{
+    Answer(event, m_dropTarget.OnDragEnter(this, event->mimeData(), DragKeys(event), DropPoint(event)));
+}
+
+void CGridCtrl::dragMoveEvent(QDragMoveEvent* event)
+{
+    Answer(event, m_dropTarget.OnDragOver(this, event->mimeData(), DragKeys(event), DropPoint(event)));
+}
+
+void CGridCtrl::dragLeaveEvent(QDragLeaveEvent*)
+{
+    m_dropTarget.OnDragLeave(this);
+}
+
+void CGridCtrl::dropEvent(QDropEvent* event)
+{
+    const DROPEFFECT effect = event->dropAction() == Qt::CopyAction ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+    if (m_dropTarget.OnDrop(this, event->mimeData(), effect, DropPoint(event)))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void CGridCtrl::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 // headers that do not scroll; each cell carries text, a text format, colours, a font, an image index, a state
 // word and a user value. The widget paints its own viewport and keeps its own scroll positions in its bars.
 #include "grid/CellRecord.h"
+#include "grid/GridDropTarget.h"
 #include "grid/GridGeometry.h"
 #include "platform/Messages.h"
 #include "platform/Rect.h"
@@ -10,12 +11,19 @@
 #include <QAbstractScrollArea>
 #include <QPixmap>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
 class QMenu;
+class QMimeData;
+class QPrinter;
+class CTitleTip;
+struct CCmdUI;
 struct CDataExchange;
+struct CPrintInfo;
 
 namespace grid {
 class GridDC;
@@ -205,6 +213,81 @@ public:
     BOOL IsCellEditable(int row, int col) const;
     BOOL IsCellEditable(const CCellPos& cell) const { return IsCellEditable(cell.row, cell.col); }
 
+    // Selection shapes.
+    void ExtendSelection(CCellPos cell);
+    void SelectAll();
+    void SelectColumnsTo(CCellPos cell);
+    void SelectRowsTo(CCellPos cell);
+    void SelectCellsTo(CCellPos cell);
+
+    // Keyboard and scrolling.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    UINT OnGetDlgCode() const;
+    void OnHScroll(UINT nSBCode);
+    void OnVScroll(UINT nSBCode);
+    void ScrollToCell(int row, int col);
+    void ScrollToCell(const CCellPos& cell) { ScrollToCell(cell.row, cell.col); }
+    void OnTimer(UINT nIDEvent);
+    void OnCaptureChanged(QWidget* pWnd);
+    static constexpr UINT kScrollTimerId = 513;
+
+    // Clipboard (plain text: tab between cells, line feed between rows) and the edit commands.
+    virtual void CutSelection();
+    // A new data source holding the selection as text (the caller owns it); nullptr when nothing is selected.
+    virtual QMimeData* BuildSelectionSource();
+    virtual BOOL PasteFromDataObject(CCellPos cell, const QMimeData* pData);
+    virtual void OnEditCut();
+    virtual void OnEditCopy();
+    virtual void OnEditPaste();
+    virtual void OnEditSelectAll();
+    void OnUpdateEditCut(CCmdUI* pCmdUI) const;
+    void OnUpdateEditCopy(CCmdUI* pCmdUI) const;
+    void OnUpdateEditPaste(CCmdUI* pCmdUI) const;
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI) const;
+
+    // Drag and drop, grid side.
+    DROPEFFECT OnDragEnter(const QMimeData* pData, DWORD dwKeyState, CPoint point);
+    DROPEFFECT OnDragOver(const QMimeData* pData, DWORD dwKeyState, CPoint point);
+    void OnDragLeave();
+    BOOL OnDrop(const QMimeData* pData, DROPEFFECT effect, CPoint point);
+    void BeginSelectionDrag();
+    BOOL IsDragDropEnabled() const { return m_bDragDropEnabled; }
+
+    // Mouse.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+    CCellPos GetMenuCell() const { return m_cellMenu; }
+    virtual void OnHeaderRowClick(CCellPos cell);
+    virtual void OnHeaderColClick(CCellPos cell);
+    // A picture of the current cell for dragging, masked by the cell colour; null when there is none.
+    virtual QPixmap MakeDragImage(CPoint* pHotSpot);
+    CTitleTip* TitleTip() const { return m_wndTitleTip.get(); }
+
+    // In-place editing. nChar is VK_LBUTTON when the mouse started the edit, else the key or character;
+    // bTypedChar tells a typed character from a key of the same number.
+    virtual void OnEditCell(int row, int col, UINT nChar, BOOL bTypedChar = FALSE);
+    virtual void OnEndEditCell(int row, int col, const QString& text);
+    LRESULT OnEndInPlaceEdit(const platform::NMHDR* pNotify);
+
+    // Printing and text files.
+    using PrinterChooser = std::function<std::unique_ptr<QPrinter>(QWidget* parent)>;
+    // How PrintGrid gets its printer: the print dialog unless replaced (tests print to PDF).
+    static void SetPrinterChooser(PrinterChooser chooser);
+    void PrintGrid();
+    virtual void BeginPrinting(grid::GridDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPage(grid::GridDC* pDC, CPrintInfo* pInfo);
+    virtual void EndPrinting(grid::GridDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintFixedRows(grid::GridDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPageHeader(grid::GridDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPageFooter(grid::GridDC* pDC, CPrintInfo* pInfo);
+    int GetPrintPageHeight() const { return m_nPrintPageHeight; }
+    BOOL SaveText(const QString& path);
+    BOOL LoadText(const QString& path);
+
     // Sends the owner WM_NOTIFY {header, row, col}; the owner's answer, 0 without window or owner.
     LRESULT NotifyOwner(int row, int col, int code);
 
@@ -226,6 +309,20 @@ protected:
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    virtual QWidget* CreateInPlaceEditor(const CRect& rect, DWORD dwStyle, UINT nID, int row, int col,
+                                         const QString& text, UINT nChar, BOOL bTypedChar);
 
     grid::GridLayout Layout() const;
     void RedrawFixedHeaders(const CCellPos& cell, bool column, bool row);
@@ -296,6 +393,8 @@ protected:
     // No OLE to initialise: drag and drop goes through Qt.
     BOOL m_bOleStarted = FALSE;
     CCellPos m_cellDragOver;
+    CGridDropTarget m_dropTarget;
+    std::unique_ptr<CTitleTip> m_wndTitleTip;
 
     // Printing.
     CSize m_sizePrintChar;
@@ -313,9 +412,24 @@ private:
     void DrawCellText(grid::GridDC& dc, int row, int col, const GridItem& item, CRect rect);
 
     void ApplyScrollBars();
+    void Scroll(int nBar, UINT nSBCode);
+    void OnScrollBarAction(int nBar, int action);
+    bool IsKeyDown(UINT vk) const;
+    void SetCapture();
+    void ReleaseCapture();
+    void SetPrintWindow(grid::GridDC* pDC, int originX, int originY);
+    void PrintGridLines(grid::GridDC* pDC, int row, int col, const CRect& rect, bool firstRow, bool firstCol);
+    void CreateTitleTip();
 
     bool m_bHasWindow = false;
     bool m_bUpdatingBars = false;
+    bool m_bHasCapture = false;
+    struct LeftPress {
+        ulong time;
+        QPoint point;
+    };
+    std::optional<LeftPress> m_lastLeftPress;
+    Qt::KeyboardModifiers m_keyModifiers;
 };
 
 // Puts the grid in the place of the dialog's control nIDC (once; later passes do nothing). Throws

@@ -135,11 +135,25 @@ struct NM_GRIDVIEW {
     int iColumn = -1;
 };
 
+// The end of an in-place edit, sent by the editor (control id 8) to the grid: lParam holds the key that ended it.
+struct GridEndEditNotify {
+    platform::NMHDR hdr;
+    GridItem item;
+};
+
 // FindNextCell directions.
 constexpr int GNI_ABOVE = 0x100;
 constexpr int GNI_BELOW = 0x200;
 constexpr int GNI_TOLEFT = 0x400;
 constexpr int GNI_TORIGHT = 0x800;
+
+namespace grid {
+// Key-state flags of the grid's mouse and drag handlers.
+constexpr UINT MK_LBUTTON = 0x0001;
+constexpr UINT MK_RBUTTON = 0x0002;
+constexpr UINT MK_SHIFT = 0x0004;
+constexpr UINT MK_CONTROL = 0x0008;
+} // namespace grid
 
 // Commands of the cell popup menu, sent to the grid's parent.
 constexpr UINT ID_GRID_SAVE_PRESET = 713;
