@@ -1,6 +1,7 @@
 #pragma once
 // Resource ids of the device link's dialogs: the transfer progress, the About box, the traffic monitor, the
 // firmware update and the link choice, with their controls, the About picture and the link menu.
+#include "res/MenuTables.h"
 #include "platform/WinTypes.h"
 
 namespace res {
@@ -56,7 +57,6 @@ constexpr UINT kIdUpgradeWifi = 1880;
 constexpr UINT kIdUpgradeCom = 1888;
 
 // The link popup: "USB" and "Network"; the numbered device entries USB1, USB2, ... take ids from 6600 on.
-constexpr UINT kMenuLink = 114;
 constexpr UINT kCmdLinkUsb = 732;
 constexpr UINT kCmdLinkNetwork = 733;
 constexpr UINT kCmdUsbDeviceFirst = 6600;

@@ -60,5 +60,6 @@ const DialogTemplate* FindDialogTemplate(UINT id);
 const std::vector<DialogTemplate>& DeviceDialogTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
+constexpr UINT kDlgMainView = 101;
 
 } // namespace res

@@ -17,14 +17,39 @@ MenuTemplate SpeakerMenu(UINT id, UINT firstString)
     return menu;
 }
 
+MenuItem Item(UINT command, UINT textId) { return {command, LoadString(textId), {}, false}; }
+MenuItem Item(UINT command, const char* text) { return {command, QString::fromUtf8(text), {}, false}; }
+MenuItem Separator() { return {0, {}, {}, true}; }
+
+// The main view's popups; the language step sets their texts.
+MenuTemplate PresetMenu()
+{
+    return {kMenuPreset,
+            {Item(720, 6100), Item(721, 6101), Item(722, 6102), Separator(), Item(723, 6103), Item(725, 6105),
+             Separator(), Item(724, 6104), Item(726, 6106)}};
+}
+
+MenuTemplate SettingsMenu()
+{
+    return {kMenuSettings,
+            {Item(729, 6112), Item(728, 6111), Item(32776, 61449), Item(727, 6110), Item(32777, 61450),
+             Item(32778, "输入音源音量"), Item(32775, "恢复出厂设置"), Item(730, 6113), Item(731, 6114)}};
+}
+
+MenuTemplate LinkMenu()
+{
+    return {kMenuLink, {Item(732, "USB"), Item(733, "Network")}};
+}
+
 const std::vector<MenuTemplate>& Menus()
 {
     // One entry per menu.
     static const std::vector<MenuTemplate> menus = {
         SpeakerMenu(kMenuSpeakerTypeZh, kSpeakerNameZh),
         SpeakerMenu(kMenuSpeakerTypeEn, kSpeakerNameEn),
-        // The link popup of the connect button and of the firmware update.
-        {kMenuLink, {{kCmdLinkUsb, QStringLiteral("USB"), {}, false}, {kCmdLinkNetwork, QStringLiteral("Network"), {}, false}}},
+        PresetMenu(),
+        SettingsMenu(),
+        LinkMenu(),
     };
     return menus;
 }

@@ -27,4 +27,9 @@ constexpr UINT kMenuSpeakerTypeZh = 106;
 constexpr UINT kMenuSpeakerTypeEn = 107;
 constexpr UINT kCmdSpeakerTypeBase = 4100;
 
+// The main view's popups: preset files (112), settings (113) and the link choice (114).
+constexpr UINT kMenuPreset = 112;
+constexpr UINT kMenuSettings = 113;
+constexpr UINT kMenuLink = 114;
+
 } // namespace res

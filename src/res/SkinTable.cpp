@@ -1,9 +1,14 @@
 #include "res/SkinTable.h"
 
+#include "res/skins/MainViewSkins.h"
+
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace res {
@@ -71,17 +76,30 @@ const std::vector<SkinEntry> kSkins = {
     {275, 64, 64, SkinKind::Button, SkinState::Checked, "DSP"},
 };
 
+// The rows above and the families kept in files of their own.
+const std::vector<SkinEntry>& AllSkins()
+{
+    static const std::vector<SkinEntry> all = [] {
+        std::vector<SkinEntry> rows = kSkins;
+        for (std::span<const SkinEntry> family : {MainViewSkins()})
+            rows.insert(rows.end(), family.begin(), family.end());
+        return rows;
+    }();
+    return all;
+}
+
 } // namespace
 
 std::span<const SkinEntry> SkinTable()
 {
-    return kSkins;
+    return AllSkins();
 }
 
 const SkinEntry* FindSkin(UINT id)
 {
-    auto it = std::find_if(kSkins.begin(), kSkins.end(), [id](const SkinEntry& e) { return e.id == id; });
-    return it == kSkins.end() ? nullptr : &*it;
+    const auto& skins = AllSkins();
+    auto it = std::find_if(skins.begin(), skins.end(), [id](const SkinEntry& e) { return e.id == id; });
+    return it == skins.end() ? nullptr : &*it;
 }
 
 QColor SkinColors::Face() { return QColor(0xE3, 0xE4, 0xEE); }
@@ -107,6 +125,8 @@ QColor SkinColors::ProgressStart() { return QColor(0xFF, 0x00, 0x00); }
 QColor SkinColors::ProgressEnd() { return QColor(0x00, 0x00, 0xFF); }
 QColor SkinColors::DropListBack() { return QColor(27, 34, 50); }
 QColor SkinColors::DropListSelection() { return QColor(13, 133, 138); }
+QColor SkinColors::TitleBar() { return QColor(0x2B, 0x30, 0x45); }
+QColor SkinColors::TitleText() { return QColor(0xF2, 0xF3, 0xF8); }
 
 QFont SkinCaptionFont()
 {
@@ -230,6 +250,57 @@ void DrawCaption(QPainter& p, const QRect& rect, const QString& caption, const Q
     p.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
+// The main view's background: its title band with the model name at the left and our mark, the top-row labels
+// right-aligned before their controls.
+void DrawBackdrop(QPainter& p, const QRect& rect, const QString& caption)
+{
+    p.fillRect(rect, SkinColors::Face());
+    const QRect band(rect.left(), rect.top(), rect.width(), 32);
+    p.fillRect(band, SkinColors::TitleBar());
+    const QStringList lines = caption.split(QLatin1Char('\n'));
+    const auto line = [&lines](int i) { return i < lines.size() ? lines[i] : QString(); };
+
+    QFont title = SkinCaptionFont();
+    title.setPixelSize(18);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(SkinColors::TitleText());
+    p.drawText(QRect(band.left() + 8, band.top(), 90, band.height()), Qt::AlignVCenter | Qt::AlignLeft, line(kBackdropTitle));
+
+    // The mark: an accent disc with three rising bars and the brand word beside it.
+    const QPointF centre(band.left() + 600, band.center().y() + 0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(SkinColors::Accent());
+    p.drawEllipse(centre, 11, 11);
+    p.setBrush(SkinColors::TitleText());
+    for (int i = 0; i < 3; ++i) {
+        const qreal h = 6 + 4 * i;
+        p.drawRect(QRectF(centre.x() - 6 + 4.5 * i, centre.y() + 6 - h, 3, h));
+    }
+    QFont mark = SkinCaptionFont();
+    mark.setPixelSize(16);
+    mark.setItalic(true);
+    mark.setBold(true);
+    p.setFont(mark);
+    p.setPen(SkinColors::TitleText());
+    p.drawText(QRectF(centre.x() + 16, band.top(), 80, band.height()), Qt::AlignVCenter | Qt::AlignLeft, line(kBackdropMark));
+
+    // Label boxes of the top row (x, width), each ending a few pixels before its control.
+    static constexpr int kLabels[][2] = {{4, 50}, {146, 94}, {342, 58}, {503, 44}, {786, 78}};
+    QFont label = SkinCaptionFont();
+    label.setBold(true);
+    p.setPen(SkinColors::Text());
+    for (int i = 0; i < int(std::size(kLabels)); ++i) {
+        const QString text = line(kBackdropFirstLabel + i);
+        const QRect box(rect.left() + kLabels[i][0], rect.top() + 38, kLabels[i][1], 22);
+        QFont fitted = label;
+        while (fitted.pixelSize() > 8 && QFontMetrics(fitted).horizontalAdvance(text) > box.width())
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        p.setFont(fitted);
+        p.drawText(box, Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, text);
+    }
+}
+
 } // namespace
 
 QColor SkinTextColor(SkinKind kind, SkinState state)
@@ -314,6 +385,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         DrawCaption(p, rect.adjusted(0, 0, -10, 0), caption, SkinColors::TextOnAccent(), font);
         break;
     }
+    case SkinKind::Backdrop:
+        DrawBackdrop(p, rect, caption);
+        break;
     case SkinKind::Lamp: {
         p.fillRect(rect, SkinColors::Face());
         const int d = std::min(rect.width(), rect.height()) - 2;

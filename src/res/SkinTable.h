@@ -31,6 +31,7 @@ enum class SkinKind {
     SpinBar,      // arrow bar over a read-only edit; Hover lights its middle
     SpinBarLeft,  // the same bar with its left (step down) arrow lit
     SpinBarRight, // the same bar with its right (step up) arrow lit
+    Backdrop,   // the main view's window background: title bar with the model name and mark, top-row labels
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };
@@ -73,6 +74,8 @@ struct SkinColors {
     static QColor ProgressEnd();       // and at its far end
     static QColor DropListBack();      // an open drop list's items and border
     static QColor DropListSelection(); // the item under the pointer in it
+    static QColor TitleBar();          // the main view's title band
+    static QColor TitleText();         // the model name on it
 };
 
 // The text colour drawn on a face of that kind and state (for widgets that draw their own text over a face).

@@ -1,9 +1,11 @@
 #include "res/StringTable.h"
 
+#include "platform/ChineseText.h"
 #include "platform/Locale.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace res {
 
@@ -68,17 +70,93 @@ const StringEntry* Find(UINT id)
     return it == std::end(kStrings) ? nullptr : &*it;
 }
 
+// Strings kept in three language blocks. An English text of null takes the simplified one; a traditional text of
+// null is made from the simplified one when the table is built.
+struct BlockEntry {
+    UINT id;
+    const char* en;
+    const char* zh;
+    const char* tw;
+};
+
+// The main view's menus: Chinese texts 6102-6114, English 6122-6134 (6100, 6101, 6120 and 6121 are the grid's
+// rows above), and the two settings items the view removes.
+constexpr BlockEntry kBlockStrings[] = {
+    {6102, nullptr, "删除 机器预置场景(&D)", nullptr},
+    {6103, nullptr, "加载 PC预置文件(&O)", nullptr},
+    {6104, nullptr, "加载所有预置", nullptr},
+    {6105, nullptr, "另存为 PC预置文件(&S)", nullptr},
+    {6106, nullptr, "保存所有预置", nullptr},
+    {6110, nullptr, "固件更新", nullptr},
+    {6111, nullptr, "高级", nullptr},
+    {6112, nullptr, "English", nullptr},
+    {6113, nullptr, "帮助(&F)", nullptr},
+    {6114, nullptr, "关于(&A)...", nullptr},
+    {6122, "Delete Machine Preset(&D)", "Delete Machine Preset(&D)", "Delete Machine Preset(&D)"},
+    {6123, "Load PC Presets File(&O)", "Load PC Presets File(&O)", "Load PC Presets File(&O)"},
+    {6124, "Load All Presets", "Load All Presets", "Load All Presets"},
+    {6125, "Save As PC Presets File(&S)", "Save As PC Presets File(&S)", "Save As PC Presets File(&S)"},
+    {6126, "Save All Presets", "Save All Presets", "Save All Presets"},
+    {6130, "Firmware Update", "Firmware Update", "Firmware Update"},
+    {6131, "Advanced", "Advanced", "Advanced"},
+    {6132, "Chinese", "Chinese", "Chinese"},
+    {6133, "Help(&F)", "Help(&F)", "Help(&F)"},
+    {6134, "About(&A)", "About(&A)", "About(&A)"},
+    {61449, "Player volume", "Player volume", "Player volume"},
+    {61450, nullptr, "开机默认音源", nullptr},
+};
+
+enum class Block { English, Simplified, Traditional };
+
+struct BlockText {
+    UINT id;
+    QString text[3];
+};
+
+const std::vector<BlockText>& BlockTexts()
+{
+    static const std::vector<BlockText> texts = [] {
+        std::vector<BlockText> rows;
+        for (const BlockEntry& e : kBlockStrings) {
+            const QString zh = QString::fromUtf8(e.zh);
+            rows.push_back({e.id,
+                            {e.en ? QString::fromUtf8(e.en) : zh, zh,
+                             e.tw ? QString::fromUtf8(e.tw) : platform::SimplifiedToTraditional(zh)}});
+        }
+        return rows;
+    }();
+    return texts;
+}
+
+const BlockText* FindBlockText(UINT id)
+{
+    const auto& rows = BlockTexts();
+    auto it = std::find_if(rows.begin(), rows.end(), [id](const BlockText& e) { return e.id == id; });
+    return it == rows.end() ? nullptr : &*it;
+}
+
+// The block the system's locale picks, as the platform's resource loader does.
+Block LocaleBlock()
+{
+    const int locale = platform::SystemLocaleId();
+    if (locale == platform::kLocaleChineseSimplified)
+        return Block::Simplified;
+    return platform::IsTraditionalChineseLocale(locale) ? Block::Traditional : Block::English;
+}
+
 } // namespace
 
 QString LoadString(UINT id)
 {
+    if (const BlockText* b = FindBlockText(id))
+        return b->text[int(LocaleBlock())];
     const StringEntry* e = Find(id);
     return e ? QString::fromUtf8(e->text) : QString();
 }
 
 bool HasString(UINT id)
 {
-    return Find(id) != nullptr;
+    return Find(id) != nullptr || FindBlockText(id) != nullptr;
 }
 
 } // namespace res

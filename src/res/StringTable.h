@@ -6,7 +6,8 @@
 
 namespace res {
 
-// The text of string resource id, or an empty text when the id is not in the table.
+// The text of string resource id, or an empty text when the id is not in the table. Strings kept in language
+// blocks come from the block of the system locale: simplified Chinese, traditional Chinese, else English.
 QString LoadString(UINT id);
 bool HasString(UINT id);
 

@@ -29,6 +29,7 @@ protected:
     CMainFrame* Start(int localeId = platform::kLocaleEnglishUS, const QStringList& arguments = {})
     {
         platform::OverrideSystemLocaleId(localeId);
+        g_strLanguage.clear(); // as in a new process: the stored setting alone decides
         if (!m_app.InitInstance(arguments))
             return nullptr;
         QCoreApplication::processEvents();

@@ -4,6 +4,8 @@
 #include "app/frames/MainFrame.h"
 #include "app/startup/AboutDlg.h"
 #include "app/startup/StartupLanguage.h"
+#include "app/view/HMT512View.h"
+#include "app/view/ViewPageFactory.h"
 #include "model/document/HMT512Doc.h"
 #include "model/filters/ValueTables.h"
 #include "model/image/InitData.h"
@@ -80,8 +82,14 @@ CChildFrame* CHMT512App::OpenNewDocument()
 {
     m_pDocument = std::make_unique<CHMT512Doc>();
     m_pDocument->OnNewDocument();
-    // The child frame hosts the main view, which the view's own start-up puts into it.
-    return m_pMainWnd->CreateChildFrame();
+    CChildFrame* frame = m_pMainWnd->CreateChildFrame();
+    CHMT512View::Services services;
+    services.settings = m_pStore;
+    services.pages = MakeViewPages();
+    auto* view = new CHMT512View(*m_pDocument, std::move(services));
+    frame->SetActiveView(view);
+    view->OnInitialUpdate();
+    return frame;
 }
 
 CMainFrame* CHMT512App::GetMainWnd() const

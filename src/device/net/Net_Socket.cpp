@@ -323,6 +323,11 @@ void CNet_Socket::StartPing()
     m_pPingThread->Start(500);
 }
 
+bool CNet_Socket::IsPingRunning() const
+{
+    return m_pPingThread->IsRunning();
+}
+
 void CNet_Socket::StopPing(BOOL keepThread)
 {
     m_pPingThread->Stop();

@@ -66,6 +66,8 @@ public:
 
     void StartPing();
     void StopPing(BOOL keepThread);
+    // The watchdog's timer runs (between StartPing and StopPing).
+    bool IsPingRunning() const;
 
     int IsReachable() const { return m_bReachable; }
     QString AdapterIP() const;

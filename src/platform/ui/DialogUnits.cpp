@@ -33,6 +33,23 @@ DialogBaseUnits BaseUnitsOf(const QFont& font)
     return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
+DialogBaseUnits TemplateBaseUnits(const char* face, int pointSize)
+{
+    struct Anchor {
+        const char* face;
+        int pointSize;
+        DialogBaseUnits units;
+    };
+    static constexpr Anchor kAnchors[] = {
+        {"Arial", 7, {5, 12}},
+        {"Arial", 8, {6, 14}},
+    };
+    for (const Anchor& a : kAnchors)
+        if (a.pointSize == pointSize && QString::fromUtf8(face).compare(QLatin1String(a.face), Qt::CaseInsensitive) == 0)
+            return a.units;
+    return BaseUnitsOf(TemplateFont(face, pointSize));
+}
+
 int DialogUnitsToPixelsX(const DialogBaseUnits& units, int x)
 {
     return MulDiv(x, units.cx, 4);

@@ -101,7 +101,7 @@ bool SkinnedDialog::Create()
 
     const QFont font = TemplateFont(tmpl->fontFace, tmpl->pointSize);
     setFont(font);
-    m_units = BaseUnitsOf(font);
+    m_units = TemplateBaseUnits(tmpl->fontFace, tmpl->pointSize);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, res::SkinColors::Face());

@@ -1,6 +1,7 @@
 // The application's start-up offscreen: the language, the registration tokens, the message boxes and the About
 // box.
 #include "app/StartedApp.h"
+#include "app/settings/RegistrySettings.h"
 #include "app/startup/AboutDlg.h"
 #include "model/document/HMT512Doc.h"
 #include "platform/ui/MessageBox.h"
@@ -68,6 +69,7 @@ TEST_F(AppStartup, TheSystemLocaleChoosesTheLanguage)
         int language;
     } cases[] = {{0x0804, 1}, {0x0404, 2}, {0x0C04, 2}, {0x0409, 0}, {0x0411, 0}};
     for (const auto& c : cases) {
+        m_store.DeleteKey(CRegistrySettings::kDspMcuKey); // a first run: no stored language
         ASSERT_NE(Start(c.locale), nullptr);
         EXPECT_EQ(g_lcidSystem, c.locale);
         EXPECT_EQ(g_nLanguage, c.language) << std::hex << c.locale;

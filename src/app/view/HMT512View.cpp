@@ -1,0 +1,199 @@
+#include "app/view/HMT512View.h"
+
+#include "app/view/ViewGlobals.h"
+#include "app/view/ViewIds.h"
+#include "app/view/ViewSkinSets.h"
+#include "device/link/ChangePumpSource.h"
+#include "device/link/DataProgress.h"
+#include "device/usb/HidapiBackend.h"
+#include "model/document/HMT512Doc.h"
+#include "model/document/SessionState.h"
+#include "model/image/PresetImage.h"
+#include "model/records/LinkGroups.h"
+#include "model/records/ViewState.h"
+#include "platform/AppTitle.h"
+#include "platform/Language.h"
+#include "platform/Settings.h"
+#include "platform/ui/QtConvert.h"
+#include "platform/ui/PreTranslate.h"
+#include "platform/ui/SkinService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPainter>
+
+CHMT512View::CHMT512View(CHMT512Doc& document, Services services, QWidget* parent)
+    : SkinnedWindow(parent),
+      m_btnPlayType(this), m_cbMixerSource(this), m_btnMemorySave(this), m_btnMemoryCall(this), m_btnLock(this),
+      m_btnMixToggle(this), m_stcLinkStatus(this), m_btnMinimize(this), m_btnClose(this), m_btnPresetName(this),
+      m_btnPageOutput(this), m_btnPageInput(this), m_btnPageVolume(this), m_btnGroup3(this), m_btnGroup2(this),
+      m_btnGroup1(this), m_btnGroup0(this), m_btnPresetMenu(this), m_btnSystem(this), m_btnReport(this),
+      m_btnSettingsMenu(this), m_btnConnect(this), m_progress(this), m_tabPages(this), m_cbInputSource(this),
+      m_btnMixerEq(this), m_btnResetMap(this), m_btnLink(this), m_btnBridge(this),
+      m_pages(std::move(services.pages)), m_document(document), m_syncRecords(document.GetKTVData()),
+      m_hid(services.hid ? *services.hid : HidapiBackend()),
+      m_store(services.settings ? *services.settings : platform::CurrentUserSettings()), m_settings(m_store),
+      m_link(GetSafeHwnd()), m_sync(m_link, *this, m_syncRecords), m_usb(m_link, m_hid, *this, m_store),
+      m_serial(m_link), m_firmware(m_link, *this, &m_usb)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // the background covers everything: nothing is erased first
+    m_link.SetChangeSource(MakeChangePumpSource(document.GetKTVData()));
+    BindControls();
+}
+
+CHMT512View::~CHMT512View()
+{
+    qApp->removeEventFilter(this);
+    // The worker uses the transports and the record tree: it ends before any of them goes.
+    m_link.StopIoThread(TRUE);
+    m_link.m_NetSocket.StopPing(FALSE);
+    if (g_pDataProgress.load() && m_pages.progress && g_pDataProgress.load() == m_pages.progress->ProgressBar())
+        g_pDataProgress = nullptr;
+    if (g_pView == this) {
+        g_pView = nullptr;
+        g_pKTVCommand = nullptr;
+        g_pLockDataDlg = nullptr;
+        g_pDisplayDlg = nullptr;
+        g_pNotifyWnd = 0;
+    }
+}
+
+void CHMT512View::OnInitialUpdate()
+{
+    g_pView = this;
+    m_link.m_Command.SetOwner(GetSafeHwnd());
+    m_bmpBackZh = platform::ui::LoadSkin(view_skins::kBackZh);
+    m_bmpBackEn = platform::ui::LoadSkin(view_skins::kBackEn);
+    m_bmpBackTw = platform::ui::LoadSkin(view_skins::kBackTw);
+    BindDocument();
+    m_szCurDir = QDir::currentPath();
+    g_szStartDir = m_szCurDir;
+    for (int i = 0; i < kOutputCount; ++i)
+        g_LinkGroupTable[i] = i;
+    g_szHelpFileZh = QDir(m_szCurDir).filePath(QStringLiteral("CH_Help.chm"));
+    g_szHelpFileEn = QDir(m_szCurDir).filePath(QStringLiteral("EN_Help.chm"));
+    m_settings.m_szHexPath = m_settings.DocumentsFolder();
+    m_link.SetConnected(0);
+    ResetUsbRegistryKey();
+    DeleteUsbPathValue();
+    LoadDspMcuSettings();
+    m_settings.DecideStartLanguage();
+    m_pData->LoadFromImage(g_PresetImage, g_nCurOutCh);
+    InitControls();
+    ToggleLanguage(FALSE);
+    SetPresetGroup(0, FALSE);
+    SelectPage(g_nCurPage, FALSE);
+    UpdateAfterLoad();
+    SelectInputSource(g_SystemBlock[kSysItem2], FALSE);
+    RegisterHidNotification();
+    // The worker's state flags start reset with the link: not running, active, no stop requested.
+    ApplyEditMode();
+    g_pKTVCommand = &m_link.m_Command;
+    g_pNotifyWnd = GetSafeHwnd();
+    if (m_pages.dataMonitor) {
+        m_pages.dataMonitor->Create(this);
+        g_pLockDataDlg = m_pages.dataMonitor.get();
+    }
+    m_MsgBox.CreateHidden(this);
+    LoadDspMcuSettings();
+    CreateUsbRegistryKey();
+    SavePcFilePath(CRegistrySettings::kPcFileKeyOnly);
+    LoadLineSet();
+    m_rcClient = platform::ui::FromQRect(rect());
+    m_bDragging = 0;
+    qApp->installEventFilter(this);
+    SetTimer(kFirstUsbTimer, kFirstUsbDelayMs);
+}
+
+void CHMT512View::BindDocument()
+{
+    m_pData = &m_document.GetKTVData();
+}
+
+LRESULT CHMT512View::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_TIMER: OnTimer(wParam); return 0;
+    case WM_START_USB_LINK: return OnStartUsbLink();
+    case WM_SHOW_PRESET_NAME: OnShowPresetName(); return 0;
+    default: return SkinnedWindow::OnMessage(message, wParam, lParam);
+    }
+}
+
+void CHMT512View::OnTimer(std::uintptr_t id)
+{
+    if (id == kFirstUsbTimer) {
+        platform::PostMessage(GetSafeHwnd(), WM_START_USB_LINK);
+        KillTimer(kFirstUsbTimer);
+    }
+}
+
+const QPixmap& CHMT512View::Background() const
+{
+    return g_nLanguage == 1 ? m_bmpBackZh : g_nLanguage == 2 ? m_bmpBackTw : m_bmpBackEn;
+}
+
+void CHMT512View::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(2, 0, Background());
+}
+
+bool CHMT512View::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || !(target == this || isAncestorOf(target)))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    return platform::ui::WalkPreTranslateTree(target, this, key) || PreTranslateMessage(key);
+}
+
+BOOL CHMT512View::PreTranslateMessage(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        // Dialog navigation is skipped: no default or cancel button of a page acts on these keys.
+        setFocus(Qt::OtherFocusReason);
+        return TRUE;
+    case Qt::Key_Tab:
+        if (g_nCurPage < 0 || g_nCurPage > 2)
+            return FALSE;
+        if (g_nCurPage == 1 && m_pages.output)
+            m_pages.output->FocusFirstEdit();
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CHMT512View::ApplyEditMode()
+{
+    if (g_nEditMode == 1 || g_nEditMode == 2)
+        if (QWidget* main = window(); main && main != this)
+            main->setWindowTitle(g_strAppTitle);
+}
+
+void CHMT512View::OnSettingChange(UINT flag)
+{
+    constexpr UINT kWorkAreaChange = 47;
+    if (flag == 0 || flag == kWorkAreaChange) {
+        ApplyEditMode();
+        window()->update();
+    }
+}
+
+// ---- Device link ----
+
+int CHMT512View::StartIoThread(int unused)
+{
+    return m_link.StartIoThread(unused);
+}
+
+void CHMT512View::SetViewProgressRange(int upper)
+{
+    m_progress.SetRange(0, upper);
+}

@@ -1,0 +1,218 @@
+#pragma once
+// The one view of the program: the form that fills the child frame. It owns every control of the window, hosts
+// the pages, strips and dialogs, owns the device link with its transports and sequences, keeps the settings, and
+// switches the language. Everything here runs on the user-interface thread; the link's worker reports by posted
+// messages.
+#include "app/settings/RegistrySettings.h"
+#include "controls/buttons/BitButton.h"
+#include "controls/buttons/XPButton.h"
+#include "controls/combo/ComBoxBtn.h"
+#include "controls/progress/GradientProgressCtrl.h"
+#include "controls/statics/FontStatic.h"
+#include "controls/statics/Show_Link.h"
+#include "controls/tabs/EnTabCtrl.h"
+#include "device/firmware/FirmwareUpdate.h"
+#include "device/link/DeviceLink.h"
+#include "device/serial/SerialLink.h"
+#include "device/sync/DeviceSync.h"
+#include "device/sync/SyncView.h"
+#include "device/sync/TreeSyncRecords.h"
+#include "device/usb/UsbLink.h"
+#include "editors/view/MainView.h"
+#include "editors/view/ViewPages.h"
+#include "platform/Rect.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/SkinnedWindow.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+
+class CHMT512Doc;
+class IHidBackend;
+class QKeyEvent;
+
+namespace platform {
+class SettingsStore;
+}
+
+class CHMT512View : public platform::ui::SkinnedWindow,
+                    public IMainView,
+                    public ISyncView,
+                    public IUsbLinkOwner,
+                    public IFirmwareView {
+public:
+    // What the view is built on; tests give their own. Null entries take the process's: hidapi and the current
+    // user's settings.
+    struct Services {
+        IHidBackend* hid = nullptr;
+        platform::SettingsStore* settings = nullptr;
+        ViewPages pages;
+    };
+
+    CHMT512View(CHMT512Doc& document, Services services, QWidget* parent = nullptr);
+    ~CHMT512View() override;
+
+    // ---- Construction ----
+    void OnInitialUpdate();
+    void InitControls();
+    void BindDocument();
+    CHMT512Doc* GetDocument() const { return &m_document; }
+
+    // ---- Language ----
+    void ToggleLanguage(BOOL bToggle);
+    void ApplyLanguage();
+
+    // ---- Pages, painting, keys, preset name ----
+    void SelectPage(int nPage, BOOL bSwitch);
+    void RefreshPages();
+    void RefreshGainStrip();
+    // Returns TRUE when the key was handled here and goes no further (never a dialog's default button).
+    BOOL PreTranslateMessage(QKeyEvent* event);
+    void SetPresetName(const QString& name);
+    void OnShowPresetName();
+    void ShowPresetName() override;
+    void ShowReceivedPresetName();
+    // The first USB attempt: the USB opening, else only the network watchdog. Returns the watchdog start's result.
+    int OnStartUsbLink();
+    // The opening every USB connect uses: the device, an empty queue, the handshake and identity reads, the
+    // worker and the watchdog. 1 when the device opened.
+    int OpenUsbLink();
+    void ApplyEditMode();
+    void OnSettingChange(UINT flag);
+    void OnSelchangeTabPages() {}
+
+    // ---- Routines of neighbouring parts of the view (start-up and the language step call them) ----
+    void SelectInputSource(int source, BOOL send);
+    void ShowMixerSource();
+    void ShowConnectionState(BOOL connected);
+    void ResetSpeakerButtons();
+    void ApplyDefaultMix(int output, int code);
+    void SetPresetGroup(int group, BOOL check);
+    void UpdateAfterLoad() {}
+    void UpdateSwitchControls() {}
+
+    // ---- Device link ----
+    int ConnectUsb() { return m_usb.ConnectUsb(); }
+    int StartIoThread(int unused = 0);
+    int StopIoThread(BOOL bFull) { return m_link.StopIoThread(bFull); }
+    void ReadSystemData(int full) { m_sync.ReadSystemData(full); }
+    void RegisterHidNotification() { m_usb.RegisterHidNotification(); }
+    void ResetUsbRegistryKey() { m_usb.ResetUsbRegistryKey(); }
+    void DeleteUsbPathValue() { m_usb.DeleteUsbPathValue(); }
+    void CreateUsbRegistryKey() { m_usb.CreateUsbRegistryKey(); }
+    CDeviceLink& Link() { return m_link; }
+    CDeviceSync& Sync() { return m_sync; }
+    CUsbLink& Usb() { return m_usb; }
+
+    // ---- Settings ----
+    int LoadPcFilePath(int kind) { return m_settings.LoadPcFilePath(kind); }
+    int SavePcFilePath(int kind) { return m_settings.SavePcFilePath(kind); }
+    int LoadDspMcuSettings() { return m_settings.LoadDspMcuSettings(); }
+    int SaveDspMcuSettings() override { return m_settings.SaveDspMcuSettings(); }
+    int LoadLineSet() { return m_settings.LoadLineSet(); }
+    int SaveLineSet() { return m_settings.SaveLineSet(); }
+    CRegistrySettings& Settings() { return m_settings; }
+
+    // ---- IMainView ----
+    platform::Hwnd ViewHwnd() const override { return GetSafeHwnd(); }
+    CKTV_Data* RecordTree() const override { return m_pData; }
+
+    // ---- ISyncView ----
+    void SetViewProgressRange(int upper) override;
+    void StartBusyTimer() override;
+    void SetDataProgressRange(int upper) override;
+    void SetProgressFactoryMode() override;
+    void ShowProgress(int fromDialog) override;
+    void CloseLink() override;
+    void LayoutMixingForSource(int source) override;
+    int ChooseAllPresetsFile() override;
+
+    // ---- IUsbLinkOwner ----
+    int ConnectUsbPath(const QString& path) override;
+    void CloseLinkForRemoval() override;
+    void ShowUsbLinkFailure() override;
+    bool UpdateRunning() const override;
+    int CurrentUpdateCode() const override;
+    void ClearNetReconnects() override;
+
+    // ---- IFirmwareView ----
+    QString FirmwareFolder() const override { return m_settings.m_szHexPath; }
+    void SetFirmwareFolder(const QString& folder) override { m_settings.m_szHexPath = folder; }
+
+    // ---- Members ----
+    CBitButton m_btnPlayType;
+    CComBoxBtn m_cbMixerSource;
+    CBitButton m_btnMemorySave;
+    CBitButton m_btnMemoryCall;
+    CBitButton m_btnLock;
+    CBitButton m_btnMixToggle;
+    CShow_Link m_stcLinkStatus;
+    CBitButton m_btnMinimize;
+    CBitButton m_btnClose;
+    CBitButton m_btnPresetName;
+    CBitButton m_btnPageOutput;
+    CBitButton m_btnPageInput;
+    CBitButton m_btnPageVolume;
+    CXPButton m_btnGroup3, m_btnGroup2, m_btnGroup1, m_btnGroup0;
+    QLineEdit* m_editPresetName = nullptr;
+    CXPButton m_btnPresetMenu;
+    CXPButton m_btnSystem;
+    CXPButton m_btnReport;
+    CXPButton m_btnSettingsMenu;
+    CXPButton m_btnConnect;
+    CGradientProgressCtrl m_progress;
+    CEnTabCtrl m_tabPages;
+    CComBoxBtn m_cbInputSource;
+    CBitButton m_btnMixerEq;
+    CBitButton m_btnResetMap;
+    CBitButton m_btnLink;
+    CBitButton m_btnBridge;
+
+    QPixmap m_bmpBackZh, m_bmpBackTw, m_bmpBackEn;
+    std::unique_ptr<QMenu> m_menuPreset, m_menuSettings, m_menuLink;
+    std::array<CRect, kOutputCount> m_rcStrip;
+    CRect m_rcStripArea;
+    CRect m_rcClient;
+    int m_bDragging = 0;
+    QFont m_fontName;
+    platform::ui::CMsgBox m_MsgBox;
+    CKTV_Data* m_pData = nullptr;
+    QString m_szCurDir;
+
+    // Hosted pages, strips and dialogs; a null entry has no window yet.
+    ViewPages m_pages;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnTimer(std::uintptr_t id);
+    void paintEvent(QPaintEvent* event) override; // OnPaint; nothing is erased first
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BindControls();
+    void CreatePages();
+    void SetUpGainStrip();
+    void CreateStrips();
+    void LoadMenus();
+    void ApplyDefaultSpeakerTypes();
+    void ApplyMenuTexts(int language, int locale);
+    void ApplyStripLanguage(int language);
+    const QPixmap& Background() const;
+
+    CHMT512Doc& m_document;
+    TreeSyncRecords m_syncRecords;
+    IHidBackend& m_hid;
+    platform::SettingsStore& m_store;
+    CRegistrySettings m_settings;
+
+    // The device link, its sequences and transports. The worker is stopped before any of them goes.
+    CDeviceLink m_link;
+    CDeviceSync m_sync;
+    CUsbLink m_usb;
+    CSerialLink m_serial;
+    CFirmwareUpdate m_firmware;
+};

@@ -1,0 +1,148 @@
+// What the view shows: the current page, the pages refreshed from the data, the master-level strip, the preset
+// name, and the first connection attempt.
+#include "app/view/HMT512View.h"
+
+#include "app/view/PresetNameRules.h"
+#include "model/document/SessionState.h"
+#include "model/image/QueueLock.h"
+#include "model/records/PumpRequests.h"
+#include "model/records/ViewState.h"
+#include "model/speakers/SpeakerSummary.h"
+#include "model/text/ProgramTexts.h"
+#include "model/text/TextFields.h"
+#include "platform/Language.h"
+#include "platform/LocalText.h"
+
+namespace {
+
+constexpr int kMaxMasterLevel = 66;
+constexpr int kDefaultMasterLevel = 60;
+constexpr int kMasterLevelLow = kSysItem5 + 0, kMasterLevelHigh = kSysItem5 + 1;
+constexpr int kUnmuteByte = kSysItem5 + 6;
+constexpr int kPlayTypeByte = kSysItem8 + 0;
+
+int MasterLevel()
+{
+    return g_SystemBlock[kMasterLevelLow] | (g_SystemBlock[kMasterLevelHigh] << 8);
+}
+
+} // namespace
+
+void CHMT512View::SelectPage(int nPage, BOOL bSwitch)
+{
+    CBitButton* const buttons[] = {&m_btnPageInput, &m_btnPageOutput, &m_btnPageVolume};
+    const auto button = [&buttons](int page) { return page >= 0 && page <= 2 ? buttons[page] : nullptr; };
+    if (bSwitch) {
+        if (CBitButton* b = button(g_nCurPage))
+            b->SetCheck(FALSE);
+        if (g_nCurPage == 1 && m_pages.output)
+            m_pages.output->ShowWindow(SW_HIDE);
+        g_nCurPage = nPage;
+    }
+    if (CBitButton* b = button(g_nCurPage))
+        b->SetCheck(TRUE);
+    if (g_nCurPage == 1 && m_pages.output) {
+        m_pages.output->ShowWindow(SW_SHOW);
+        m_pages.output->RefreshChannel();
+    }
+}
+
+void CHMT512View::RefreshPages()
+{
+    g_SpeakerSummary.Build();
+    m_btnPlayType.SetCheck(g_SystemBlock[kPlayTypeByte]);
+    if (m_pages.output && !m_pages.output->RefreshAll())
+        return;
+    if (m_pages.mixing && !m_pages.mixing->RefreshChannel())
+        return;
+    if (MasterLevel() > kMaxMasterLevel) {
+        std::scoped_lock lock(g_csQueue);
+        g_SystemBlock[kMasterLevelLow] = kDefaultMasterLevel;
+        g_SystemBlock[kMasterLevelHigh] = 0;
+    }
+    RefreshGainStrip();
+    for (int i = 0; i < kOutputCount; ++i)
+        if (IOutputStrip* strip = m_pages.strips[std::size_t(i)].get()) {
+            strip->ShowSpeakerType();
+            strip->SetGain(m_pData->GetOutData(i)->GetGain());
+        }
+    UpdateSwitchControls();
+}
+
+void CHMT512View::RefreshGainStrip()
+{
+    if (!m_pages.gain)
+        return;
+    m_pages.gain->SetStep(MasterLevel());
+    m_pages.gain->SetMuteCheck(g_SystemBlock[kUnmuteByte] == 0);
+}
+
+void CHMT512View::SetPresetName(const QString& name)
+{
+    const PresetNameParts parts = SplitPresetName(name);
+    if (m_editPresetName)
+        m_editPresetName->setText(parts.shown);
+    m_btnPresetName.SetWindowText(parts.shown);
+    m_btnPresetName.SetCheck(!parts.shown.isEmpty());
+    {
+        std::scoped_lock lock(g_csQueue);
+        const QString stored = parts.stored.isEmpty() ? g_strCustomName : QString::fromLatin1(parts.stored);
+        StringToBytes(g_PresetImage + kPresetNameOffset, kPresetNameSize, stored);
+        ::SetPresetName(parts.shown);
+    }
+    g_bPresetSelectPending = 1;
+}
+
+void CHMT512View::OnShowPresetName()
+{
+    m_btnPresetName.SetCheck(TRUE);
+    m_btnPresetName.SetWindowText(g_nLanguage != 0 ? GetLocalText("自定义") : g_strCustomName);
+    g_bPresetSelectPending = 1;
+}
+
+void CHMT512View::ShowPresetName()
+{
+    const QString name = BytesToString(g_PresetImage + kPresetNameOffset, kPresetNameSize);
+    m_btnPresetName.SetCheck(!name.isEmpty());
+    if (m_editPresetName)
+        m_editPresetName->setText(name);
+    m_btnPresetName.SetWindowText(name);
+}
+
+void CHMT512View::ShowReceivedPresetName()
+{
+    const QString name = BytesToString(g_PresetImage + kPresetNameOffset, kPresetNameSize);
+    if (name.isEmpty()) {
+        m_btnPresetName.SetCheck(FALSE);
+        m_btnPresetName.SetWindowText(name);
+        return;
+    }
+    m_btnPresetName.SetCheck(TRUE);
+    const bool custom = g_SystemBlock[kSysItem52] == 0 && name == g_strCustomName && g_nLanguage != 0;
+    m_btnPresetName.SetWindowText(custom ? GetLocalText("自定义") : name);
+}
+
+int CHMT512View::OnStartUsbLink()
+{
+    OpenUsbLink();
+    m_link.m_NetSocket.StartPing();
+    return 1;
+}
+
+int CHMT512View::OpenUsbLink()
+{
+    if (!ConnectUsb())
+        return 0;
+    m_link.m_Command.ClearQueue();
+    m_pData->ClearDirty(0);
+    m_link.m_nProgressCount = 0;
+    m_link.SetConnected(1);
+    {
+        // The worker starts only once the first reads are queued.
+        std::scoped_lock lock(g_csQueue);
+        ReadSystemData(0);
+    }
+    ShowConnectionState(TRUE);
+    StartIoThread();
+    return 1;
+}

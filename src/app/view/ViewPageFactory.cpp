@@ -1,0 +1,6 @@
+#include "app/view/ViewPageFactory.h"
+
+ViewPages MakeViewPages()
+{
+    return {};
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The mixing page as the main view drives it: a child of the page frame with the sixteen source levels of the
+// current output.
+#include "editors/view/HostedWindow.h"
+
+class CKTV_Data;
+class IMainView;
+
+class IMixingPage : public IHostedWindow {
+public:
+    virtual void SetView(IMainView* view) = 0;
+    virtual void SetRecordTree(CKTV_Data* data) = 0;
+    // The one-time set-up, after the window exists and the view and record tree are set.
+    virtual void InitControls() = 0;
+    // Loads the current output's levels; FALSE stops the view's full refresh.
+    virtual BOOL RefreshChannel() = 0;
+    virtual void ApplyLanguage() = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The output page as the main view drives it: a child of the view's page frame showing the current output.
+#include "editors/view/HostedWindow.h"
+#include "model/image/PresetImage.h"
+
+#include <array>
+
+class CKTV_Data;
+class CKTV_OutData;
+class IMainView;
+
+class IOutputPage : public IHostedWindow {
+public:
+    virtual void SetView(IMainView* view) = 0;
+    virtual void SetRecordTree(CKTV_Data* data) = 0;
+    // The twelve output records.
+    virtual void AttachData(const std::array<CKTV_OutData*, kOutputCount>& outputs) = 0;
+
+    // Reloads the whole page; FALSE stops the view's full refresh.
+    virtual BOOL RefreshAll() = 0;
+    // Every control from the current output; the 31 bands with their mode buttons and curve; the crossover.
+    virtual void RefreshChannel() = 0;
+    virtual void RefreshBands() = 0;
+    virtual void RefreshCrossover() = 0;
+    virtual void ApplyLanguage() = 0;
+    virtual void FocusFirstEdit() = 0;
+
+    // Speaker-position buttons by speaker code.
+    virtual void CheckSpeakerButton(int code, BOOL check) = 0;
+    virtual void HideSpeakerButton(int code) = 0;
+    virtual void ShowSpeakerButton(int code, BOOL check, int output) = 0;
+
+    // The output's on/off and polarity bytes, set when they differ.
+    virtual void SetChannelOnOff(int channel, int on) = 0;
+    virtual void SetChannelPolarity(int channel, int polarity) = 0;
+    // Every enabled left/right pair reads the on/off byte of its source side (direction 0 left to right).
+    virtual void ReadLRPairSources(int direction) = 0;
+};

@@ -1,0 +1,221 @@
+#pragma once
+// Recorders standing in for the pages, strips and dialogs the main view hosts: each logs the calls it gets, and
+// the output page hosts a real window with an edit and a default button, so keys can be followed.
+#include "device/link/DataProgress.h"
+#include "editors/view/ViewPages.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+namespace view_test {
+
+class CallLog {
+public:
+    void Log(std::string call) { calls.push_back(std::move(call)); }
+    int Count(const std::string& call) const
+    {
+        int n = 0;
+        for (const auto& c : calls)
+            n += c == call;
+        return n;
+    }
+    // Index of the first call, or -1.
+    int IndexOf(const std::string& call) const
+    {
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (calls[i] == call)
+                return int(i);
+        return -1;
+    }
+    std::vector<std::string> calls;
+};
+
+inline std::string Call(const char* name, long long a) { return std::string(name) + "(" + std::to_string(a) + ")"; }
+inline std::string Call(const char* name, long long a, long long b)
+{
+    return std::string(name) + "(" + std::to_string(a) + "," + std::to_string(b) + ")";
+}
+
+// Window state shared by the recorders.
+template <class Interface>
+class RecordingWindow : public Interface, public CallLog {
+public:
+    BOOL Create(QWidget* parent) override
+    {
+        Log("Create");
+        createdParent = parent;
+        return TRUE;
+    }
+    void ShowWindow(int showState) override
+    {
+        shown = showState != SW_HIDE;
+        Log(Call("ShowWindow", showState));
+    }
+    void MoveWindow(const QRect& r) override
+    {
+        rect = r;
+        Log("MoveWindow");
+    }
+    QWidget* createdParent = nullptr;
+    bool shown = false;
+    QRect rect;
+};
+
+class RecordingOutputPage : public RecordingWindow<IOutputPage> {
+public:
+    BOOL Create(QWidget* parent) override
+    {
+        RecordingWindow::Create(parent);
+        window = new QDialog(parent);
+        window->setWindowFlags(Qt::Widget); // a child of the page frame, as a page's template makes it
+        edit = new QLineEdit(window);
+        defaultButton = new QPushButton(QStringLiteral("OK"), window);
+        defaultButton->setDefault(true);
+        defaultButton->move(0, 30);
+        QObject::connect(defaultButton, &QPushButton::clicked, [this] { ++defaultPresses; });
+        window->hide();
+        return TRUE;
+    }
+    void ShowWindow(int showState) override
+    {
+        RecordingWindow::ShowWindow(showState);
+        if (window)
+            window->setVisible(shown);
+    }
+    void MoveWindow(const QRect& r) override
+    {
+        RecordingWindow::MoveWindow(r);
+        if (window)
+            window->setGeometry(r);
+    }
+    void SetView(IMainView*) override { Log("SetView"); }
+    void SetRecordTree(CKTV_Data*) override { Log("SetRecordTree"); }
+    void AttachData(const std::array<CKTV_OutData*, kOutputCount>& outputs) override
+    {
+        attached = outputs;
+        Log("AttachData");
+    }
+    BOOL RefreshAll() override
+    {
+        Log("RefreshAll");
+        return refreshResult;
+    }
+    void RefreshChannel() override { Log("RefreshChannel"); }
+    void RefreshBands() override { Log("RefreshBands"); }
+    void RefreshCrossover() override { Log("RefreshCrossover"); }
+    void ApplyLanguage() override { Log("ApplyLanguage"); }
+    void FocusFirstEdit() override
+    {
+        Log("FocusFirstEdit");
+        if (edit)
+            edit->setFocus();
+    }
+    void CheckSpeakerButton(int code, BOOL check) override { Log(Call("CheckSpeakerButton", code, check)); }
+    void HideSpeakerButton(int code) override { Log(Call("HideSpeakerButton", code)); }
+    void ShowSpeakerButton(int code, BOOL check, int) override { Log(Call("ShowSpeakerButton", code, check)); }
+    void SetChannelOnOff(int channel, int on) override { Log(Call("SetChannelOnOff", channel, on)); }
+    void SetChannelPolarity(int channel, int polarity) override { Log(Call("SetChannelPolarity", channel, polarity)); }
+    void ReadLRPairSources(int direction) override { Log(Call("ReadLRPairSources", direction)); }
+
+    BOOL refreshResult = TRUE;
+    std::array<CKTV_OutData*, kOutputCount> attached{};
+    QPointer<QDialog> window;
+    QPointer<QLineEdit> edit;
+    QPointer<QPushButton> defaultButton;
+    int defaultPresses = 0;
+};
+
+class RecordingStrip : public RecordingWindow<IOutputStrip> {
+public:
+    void SetChannel(int c) override
+    {
+        channel = c;
+        Log(Call("SetChannel", c));
+    }
+    void SetOutput(CKTV_OutData* o) override { output = o; }
+    void SetView(IMainView*) override { Log("SetView"); }
+    void SetLinkMask(int mask) override { linkMask = mask; }
+    void SetBackground(UINT bitmap, UINT, UINT, UINT) override { background = bitmap; }
+    void SetChannelButtonBitmaps(UINT n, UINT h, UINT d) override { channelFaces = {n, h, d}; }
+    void SetChannelCheck(BOOL c) override { checked = c; }
+    void SetHighlight(BOOL h) override { highlighted = h; }
+    void ShowSpeakerType() override { Log("ShowSpeakerType"); }
+    void SetLanguageFlag(BOOL chinese) override { languageFlag = chinese; }
+    void SetRoute(int k, int on) override { Log(Call("SetRoute", k, on)); }
+    void SetGain(WORD g) override { gain = g; }
+    void SetLinkButtonBitmaps(UINT face, UINT checkedFace) override { linkFaces = {face, checkedFace}; }
+    UINT GroupBitmap(int linkValue, BOOL chinese) const override { return (chinese ? 5000 : 6000) + UINT(linkValue); }
+
+    int channel = -1;
+    CKTV_OutData* output = nullptr;
+    int linkMask = 0;
+    UINT background = 0;
+    std::array<UINT, 3> channelFaces{};
+    std::array<UINT, 2> linkFaces{};
+    BOOL checked = -1, highlighted = -1, languageFlag = -1;
+    WORD gain = 0xFFFF;
+};
+
+class RecordingMixingPage : public RecordingWindow<IMixingPage> {
+public:
+    void SetView(IMainView*) override { Log("SetView"); }
+    void SetRecordTree(CKTV_Data*) override { Log("SetRecordTree"); }
+    void InitControls() override { Log("InitControls"); }
+    BOOL RefreshChannel() override
+    {
+        Log("RefreshChannel");
+        return refreshResult;
+    }
+    void ApplyLanguage() override { Log("ApplyLanguage"); }
+    BOOL refreshResult = TRUE;
+};
+
+class RecordingGainStrip : public RecordingWindow<IGainStrip> {
+public:
+    void SetView(IMainView*) override { Log("SetView"); }
+    void SetRecordTree(CKTV_Data*) override { Log("SetRecordTree"); }
+    void SetBackground(UINT bitmap) override { background = bitmap; }
+    void SetListBitmaps(UINT n, UINT o) override { Log(Call("SetListBitmaps", n, o)); }
+    void AddListString(const QString& text) override { listItems << text; }
+    void SetListCurSel(int i) override { Log(Call("SetListCurSel", i)); }
+    void SetSliderChannelBitmaps(UINT c, UINT a, BOOL, COLORREF, int, int) override { Log(Call("Channel", c, a)); }
+    void SetSliderThumbBitmaps(UINT t, UINT a, BOOL, COLORREF, int, int) override { Log(Call("Thumb", t, a)); }
+    void SetSliderRange(int min, int max, BOOL) override { Log(Call("SetSliderRange", min, max)); }
+    void SetStep(int s) override
+    {
+        step = s;
+        Log(Call("SetStep", s));
+    }
+    int GetStep() const override { return step; }
+    void SetMuteCheck(BOOL m) override { muted = m; }
+    void RefreshEditLanguage() override { Log("RefreshEditLanguage"); }
+    void ApplyLanguage() override { Log("ApplyLanguage"); }
+
+    UINT background = 0;
+    QStringList listItems;
+    int step = -1;
+    BOOL muted = -1;
+};
+
+class RecordingLockOverlay : public RecordingWindow<ILockOverlay> {};
+class RecordingDataMonitor : public RecordingWindow<IDataMonitorDialog> {};
+
+class RecordingBar : public IDataProgress {
+public:
+    void SetPos(int pos) override { last = pos; }
+    std::atomic<int> last{-1};
+};
+
+class RecordingProgressDialog : public RecordingWindow<IProgressDialog> {
+public:
+    void HideProgress() override { Log("HideProgress"); }
+    IDataProgress* ProgressBar() override { return &bar; }
+    RecordingBar bar;
+};
+
+} // namespace view_test

@@ -1,0 +1,113 @@
+#pragma once
+// The main view built offscreen over recorders of its pages, a temporary settings file and a fake HID stack,
+// with the locale and language a test chooses; everything put back when the test ends.
+#include "RecordingPages.h"
+
+#include "app/view/HMT512View.h"
+#include "app/view/ViewGlobals.h"
+#include "device/link/LinkFlags.h"
+#include "device/usb/HidPaths.h"
+#include "model/document/HMT512Doc.h"
+#include "model/document/SessionState.h"
+#include "model/filters/ValueTables.h"
+#include "model/image/InitData.h"
+#include "model/records/RecordFlags.h"
+#include "platform/Language.h"
+#include "platform/Locale.h"
+#include "platform/Settings.h"
+#include "platform/ui/SharedDrawing.h"
+#include "support/FakeHidBackend.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace view_test {
+
+class ViewFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitData();
+        CreateSharedDrawingObjects();
+        g_bRecordChanges = 0;
+        g_nLinkType = 0;
+        g_strLanguage.clear();
+        g_strHidPath.clear();
+        g_arrHidPaths.clear();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        platform::OverrideSystemLocaleId(std::nullopt);
+        g_nLanguage = 0;
+        g_strLanguage.clear();
+        g_bRecordChanges = 0;
+        g_nLinkType = 0;
+        g_strHidPath.clear();
+        g_arrHidPaths.clear();
+    }
+
+    // Builds the view with a recorder for every page, strip and dialog, on a system of the given locale whose
+    // start-up language is the locale's.
+    // Without pages the view is as the program builds it until its pages exist.
+    void Build(int locale = platform::kLocaleEnglishUS, bool withPages = true)
+    {
+        platform::OverrideSystemLocaleId(locale);
+        g_strLanguage.clear(); // as in a new process
+        g_nLanguage = locale == platform::kLocaleChineseSimplified ? 1 : platform::IsTraditionalChineseLocale(locale) ? 2 : 0;
+        CHMT512View::Services services;
+        services.hid = &hid;
+        services.settings = &store;
+        view.reset();
+        if (!withPages) {
+            view = std::make_unique<CHMT512View>(document, std::move(services));
+            return;
+        }
+        output = new RecordingOutputPage;
+        services.pages.output.reset(output);
+        mixing = new RecordingMixingPage;
+        services.pages.mixing.reset(mixing);
+        overlay = new RecordingLockOverlay;
+        services.pages.lockOverlay.reset(overlay);
+        gain = new RecordingGainStrip;
+        services.pages.gain.reset(gain);
+        progress = new RecordingProgressDialog;
+        services.pages.progress.reset(progress);
+        monitor = new RecordingDataMonitor;
+        services.pages.dataMonitor.reset(monitor);
+        for (int i = 0; i < kOutputCount; ++i) {
+            strips[std::size_t(i)] = new RecordingStrip;
+            services.pages.strips[std::size_t(i)].reset(strips[std::size_t(i)]);
+        }
+        view = std::make_unique<CHMT512View>(document, std::move(services));
+    }
+
+    // Built, started and shown at its window size.
+    void Start(int locale = platform::kLocaleEnglishUS, bool withPages = true)
+    {
+        Build(locale, withPages);
+        view->setGeometry(0, 0, 1284, 732);
+        view->OnInitialUpdate();
+        view->show();
+        view->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    platform::SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
+    testing_support::FakeHidBackend hid;
+    CHMT512Doc document;
+    std::unique_ptr<CHMT512View> view;
+    RecordingOutputPage* output = nullptr;
+    RecordingMixingPage* mixing = nullptr;
+    RecordingLockOverlay* overlay = nullptr;
+    RecordingGainStrip* gain = nullptr;
+    RecordingProgressDialog* progress = nullptr;
+    RecordingDataMonitor* monitor = nullptr;
+    std::array<RecordingStrip*, kOutputCount> strips{};
+};
+
+} // namespace view_test

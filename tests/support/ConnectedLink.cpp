@@ -1,0 +1,93 @@
+#include "support/ConnectedLink.h"
+
+#include "device/link/DeviceLink.h"
+#include "device/link/LinkFlags.h"
+#include "device/net/Net_Socket.h"
+#include "device/sync/DeviceSync.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+#include "model/records/LinkStateFlags.h"
+#include "model/records/RecordFlags.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
+#include <thread>
+
+namespace testing_support {
+
+ConnectedLink::ConnectedLink(CDeviceLink& link, CDeviceSync& sync) : m_link(link), m_sync(sync) {}
+
+ConnectedLink::~ConnectedLink()
+{
+    Close();
+}
+
+bool ConnectedLink::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+bool ConnectedLink::Connect(std::chrono::milliseconds limit)
+{
+    if (!server.Listening())
+        return false;
+    SetDeviceAddress(QString::fromStdString(server.Host()), server.Port());
+    CNet_Socket& net = m_link.m_NetSocket;
+    net.SetTimeoutsForTesting(1000, 1000);
+    // The emulator answers the watchdog's probe itself: no system ping is needed.
+    net.SetProbes({nullptr, [](const QString&) { return true; }});
+    net.StartPing();
+    const bool reachable = WaitFor([&net] { return net.IsReachable() != 0; }, limit);
+    net.StopPing(TRUE);
+    if (!reachable || net.Connect() != 1)
+        return false;
+
+    std::fill(std::begin(g_DeviceVersion), std::end(g_DeviceVersion), std::uint8_t(0));
+    g_nLinkType = 2;
+    m_link.m_nProgressCount = 0;
+    m_link.SetConnected(1);
+    {
+        std::scoped_lock lock(g_csQueue);
+        g_bNetConnected = 1;
+        m_sync.ReadSystemData(0);
+    }
+    m_link.StartIoThread();
+    if (!WaitFor([this] { return m_link.m_Command.GetCount() == 0 && g_DeviceVersion[0] != 0; }, limit))
+        return false;
+    m_sync.CheckDeviceIdentity();
+    return g_bRecordChanges != 0 && WaitUntilSent(limit);
+}
+
+bool ConnectedLink::WaitUntilSent(std::chrono::milliseconds limit)
+{
+    // Two empty looks a moment apart: the pump may be between taking a change and queueing its frame.
+    return WaitFor(
+        [this] {
+            if (m_link.m_Command.GetCount() != 0)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return m_link.m_Command.GetCount() == 0;
+        },
+        limit);
+}
+
+void ConnectedLink::Close()
+{
+    m_link.StopIoThread(TRUE);
+    m_link.m_NetSocket.StopPing(TRUE);
+    m_link.m_NetSocket.Close();
+    g_nLinkType = 0;
+    g_bNetConnected = 0;
+    g_bRecordChanges = 0;
+}
+
+} // namespace testing_support
