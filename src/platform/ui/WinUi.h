@@ -12,10 +12,8 @@ constexpr UINT TME_LEAVE = 0x2;
 
 constexpr WORD BN_CLICKED = 0;
 
-// Show commands.
-constexpr int SW_HIDE = 0;
+// Show commands beside those of WinTypes.h.
 constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOW = 5;
 
 constexpr WPARAM MAKEWPARAM(unsigned low, unsigned high) { return WPARAM((low & 0xFFFF) | ((high & 0xFFFF) << 16)); }
 constexpr LPARAM MAKELPARAM(int low, int high) { return LPARAM(DWORD((low & 0xFFFF) | ((high & 0xFFFF) << 16))); }
