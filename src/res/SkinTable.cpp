@@ -128,6 +128,19 @@ QColor SkinColors::DropListSelection() { return QColor(13, 133, 138); }
 QColor SkinColors::TitleBar() { return QColor(0x2B, 0x30, 0x45); }
 QColor SkinColors::TitleText() { return QColor(0xF2, 0xF3, 0xF8); }
 
+QColor SkinColors::LampBack() { return QColor(0x7F, 0x7F, 0x7F); }
+QColor SkinColors::LampDark() { return QColor(0x66, 0x66, 0x66); }
+QColor SkinColors::LampGreen() { return QColor(0x00, 0xC8, 0x33); }
+QColor SkinColors::LampYellow() { return QColor(0xFF, 0xCC, 0x4A); }
+QColor SkinColors::LampOrange() { return QColor(0xFF, 0x7F, 0x27); }
+QColor SkinColors::LampRed() { return QColor(0xED, 0x00, 0x00); }
+QColor SkinColors::MuteOnBack() { return QColor(0x64, 0x69, 0x6D); }
+QColor SkinColors::MuteOffBack() { return QColor(0xC8, 0xC9, 0xCD); }
+QColor SkinColors::MuteOnText() { return QColor(0xFF, 0xFF, 0xFF); }
+QColor SkinColors::MuteOffText() { return QColor(0xFF, 0x00, 0x00); }
+QColor SkinColors::ListHeaderTop() { return QColor(180, 179, 179); }
+QColor SkinColors::ListHeaderText() { return QColor(0, 0, 0); }
+
 QFont SkinCaptionFont()
 {
     QFont font(QStringLiteral("Arial"));

@@ -76,6 +76,20 @@ struct SkinColors {
     static QColor DropListSelection(); // the item under the pointer in it
     static QColor TitleBar();          // the main view's title band
     static QColor TitleText();         // the model name on it
+
+    // The level lamp, the mute switch and the list header.
+    static QColor LampBack();      // between the lamp's segments
+    static QColor LampDark();      // an unlit segment
+    static QColor LampGreen();     // lit segments 0-8
+    static QColor LampYellow();    // lit segment 9
+    static QColor LampOrange();    // lit segment 10
+    static QColor LampRed();       // lit segment 11
+    static QColor MuteOnBack();    // the mute switch while on
+    static QColor MuteOffBack();   // and while off
+    static QColor MuteOnText();
+    static QColor MuteOffText();
+    static QColor ListHeaderTop(); // the first row of a list header's gradient
+    static QColor ListHeaderText();
 };
 
 // The text colour drawn on a face of that kind and state (for widgets that draw their own text over a face).

@@ -2,26 +2,9 @@
 // A popup menu with its own look for owner-drawn items: 150 pixels wide, a menu bar high, a light blue-grey field
 // with a dark blue outline under the pointer. The menus the program loads into it have no owner-drawn items, so
 // the platform draws them.
-#include "platform/WinTypes.h"
+#include "controls/common/OwnerDraw.h"
 
 #include <QMenu>
-
-class QPainter;
-
-constexpr UINT ODS_SELECTED = 0x1;
-
-struct MEASUREITEMSTRUCT {
-    UINT itemID = 0;
-    int itemWidth = 0;
-    int itemHeight = 0;
-};
-
-struct DRAWITEMSTRUCT {
-    QPainter* dc = nullptr;
-    QRect rcItem;
-    UINT itemID = 0;
-    UINT itemState = 0;
-};
 
 class CColorMenu : public QMenu {
 public:

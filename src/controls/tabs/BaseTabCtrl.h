@@ -2,6 +2,7 @@
 // A tab control that leaves its painting to the platform look (mode 0), has only its tabs drawn by the class
 // (mode 1), or paints everything itself (mode 2) through four overridable drawing operations. Tabs run along the
 // top; the display area below them is where the owner puts its pages.
+#include "controls/common/OwnerDraw.h"
 #include "platform/Rect.h"
 #include "platform/ui/SkinnedWindow.h"
 
@@ -15,7 +16,6 @@ class QPainter;
 constexpr DWORD TCS_OWNERDRAWFIXED = 0x2000;
 constexpr UINT ODT_TAB = 101;
 constexpr UINT ODA_DRAWENTIRE = 0x1;
-constexpr UINT ODS_SELECTED = 0x1;
 
 // The draw-item record handed to the drawing operations.
 struct TabDrawItem {

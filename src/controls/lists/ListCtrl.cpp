@@ -1,0 +1,348 @@
+#include "controls/lists/ListCtrl.h"
+
+#include "controls/common/DrawText.h"
+#include "platform/ui/QtConvert.h"
+#include "platform/ui/SysColors.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+using platform::ui::GetSysColor;
+using platform::ui::ToQColor;
+
+CListCtrl::CListCtrl(QWidget* parent, UINT id)
+    : CControlWnd(parent, id), m_ownHeader(std::make_unique<CHeaderCtrl>(this)), m_pHeader(m_ownHeader.get())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    MeasureRows();
+    RecalcLayout();
+}
+
+CListCtrl::~CListCtrl() = default;
+
+void CListCtrl::ReplaceHeader(CHeaderCtrl& header)
+{
+    header.CopyItemsFrom(*m_pHeader);
+    header.setParent(this);
+    header.SetDlgCtrlID(m_pHeader->GetDlgCtrlID());
+    header.show();
+    m_pHeader = &header;
+    m_ownHeader.reset();
+    RecalcLayout();
+}
+
+int CListCtrl::InsertColumn(int nCol, const QString& heading, int nFormat, int nWidth, int)
+{
+    const int width = nWidth >= 0 ? nWidth : QFontMetrics(font()).horizontalAdvance(heading) + 2 * kLabelIndent;
+    const int index = m_pHeader->InsertItem(nCol, heading, nFormat, width);
+    for (Row& row : m_rows)
+        if (index < row.texts.size())
+            row.texts.insert(index, QString());
+    update();
+    return index;
+}
+
+bool CListCtrl::GetColumn(int nCol, LVCOLUMN* column) const
+{
+    if (nCol < 0 || nCol >= m_pHeader->GetItemCount())
+        return false;
+    *column = LVCOLUMN{m_pHeader->GetItemFormat(nCol), m_pHeader->GetItemWidth(nCol)};
+    return true;
+}
+
+int CListCtrl::InsertItem(int nItem, const QString& text)
+{
+    nItem = std::clamp(nItem, 0, GetItemCount());
+    m_rows.insert(m_rows.begin() + nItem, Row{QStringList{text}, 0});
+    update();
+    return nItem;
+}
+
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const QString& text)
+{
+    if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
+        return FALSE;
+    QStringList& texts = m_rows[nItem].texts;
+    while (texts.size() <= nSubItem)
+        texts.append(QString());
+    texts[nSubItem] = text;
+    update();
+    return TRUE;
+}
+
+QString CListCtrl::GetItemText(int nItem, int nSubItem) const
+{
+    if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
+        return QString();
+    return m_rows[nItem].texts.value(nSubItem);
+}
+
+BOOL CListCtrl::DeleteItem(int nItem)
+{
+    if (nItem < 0 || nItem >= GetItemCount())
+        return FALSE;
+    m_rows.erase(m_rows.begin() + nItem);
+    m_nTopRow = std::clamp(m_nTopRow, 0, std::max(0, GetItemCount() - 1));
+    update();
+    return TRUE;
+}
+
+BOOL CListCtrl::DeleteAllItems()
+{
+    m_rows.clear();
+    m_nTopRow = 0;
+    update();
+    return TRUE;
+}
+
+BOOL CListCtrl::SetItemState(int nItem, UINT state, UINT mask)
+{
+    if (nItem < 0 || nItem >= GetItemCount())
+        return FALSE;
+    if (mask & state & LVIS_SELECTED) // one selected row
+        for (Row& row : m_rows)
+            row.state &= ~LVIS_SELECTED;
+    m_rows[nItem].state = (m_rows[nItem].state & ~mask) | (state & mask);
+    update();
+    return TRUE;
+}
+
+UINT CListCtrl::GetItemState(int nItem, UINT mask) const
+{
+    return nItem >= 0 && nItem < GetItemCount() ? m_rows[nItem].state & mask : 0;
+}
+
+int CListCtrl::GetSelectedItem() const
+{
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (m_rows[i].state & LVIS_SELECTED)
+            return i;
+    return -1;
+}
+
+bool CListCtrl::GetItemRect(int nItem, CRect* rect) const
+{
+    if (nItem < 0 || nItem >= GetItemCount())
+        return false;
+    int right = 0;
+    for (int i = 0; i < m_pHeader->GetItemCount(); ++i)
+        right += m_pHeader->GetItemWidth(i);
+    const int top = RowsTop() + (nItem - m_nTopRow) * m_nRowHeight;
+    *rect = CRect(0, top, right, top + m_nRowHeight);
+    return true;
+}
+
+bool CListCtrl::GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& rect) const
+{
+    CRect row;
+    CRect column;
+    if (!GetItemRect(nItem, &row) || !m_pHeader->GetItemRect(nSubItem, &column))
+        return false;
+    rect = CRect(column.left, row.top, column.right, row.bottom);
+    if (nArea == LVIR_LABEL && nSubItem == 0)
+        rect.left += 2;
+    return true;
+}
+
+COLORREF CListCtrl::GetBkColor() const
+{
+    return GetSysColor(platform::ui::COLOR_WINDOW);
+}
+
+BOOL CListCtrl::OnNotify(WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
+}
+
+LRESULT CListCtrl::OnCustomDraw(NMLVCUSTOMDRAW&)
+{
+    return CDRF_DODEFAULT;
+}
+
+void CListCtrl::MeasureItem(MEASUREITEMSTRUCT&)
+{
+}
+
+void CListCtrl::DrawItem(DRAWITEMSTRUCT&)
+{
+}
+
+LRESULT CListCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == platform::WM_NOTIFY) {
+        LRESULT result = 0;
+        return OnNotify(wParam, lParam, &result) ? result : 0;
+    }
+    if (message == WM_WINDOWPOSCHANGED) {
+        MeasureRows();
+        RecalcLayout();
+        update();
+        return 0;
+    }
+    return CControlWnd::OnMessage(message, wParam, lParam);
+}
+
+void CListCtrl::MeasureRows()
+{
+    MEASUREITEMSTRUCT measure{0, width(), QFontMetrics(font()).height() + 4};
+    if (GetStyle() & LVS_OWNERDRAWFIXED)
+        MeasureItem(measure);
+    m_nRowHeight = std::max(1, measure.itemHeight);
+}
+
+void CListCtrl::RecalcLayout()
+{
+    CRect rows(0, 0, width(), height());
+    WINDOWPOS place;
+    HDLAYOUT layout{&rows, &place};
+    m_pHeader->OnLayout(layout);
+    m_pHeader->setGeometry(place.x, place.y, place.cx, place.cy);
+    m_nRowsTop = rows.top;
+}
+
+void CListCtrl::resizeEvent(QResizeEvent*)
+{
+    RecalcLayout();
+}
+
+int CListCtrl::VisibleRows() const
+{
+    return std::max(1, (height() - RowsTop()) / m_nRowHeight);
+}
+
+int CListCtrl::RowAt(int y) const
+{
+    if (y < RowsTop())
+        return -1;
+    const int row = m_nTopRow + (y - RowsTop()) / m_nRowHeight;
+    return row < GetItemCount() ? row : -1;
+}
+
+void CListCtrl::SelectRow(int nItem)
+{
+    if (nItem < 0 || nItem >= GetItemCount())
+        return;
+    SetItemState(nItem, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ScrollTo(nItem);
+}
+
+void CListCtrl::ScrollTo(int nItem)
+{
+    if (nItem < m_nTopRow)
+        m_nTopRow = nItem;
+    else if (nItem >= m_nTopRow + VisibleRows())
+        m_nTopRow = nItem - VisibleRows() + 1;
+    update();
+}
+
+void CListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    SelectRow(RowAt(event->position().toPoint().y()));
+}
+
+void CListCtrl::OnKeyDown(UINT nChar)
+{
+    const int last = GetItemCount() - 1;
+    const int current = GetSelectedItem();
+    const int page = VisibleRows();
+    switch (nChar) {
+    case VK_UP: SelectRow(std::max(0, current - 1)); break;
+    case VK_DOWN: SelectRow(std::min(last, current + 1)); break;
+    case VK_PRIOR: SelectRow(std::max(0, current - page)); break;
+    case VK_NEXT: SelectRow(std::min(last, std::max(0, current) + page)); break;
+    case VK_HOME: SelectRow(0); break;
+    case VK_END: SelectRow(last); break;
+    default: break;
+    }
+}
+
+void CListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    const UINT key = platform::ui::VirtualKeyFromQtKey(event->key());
+    if (key == 0) {
+        CControlWnd::keyPressEvent(event);
+        return;
+    }
+    OnKeyDown(key);
+}
+
+void CListCtrl::wheelEvent(QWheelEvent* event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    m_nTopRow = std::clamp(m_nTopRow - steps * 3, 0, std::max(0, GetItemCount() - VisibleRows()));
+    update();
+}
+
+void CListCtrl::DrawRowCells(QPainter& painter, int nItem, bool notifyCells)
+{
+    const bool selected = GetItemState(nItem, LVIS_SELECTED);
+    for (int i = 0; i < m_pHeader->GetItemCount(); ++i) {
+        CRect cell;
+        GetSubItemRect(nItem, i, LVIR_BOUNDS, cell);
+        NMLVCUSTOMDRAW draw;
+        draw.hdr = {GetSafeHwnd(), GetDlgCtrlID(), NM_CUSTOMDRAW};
+        draw.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+        draw.dwItemSpec = nItem;
+        draw.iSubItem = i;
+        draw.clrText = GetSysColor(platform::ui::COLOR_WINDOWTEXT);
+        draw.clrTextBk = GetBkColor();
+        if (notifyCells)
+            OnCustomDraw(draw);
+        if (selected) {
+            draw.clrText = GetSysColor(platform::ui::COLOR_HIGHLIGHTTEXT);
+            draw.clrTextBk = GetSysColor(platform::ui::COLOR_HIGHLIGHT);
+        }
+        const QRect box = platform::ui::ToQRect(cell);
+        painter.fillRect(box, ToQColor(draw.clrTextBk));
+        painter.setPen(ToQColor(draw.clrText));
+        const int format = m_pHeader->GetItemFormat(i) & LVCFMT_JUSTIFYMASK;
+        const UINT align = format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
+        DrawText(painter, box.adjusted(kLabelIndent, 0, -kLabelIndent, 0), GetItemText(nItem, i),
+                 align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+}
+
+void CListCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.fillRect(rect(), ToQColor(GetBkColor()));
+    painter.setClipRect(QRect(0, RowsTop(), width(), height() - RowsTop()));
+    const int end = std::min(GetItemCount(), m_nTopRow + VisibleRows() + 1);
+    if (GetStyle() & LVS_OWNERDRAWFIXED) {
+        for (int i = m_nTopRow; i < end; ++i) {
+            DRAWITEMSTRUCT draw;
+            draw.dc = &painter;
+            draw.itemID = UINT(i);
+            draw.itemState = (GetItemState(i, LVIS_SELECTED) ? ODS_SELECTED : 0) |
+                             (hasFocus() && GetItemState(i, LVIS_FOCUSED) ? ODS_FOCUS : 0);
+            CRect row;
+            GetItemRect(i, &row);
+            draw.rcItem = platform::ui::ToQRect(row);
+            painter.save();
+            DrawItem(draw);
+            painter.restore();
+        }
+        return;
+    }
+    // The custom-draw stages: the whole control, then each row, then each cell, as far as the answers ask.
+    NMLVCUSTOMDRAW stage;
+    stage.hdr = {GetSafeHwnd(), GetDlgCtrlID(), NM_CUSTOMDRAW};
+    stage.dwDrawStage = CDDS_PREPAINT;
+    const bool notifyRows = OnCustomDraw(stage) & CDRF_NOTIFYITEMDRAW;
+    for (int i = m_nTopRow; i < end; ++i) {
+        bool notifyCells = false;
+        if (notifyRows) {
+            stage.dwDrawStage = CDDS_ITEMPREPAINT;
+            stage.dwItemSpec = i;
+            notifyCells = OnCustomDraw(stage) & CDRF_NOTIFYSUBITEMDRAW;
+        }
+        DrawRowCells(painter, i, notifyCells);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+// A report list: rows of texts under a column header, one selected row, drawn cell by cell with custom-draw
+// stages a derived list can colour, or row by row by the list itself when it has the owner-draw-fixed style.
+// The header's notices reach OnNotify; keys reach OnKeyDown first.
+#include "controls/common/ControlWnd.h"
+#include "controls/lists/HeaderCtrl.h"
+#include "controls/lists/ListViewTypes.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class CListCtrl : public CControlWnd {
+public:
+    static constexpr int kLabelIndent = 6; // pixels between a cell's edge and its text
+
+    explicit CListCtrl(QWidget* parent = nullptr, UINT id = 0);
+    ~CListCtrl() override;
+
+    CHeaderCtrl* GetHeaderCtrl() const { return m_pHeader; }
+    // Puts header in the place of the list's own header control, with its items.
+    void ReplaceHeader(CHeaderCtrl& header);
+
+    int InsertColumn(int nCol, const QString& heading, int nFormat = LVCFMT_LEFT, int nWidth = -1, int nSubItem = -1);
+    bool GetColumn(int nCol, LVCOLUMN* column) const;
+
+    int GetItemCount() const { return int(m_rows.size()); }
+    int InsertItem(int nItem, const QString& text);
+    BOOL SetItemText(int nItem, int nSubItem, const QString& text);
+    QString GetItemText(int nItem, int nSubItem) const;
+    virtual BOOL DeleteItem(int nItem);
+    virtual BOOL DeleteAllItems();
+
+    BOOL SetItemState(int nItem, UINT state, UINT mask);
+    UINT GetItemState(int nItem, UINT mask) const;
+    int GetSelectedItem() const;
+
+    int GetRowHeight() const { return m_nRowHeight; }
+    bool GetItemRect(int nItem, CRect* rect) const;
+    // The cell's rectangle; LVIR_LABEL leaves out the indent of column 0.
+    bool GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& rect) const;
+    COLORREF GetBkColor() const;
+
+protected:
+    // A notice from the header. TRUE when handled, with *result the answer.
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // One stage of drawing a cell; the answer asks for the next finer stage.
+    virtual LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);
+    // Owner-drawn rows: the height of every row, then each row.
+    virtual void MeasureItem(MEASUREITEMSTRUCT& measure);
+    virtual void DrawItem(DRAWITEMSTRUCT& draw);
+    // A key press: moves the selection by the arrow, page and end keys.
+    virtual void OnKeyDown(UINT nChar);
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void RecalcLayout();
+    void MeasureRows();
+    int RowsTop() const { return m_nRowsTop; }
+    int VisibleRows() const;
+    int RowAt(int y) const;
+    void SelectRow(int nItem);
+    void ScrollTo(int nItem);
+    void DrawRowCells(QPainter& painter, int nItem, bool notifyCells);
+
+    // rows
+    struct Row {
+        QStringList texts;
+        UINT state = 0;
+    };
+    std::vector<Row> m_rows;
+
+    // header
+    std::unique_ptr<CHeaderCtrl> m_ownHeader;
+    CHeaderCtrl* m_pHeader = nullptr;
+
+    // cached geometry
+    int m_nRowHeight = 0;
+    int m_nRowsTop = 0;
+    int m_nTopRow = 0;
+};
