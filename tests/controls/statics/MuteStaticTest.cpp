@@ -69,6 +69,7 @@ TEST(MuteStatic, ReportsClicksToItsParentWithAHandCursor)
     ASSERT_EQ(page.Count(WM_COMMAND), 1);
     EXPECT_EQ(page.notices[0].wParam, MAKEWPARAM(1510, STN_CLICKED));
     EXPECT_TRUE(mute.GetState()) << "the parent sets the state";
-    if (res::LoadCursorResource(res::kCursorHand))
-        EXPECT_EQ(mute.cursor().shape(), res::LoadCursorResource(res::kCursorHand)->shape());
+    if (const auto hand = res::LoadCursorResource(res::kCursorHand)) {
+        EXPECT_EQ(mute.cursor().shape(), hand->shape());
+    }
 }
