@@ -64,7 +64,7 @@ const std::vector<DialogTemplate> kTemplates = {
 
 const DialogTemplate* FindDialogTemplate(UINT id)
 {
-    for (const std::vector<DialogTemplate>* table : {&kTemplates, &DeviceDialogTemplates()}) {
+    for (const std::vector<DialogTemplate>* table : {&kTemplates, &DeviceDialogTemplates(), &GraphDialogTemplates()}) {
         auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
         if (it != table->end())
             return &*it;

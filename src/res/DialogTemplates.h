@@ -58,8 +58,10 @@ const DialogTemplate* FindDialogTemplate(UINT id);
 
 // Tables kept in files of their own, which the lookup gathers.
 const std::vector<DialogTemplate>& DeviceDialogTemplates();
+const std::vector<DialogTemplate>& GraphDialogTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;
+constexpr UINT kDlgCurveToggles = 967;
 
 } // namespace res

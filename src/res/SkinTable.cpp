@@ -1,5 +1,7 @@
 #include "res/SkinTable.h"
 
+#include "res/GraphColors.h"
+#include "res/skins/GraphSkins.h"
 #include "res/skins/MainViewSkins.h"
 
 #include <QPainter>
@@ -81,7 +83,7 @@ const std::vector<SkinEntry>& AllSkins()
 {
     static const std::vector<SkinEntry> all = [] {
         std::vector<SkinEntry> rows = kSkins;
-        for (std::span<const SkinEntry> family : {MainViewSkins()})
+        for (std::span<const SkinEntry> family : {MainViewSkins(), GraphSkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();
@@ -314,6 +316,24 @@ void DrawBackdrop(QPainter& p, const QRect& rect, const QString& caption)
     }
 }
 
+// The graphs' dark surround; with a caption, a plate a shade lighter with the text large and faint on it.
+void DrawDarkField(QPainter& p, const QRect& rect, const QString& caption)
+{
+    const QColor field = GraphColors::Backdrop();
+    if (caption.isEmpty()) {
+        p.fillRect(rect, field);
+        return;
+    }
+    p.fillRect(rect, field.lighter(112));
+    QFont font = SkinCaptionFont();
+    font.setBold(true);
+    font.setPixelSize(rect.height() * 2 / 3);
+    font.setLetterSpacing(QFont::PercentageSpacing, 120);
+    p.setFont(font);
+    p.setPen(field.lighter(150));
+    p.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+}
+
 } // namespace
 
 QColor SkinTextColor(SkinKind kind, SkinState state)
@@ -400,6 +420,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
     }
     case SkinKind::Backdrop:
         DrawBackdrop(p, rect, caption);
+        break;
+    case SkinKind::DarkField:
+        DrawDarkField(p, rect, caption);
         break;
     case SkinKind::Lamp: {
         p.fillRect(rect, SkinColors::Face());

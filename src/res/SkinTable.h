@@ -32,6 +32,7 @@ enum class SkinKind {
     SpinBarLeft,  // the same bar with its left (step down) arrow lit
     SpinBarRight, // the same bar with its right (step up) arrow lit
     Backdrop,   // the main view's window background: title bar with the model name and mark, top-row labels
+    DarkField,  // the curve graphs' dark surround; a caption is a faint plate with the text on it
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };

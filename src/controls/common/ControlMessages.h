@@ -15,6 +15,8 @@ constexpr UINT WM_SLIDER_TAKE_FOCUS = 0x4C9;  // asks a fader to take the input 
 constexpr UINT WM_SPIN_DISTANCE_STEP = 0x84C; // posted by a spin in distance mode after its WM_COMMAND: id, step
 constexpr UINT WM_SLIDER_MOVING = 0x28D1;     // posted by a fader while its thumb moves and on focus: id, raw position
 constexpr UINT WM_SLIDER_MOVED = 0x28D2;      // posted by a fader on release, a handled key, each wheel message
+constexpr UINT WM_CURVE_BAND_CHANGED = 0x464; // posted by the EQ graph at a timer tick: band index, channel code
+constexpr UINT WM_CURVE_KILLFOCUS = 0x465;    // posted by the EQ graph when it loses the keyboard focus
 
 constexpr WPARAM WM_LBUTTONDOWN = 0x201;
 constexpr WPARAM WM_LBUTTONDBLCLK = 0x203;

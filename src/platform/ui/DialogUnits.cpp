@@ -43,6 +43,8 @@ DialogBaseUnits TemplateBaseUnits(const char* face, int pointSize)
     static constexpr Anchor kAnchors[] = {
         {"Arial", 7, {5, 12}},
         {"Arial", 8, {6, 14}},
+        // The stock "System" face has no scalable match here; its 10 point layouts are measured as 8 x 16.
+        {"System", 10, {8, 16}},
     };
     for (const Anchor& a : kAnchors)
         if (a.pointSize == pointSize && QString::fromUtf8(face).compare(QLatin1String(a.face), Qt::CaseInsensitive) == 0)

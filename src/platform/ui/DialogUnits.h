@@ -22,7 +22,7 @@ struct DialogBaseUnits {
 // Average width of the 52 Latin letters (rounded as the platform does) and the font height.
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 // The base units a template of this font is laid out with: the figures the layouts were measured with where the
-// table has them ("Arial" 7 and 8 point: our fonts' metrics differ slightly), else measured.
+// table has them ("Arial" 7 and 8 point: our fonts' metrics differ slightly; "System" 10 point), else measured.
 DialogBaseUnits TemplateBaseUnits(const char* face, int pointSize);
 
 QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy);

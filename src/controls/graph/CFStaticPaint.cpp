@@ -1,0 +1,291 @@
+// The graph's painting: the frame with its scale labels, then the plot of the shown record in named passes. Both
+// go through an off-screen picture of their area.
+#include "controls/graph/CFStatic.h"
+
+#include "controls/common/DrawText.h"
+#include "controls/common/MemDC.h"
+#include "controls/graph/GraphGrid.h"
+#include "controls/graph/GraphText.h"
+#include "model/document/SessionState.h"
+#include "model/filters/KTVEQ.h"
+#include "model/records/CurveColours.h"
+#include "model/records/KTV_Data.h"
+#include "model/records/ViewState.h"
+#include "platform/ui/QtConvert.h"
+#include "platform/ui/SkinService.h"
+#include "res/GraphColors.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QPolygonF>
+
+using platform::ui::ToQRect;
+using res::GraphColors;
+
+namespace {
+
+constexpr UINT kWatermarkSkin = 1268;
+constexpr QPoint kWatermarkAt(258, 103);
+constexpr int kCurvePen = 2;
+constexpr int kOtherOutputPen = 3;
+constexpr int kEmptyPlotRows = 12;
+constexpr int kRecordPlotRows = 8;
+constexpr int kLastGridRow = 8;
+
+// The 241 points as one start point and 80 cubic segments.
+void DrawBezierCurve(QPainter& p, const CurvePointsF& pts)
+{
+    QPainterPath path(pts[0]);
+    for (std::size_t i = 1; i + 2 < pts.size(); i += 3)
+        path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
+    p.drawPath(path);
+}
+
+void DrawPolylineCurve(QPainter& p, const CurvePointsF& pts)
+{
+    p.drawPolyline(pts.data(), int(pts.size()));
+}
+
+QPen CurvePen(const QColor& color, int width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QString BandLabel(const CFilter& band, int index)
+{
+    switch (band.GetType()) {
+    case CFilter::kHighPass: return QStringLiteral("H");
+    case CFilter::kLowPass: return QStringLiteral("L");
+    default: return QString::number(index + 1);
+    }
+}
+
+} // namespace
+
+struct CFStatic::PlotStyle {
+    QColor fill;
+    QColor border;
+    QColor bandArea;
+    int rowDivisions = kRecordPlotRows;
+    int lastGridLine = kGridFrequencyCount - 1;
+    bool watermark = false;
+    bool bezier = true;
+    // Music and output: the selection is kept, and drawn red. Effect and microphone: the band to select is drawn
+    // in white and outlined in the record's colour, compact or not.
+    bool keepsSelection = true;
+    QColor markerOutline;
+    QColor description;
+};
+
+CFStatic::PlotStyle CFStatic::StyleOf(int mode) const
+{
+    PlotStyle s;
+    s.fill = GraphColors::MusicPlot();
+    s.border = GraphColors::Scale();
+    s.bandArea = GraphColors::MusicBandArea();
+    s.markerOutline = GraphColors::Selected();
+    s.description = GraphColors::Selected();
+    switch (mode) {
+    case kModeNone:
+        s.border = GraphColors::Label();
+        s.rowDivisions = kEmptyPlotRows;
+        break;
+    case kModeEffect:
+    case kModeMic:
+        s.border = GraphColors::RecordBorder();
+        s.rowDivisions = kEmptyPlotRows;
+        s.keepsSelection = false;
+        s.markerOutline = platform::ui::ToQColor(mode == kModeEffect ? m_pEffect->GetColor() : m_pShownMic->GetColor());
+        s.description = GraphColors::Label();
+        break;
+    case kModeOutput:
+        s.fill = GraphColors::Backdrop();
+        s.bandArea = GraphColors::OutputBandArea();
+        s.lastGridLine = kGridFrequencyCount;
+        s.watermark = true;
+        s.bezier = false;
+        break;
+    default: break;
+    }
+    return s;
+}
+
+void CFStatic::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (!ToQRect(m_rcPlot).contains(event->rect()))
+        PaintFrame(painter);
+    if (PlotIsDrawn())
+        PaintPlot(painter);
+}
+
+void CFStatic::PaintFrame(QPainter& target) const
+{
+    const QRect client = rect();
+    CMemDC dc(target, &client);
+    QPainter& p = dc.Painter();
+    p.fillRect(client, GraphColors::Backdrop());
+    p.setFont(GraphDefaultFont());
+    const QColor text = GraphColors::Scale();
+    const QColor back = GraphColors::Backdrop();
+    const int eighth = m_rcPlot.Height() / 8;
+    const struct {
+        const char* text;
+        int y;
+    } gains[] = {{"+12", 5}, {"+6", 2 * eighth + 3}, {"0dB", 4 * eighth + 3}, {"-6", 6 * eighth + 3},
+                 {"-12", m_rcPlot.Height()}};
+    for (const auto& g : gains)
+        TextOutAt(p, QPoint(6, g.y), QString::fromLatin1(g.text), text, back);
+
+    const int width = m_rcPlot.Width();
+    const struct {
+        const char* text;
+        int x;
+    } freqs[] = {{"20", 31},
+                 {"100", FrequencyX(100, width, m_rcPlot.left) - 10},
+                 {"1K", FrequencyX(1000, width, m_rcPlot.left) - 8},
+                 {"10K", FrequencyX(10000, width, m_rcPlot.left) - 10},
+                 {"20K", FrequencyX(20000, width, m_rcPlot.left) - 15},
+                 {"40K", FrequencyX(40000, width, m_rcPlot.left) - 15}};
+    for (const auto& f : freqs)
+        TextOutAt(p, QPoint(f.x, m_rcPlot.bottom), QString::fromLatin1(f.text), text, back);
+}
+
+void CFStatic::PaintPlot(QPainter& target)
+{
+    const QRect plot = ToQRect(m_rcPlot);
+    if (plot.isEmpty())
+        return;
+    CMemDC dc(target, &plot);
+    QPainter& p = dc.Painter();
+    p.setClipRect(plot);
+    if (m_nMode == kModeNone)
+        PaintEmptyPlot(p);
+    else
+        PaintRecordPlot(p, StyleOf(m_nMode));
+}
+
+void CFStatic::PaintEmptyPlot(QPainter& p) const
+{
+    const PlotStyle style = StyleOf(kModeNone);
+    const QRect plot = ToQRect(m_rcPlot);
+    DrawPlotFrame(p, plot, style.fill, style.border);
+    DrawVerticalGridLines(p, std::span(m_nGridX).subspan(1, std::size_t(style.lastGridLine)), m_rcPlot.top,
+                          m_rcPlot.bottom, GraphColors::Scale());
+    DrawGridRows(p, plot, style.rowDivisions, 1, kLastGridRow, GraphColors::Scale());
+}
+
+void CFStatic::PaintRecordPlot(QPainter& p, const PlotStyle& style)
+{
+    const QRect plot = ToQRect(m_rcPlot);
+    DrawPlotFrame(p, plot, style.fill, style.border);
+    if (style.watermark)
+        p.drawPixmap(kWatermarkAt, platform::ui::LoadSkin(kWatermarkSkin, QSize(565, 74)));
+    if (style.keepsSelection)
+        ApplyBandToSelect();
+    PaintBandArea(p, style);
+    DrawVerticalGridLines(p, std::span(m_nGridX).subspan(1, std::size_t(style.lastGridLine)), m_rcPlot.top,
+                          m_rcPlot.bottom, GraphColors::Scale());
+    DrawGridRows(p, plot, style.rowDivisions, 1, kLastGridRow, GraphColors::Scale());
+    UpdateShownCurve();
+    PaintCurves(p);
+    p.setFont(GraphDefaultFont());
+    PaintBandLabels(p, style);
+    PaintSelectionMarks(p, style);
+}
+
+CFilter* CFStatic::DrawnBand(const PlotStyle& style) const
+{
+    if (style.keepsSelection)
+        return m_pSelBand;
+    if (m_pShownEQ && m_nBandToSelect >= 0 && m_nBandToSelect < m_pShownEQ->GetSize())
+        return m_pShownEQ->GetAt(m_nBandToSelect);
+    return nullptr;
+}
+
+void CFStatic::PaintBandArea(QPainter& p, const PlotStyle& style) const
+{
+    const CFilter* band = DrawnBand(style);
+    if (!band)
+        return;
+    QPolygon outline;
+    outline.reserve(int(band->m_ptCurve.size()));
+    for (const CPoint& pt : band->m_ptCurve)
+        outline << QPoint(pt.x, pt.y);
+    p.setPen(QPen(style.bandArea, 1));
+    p.setBrush(style.bandArea);
+    p.drawPolygon(outline);
+}
+
+void CFStatic::PaintCurves(QPainter& p)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    switch (m_nMode) {
+    case kModeEffect: {
+        QColor color;
+        p.setPen(CurvePen(*m_pEffect->GetCurveColor(&color), kCurvePen));
+        DrawBezierCurve(p, m_pEffect->m_ptEqCurveF);
+        break;
+    }
+    case kModeMic:
+        p.setPen(CurvePen(m_pShownMic->GetCurveColor(), kCurvePen));
+        DrawBezierCurve(p, m_pShownMic->m_ptEqCurveF);
+        break;
+    case kModeMusic:
+        p.setPen(CurvePen(g_clrMusicCurve, kCurvePen));
+        DrawBezierCurve(p, m_pShownMusic->m_ptEqCurveF);
+        break;
+    case kModeOutput:
+        for (int i = 0; i < kOutputCount; ++i) {
+            if (i == m_nShownOut || !g_bShowLine[i])
+                continue;
+            CKTV_OutData* other = m_pData->GetOutData(i);
+            other->UpdateCurve();
+            p.setPen(CurvePen(other->GetCurveColor(), kOtherOutputPen));
+            DrawPolylineCurve(p, other->m_ptEqCurveF);
+        }
+        p.setPen(CurvePen(m_pShownOut->GetCurveColor(), kCurvePen));
+        DrawPolylineCurve(p, m_pShownOut->m_ptEqCurveF);
+        break;
+    default: break;
+    }
+    p.restore();
+}
+
+void CFStatic::PaintBandLabels(QPainter& p, const PlotStyle& style) const
+{
+    const int size = m_pShownEQ->GetSize();
+    const int count = m_nMode == kModeMusic && g_nEditMode == 1 ? std::min(size, kMusicPickCount) : size;
+    for (int i = count - 1; i >= 0; --i) {
+        const CFilter& band = *m_pShownEQ->GetAt(i);
+        const CRect& square = band.m_rcHandle;
+        UINT align = DT_CENTER;
+        if (square.right == m_rcPlot.right)
+            align = DT_LEFT;
+        else if (band.GetFreq() <= 20)
+            align = DT_RIGHT;
+        else if (band.GetFreq() >= 40000)
+            align = DT_LEFT;
+        const bool selected = style.keepsSelection && &band == m_pSelBand;
+        p.setPen(selected ? GraphColors::Selected() : GraphColors::Label());
+        DrawText(p, ToQRect(square), BandLabel(band, i), align | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+    }
+}
+
+void CFStatic::PaintSelectionMarks(QPainter& p, const PlotStyle& style)
+{
+    CFilter* band = DrawnBand(style);
+    if (!band)
+        return;
+    if (band->GetType() == CFilter::kPeq && (!style.keepsSelection || !band->IsCompactLabel())) {
+        DrawPlotFrame(p, ToQRect(band->m_rcBwLeft), style.bandArea, style.markerOutline);
+        DrawPlotFrame(p, ToQRect(band->m_rcBwRight), style.bandArea, style.markerOutline);
+    }
+    p.setPen(style.description);
+    DrawText(p, ToQRect(band->m_rcLabel), band->GetLabelText(), DT_CENTER | DT_SINGLELINE | DT_NOCLIP |
+                                                                     DT_NOPREFIX);
+}

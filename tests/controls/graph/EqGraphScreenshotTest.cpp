@@ -1,0 +1,62 @@
+// Pictures of the EQ graph for a person to look at, in English and Chinese: the output plot with a boosted band
+// selected, both crossover halves and three other outputs' curves beside the toggle panel, and the music plot.
+#include "controls/graph/GraphTestSupport.h"
+
+#include "controls/graph/Changnal_Line.h"
+#include "support/WindowPicture.h"
+
+#include <QDir>
+
+using namespace controls_test;
+using namespace graph_test;
+
+namespace {
+
+void Save(const QImage& image, const QString& name, int language)
+{
+    QDir().mkpath(VRQA_ARTIFACT_DIR);
+    const QString file = QDir(VRQA_ARTIFACT_DIR).filePath(name + (language ? "_zh.png" : "_en.png"));
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
+}
+
+} // namespace
+
+TEST_F(GraphTest, ScreenshotsInBothLanguages)
+{
+    // Output 1: a boosted band, a cut, a high-pass and a low-pass; outputs 3, 5 and 9 with curves of their own.
+    Out(0).GetFilter(12)->SetGainIndex(290);
+    Out(0).GetFilter(12)->SetBwIndex(80);
+    Out(0).GetFilter(24)->SetGainIndex(150);
+    Out(0).GetHPF()->SetFreq(60, FALSE);
+    Out(0).GetHPF()->SetSlope(3, FALSE);
+    Out(0).GetLPF()->SetFreq(14000, FALSE);
+    Out(0).GetLPF()->SetSlope(3, FALSE);
+    Out(2).GetFilter(6)->SetGainIndex(260);
+    Out(4).GetFilter(20)->SetGainIndex(130);
+    Out(4).GetLPF()->SetFreq(3000, FALSE);
+    Out(8).GetHPF()->SetFreq(2500, FALSE);
+    for (int k : {2, 4, 8})
+        g_bShowLine[k] = 1;
+    tree.GetMusicInData(0)->GetFilter(4)->SetGainIndex(270);
+    tree.GetMusicInData(0)->GetFilter(10)->SetGainIndex(140);
+
+    for (int language : {0, 1}) {
+        LanguageScope scope(language);
+        // The graph with the toggle panel beside it, as the output page holds them.
+        page.resize(kGraphSize.width() + 60, kGraphSize.height() + 10);
+        CChangnal_Line panel(&page);
+        panel.Create();
+        panel.MoveWindow(kGraphSize.width() + 10, 0, 40, 320);
+        for (int k : {2, 4, 8})
+            panel.Toggle(k).SetCheck(TRUE);
+        page.show();
+        ShowOutput(0);
+        graph.Refresh(12);
+        Save(testing_support::WindowPicture(page), "eq_graph_output", language);
+
+        ShowMusic(0);
+        graph.Refresh(4);
+        Save(Shot(), "eq_graph_music", language);
+        page.hide();
+    }
+}
