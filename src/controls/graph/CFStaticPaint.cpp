@@ -21,6 +21,8 @@
 #include <QPolygon>
 #include <QPolygonF>
 
+#include <vector>
+
 using platform::ui::ToQRect;
 using res::GraphColors;
 
@@ -43,14 +45,20 @@ void DrawBezierCurve(QPainter& p, const CurvePointsF& pts)
     p.drawPath(path);
 }
 
+// As separate segments: the painter strokes wide antialiased segments on a fast path, while the same points as one
+// polyline take about five times as long, too slow for twelve curves in a drag. Square caps close the joints.
 void DrawPolylineCurve(QPainter& p, const CurvePointsF& pts)
 {
-    p.drawPolyline(pts.data(), int(pts.size()));
+    std::vector<QLineF> lines;
+    lines.reserve(pts.size());
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        lines.emplace_back(pts[i - 1], pts[i]);
+    p.drawLines(lines.data(), int(lines.size()));
 }
 
 QPen CurvePen(const QColor& color, int width)
 {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 QString BandLabel(const CFilter& band, int index)

@@ -87,10 +87,18 @@ TEST_F(GraphMouseTest, DragsKeepTheBandsLimits)
 {
     const CRect p = graph.PlotRect();
     CFilter& band = *Out(0).GetFilter(17);
-    // Far above the plot: +12 dB, and the handle goes along outside its square.
-    Drag(Centre(band.m_rcHandle), QPoint(Centre(band.m_rcHandle).x(), p.top - 60));
+    // Far above the plot: +12 dB; the handle goes along, while the pointer outside it is no hover and the arrow.
+    const QPoint c = Centre(band.m_rcHandle);
+    Move(graph, c);
+    Press(graph, c);
+    Move(graph, QPoint(c.x(), p.top - 60), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(band.GetGain(), 12.0);
     EXPECT_FALSE(graph.IsHover());
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+    Release(graph, QPoint(c.x(), p.top - 60));
+    // A band stays selected when the pointer leaves its handle.
+    Move(graph, QPoint(c.x() + 100, p.bottom - 30));
+    EXPECT_EQ(graph.m_pSelBand, &band);
 
     // A marker dragged far out widens the band to 3 octaves; across the centre it narrows to 0.05.
     graph.Refresh(17);

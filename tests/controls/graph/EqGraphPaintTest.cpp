@@ -4,10 +4,12 @@
 
 #include "model/filters/ValueTables.h"
 #include "model/records/CurveColours.h"
+#include "platform/ui/QtConvert.h"
 #include "platform/ui/SkinService.h"
 #include "res/GraphColors.h"
 
 #include <climits>
+#include <functional>
 
 using namespace controls_test;
 using namespace graph_test;
@@ -129,6 +131,10 @@ TEST_F(GraphTest, CurvesRunThroughTheRecordsPointsAtTheBandsFrequencies)
         const double row = RowOfColor(shot, int(std::lround(drawn.x())), probe.record.GetCurveColor(), p.top, p.bottom);
         EXPECT_NEAR(row, drawn.y(), 2.0) << "the drawn curve";
     }
+
+    // The shown output's own switch adds nothing: it has its curve already.
+    g_bShowLine[0] = 1;
+    EXPECT_EQ(Shot(), shot);
 }
 
 TEST_F(GraphTest, TheSelectedBandIsShadedMarkedAndLabelledInRed)
@@ -241,4 +247,34 @@ TEST_F(GraphTest, OutputPlotIsDrawnOnlyInTheEditModes)
     g_nEditMode = 2;
     graph.Refresh(-1);
     EXPECT_EQ(Shot().pixelColor(graph.GridX(3), p.top + 5), GraphColors::Scale());
+}
+
+TEST_F(GraphTest, EffectAndMicrophoneGraphsDrawTheBandToSelectWithoutKeepingIt)
+{
+    graph.AttachData(&tree, CFStatic::kModeEffect);
+    tree.GetEffectData()->SetCurveRect(graph.PlotRect());
+    tree.GetMicInData(0)->GetEQ().SetCurveRect(graph.PlotRect());
+    const CRect p = graph.PlotRect();
+    const struct {
+        const char* name;
+        std::function<void()> select;
+        int channelCode;
+        COLORREF recordColor;
+    } cases[] = {{"effect", [this] { graph.SelectEffect(); }, 0, tree.GetEffectData()->GetColor()},
+                 {"microphone", [this] { graph.SelectMicChannel(0); }, 256, tree.GetMicInData(0)->GetColor()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.select();
+        EXPECT_EQ(graph.ChannelCode(), c.channelCode);
+        Band(1).SetGainIndex(280);
+        graph.Refresh(1);
+        EXPECT_EQ(graph.m_pSelBand, nullptr);
+        const QImage shot = Shot();
+        EXPECT_EQ(shot.pixelColor(p.left, p.top + 50), GraphColors::RecordBorder());
+        const int firstRow = p.top + p.Height() / 12;
+        EXPECT_EQ(shot.pixelColor(p.left + 5, firstRow), GraphColors::Scale()) << "rows at twelfths";
+        EXPECT_GT(CountNear(shot, Q(Band(1).m_rcLabel), GraphColors::Label(), 60), 10) << "white description";
+        const CRect& marker = Band(1).m_rcBwLeft;
+        EXPECT_EQ(shot.pixelColor(marker.left, marker.top + 3), platform::ui::ToQColor(c.recordColor));
+    }
 }

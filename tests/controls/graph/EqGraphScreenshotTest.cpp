@@ -44,6 +44,7 @@ TEST_F(GraphTest, ScreenshotsInBothLanguages)
         LanguageScope scope(language);
         // The graph with the toggle panel beside it, as the output page holds them.
         page.resize(kGraphSize.width() + 60, kGraphSize.height() + 10);
+        page.setWindowTitle(QStringLiteral("EQ graph: output 1 with outputs 3, 5 and 9"));
         CChangnal_Line panel(&page);
         panel.Create();
         panel.MoveWindow(kGraphSize.width() + 10, 0, 40, 320);
@@ -53,6 +54,12 @@ TEST_F(GraphTest, ScreenshotsInBothLanguages)
         ShowOutput(0);
         graph.Refresh(12);
         Save(testing_support::WindowPicture(page), "eq_graph_output", language);
+
+        // A low-pass switched off, selected: its description is the language's "OFF".
+        Out(0).GetLPF()->SetSlope(CFilter::kSlopeOff, FALSE);
+        graph.Refresh(32);
+        Save(Shot(), "eq_graph_crossover_off", language);
+        Out(0).GetLPF()->SetSlope(3, FALSE);
 
         ShowMusic(0);
         graph.Refresh(4);
