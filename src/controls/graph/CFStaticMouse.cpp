@@ -4,8 +4,11 @@
 
 #include "model/document/SessionState.h"
 #include "model/filters/KTVEQ.h"
+#include "model/image/QueueLock.h"
 
 #include <QMouseEvent>
+
+#include <mutex>
 
 namespace {
 
@@ -18,6 +21,15 @@ CPoint PointOf(const QMouseEvent& event)
 bool IsCrossover(const CFilter& band)
 {
     return band.GetType() == CFilter::kHighPass || band.GetType() == CFilter::kLowPass;
+}
+
+// A drag edits the record that the I/O worker's change pump reads, so it holds the queue lock as every record
+// edit does; the redraw that follows runs outside it.
+template <class Edit>
+int Locked(Edit edit)
+{
+    std::scoped_lock lock(g_csQueue);
+    return edit();
 }
 
 void ClearHandleFlags(CFilter& band)
@@ -128,7 +140,7 @@ bool CFStatic::TrackSelectedBand(CFilter& band, CPoint p, BOOL& hover)
     const bool inHandle = band.m_rcHandle.PtInRect(p);
     if (!inHandle && band.m_bHandleGrabbed) {
         // The handle follows a pointer that ran ahead of it; the plot is redrawn once either way.
-        if (!Change(band.DragBandHandle(p)))
+        if (!Change(Locked([&] { return band.DragBandHandle(p); })))
             Refresh(-1);
         return true;
     }
@@ -136,7 +148,7 @@ bool CFStatic::TrackSelectedBand(CFilter& band, CPoint p, BOOL& hover)
         band.m_bHandleHot = 1;
         band.m_bBwLeftHot = band.m_bBwRightHot = 0;
         if (band.m_bHandleGrabbed)
-            Change(band.DragBandHandle(p));
+            Change(Locked([&] { return band.DragBandHandle(p); }));
         hover = TRUE;
         return true;
     }
@@ -144,27 +156,27 @@ bool CFStatic::TrackSelectedBand(CFilter& band, CPoint p, BOOL& hover)
         return false;
     const bool inLeft = band.m_rcBwLeft.PtInRect(p);
     if (!inLeft && band.m_bBwLeftGrabbed) {
-        Change(band.DragBwMarker(p));
+        Change(Locked([&] { return band.DragBwMarker(p); }));
         return true;
     }
     if (inLeft) {
         band.m_bHandleHot = band.m_bBwRightHot = band.m_bBwRightGrabbed = 0;
         band.m_bBwLeftHot = 1;
         if (band.m_bBwLeftGrabbed)
-            Change(band.DragBwMarker(p));
+            Change(Locked([&] { return band.DragBwMarker(p); }));
         hover = TRUE;
         return true;
     }
     const bool inRight = band.m_rcBwRight.PtInRect(p);
     if (!inRight && band.m_bBwRightGrabbed) {
-        Change(band.DragBwMarker(p));
+        Change(Locked([&] { return band.DragBwMarker(p); }));
         return true;
     }
     if (inRight) {
         band.m_bHandleHot = band.m_bBwLeftHot = band.m_bBwLeftGrabbed = 0;
         band.m_bBwRightHot = 1;
         if (band.m_bBwRightGrabbed)
-            Change(band.DragBwMarker(p));
+            Change(Locked([&] { return band.DragBwMarker(p); }));
         hover = TRUE;
         return true;
     }
@@ -182,7 +194,7 @@ BOOL CFStatic::TrackCrossover(CFilter& band, CPoint p)
     }
     const CFilter* partner = CrossoverPartner(band);
     const int partnerHz = partner ? partner->GetFreq() : band.GetFreq();
-    if (!Change(band.DragCrossover(p, partnerHz)) && !inHandle)
+    if (!Change(Locked([&] { return band.DragCrossover(p, partnerHz); })) && !inHandle)
         Refresh(-1);
     return TRUE;
 }
