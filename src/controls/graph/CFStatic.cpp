@@ -78,7 +78,7 @@ void CFStatic::SelectEffect()
 
 void CFStatic::SelectMicChannel(int i)
 {
-    if (!m_pData)
+    if (!m_pData || i < 0 || i >= CKTV_MicRoute::GetSize())
         return;
     m_pShownMic = m_pData->GetMicInData(i);
     m_pShownEQ = &m_pShownMic->GetEQ();
@@ -90,7 +90,7 @@ void CFStatic::SelectMicChannel(int i)
 
 void CFStatic::SelectMusicChannel(int i)
 {
-    if (!m_pData)
+    if (!m_pData || i < 0 || i >= kMusicCount)
         return;
     m_pShownMusic = m_pData->GetMusicInData(i);
     m_pShownEQ = &m_pShownMusic->GetEQ();
@@ -102,7 +102,7 @@ void CFStatic::SelectMusicChannel(int i)
 
 void CFStatic::SelectOutputChannel(int i)
 {
-    if (!m_pData)
+    if (!m_pData || i < 0 || i >= kOutputCount)
         return;
     m_pShownOut = m_pData->GetOutData(i);
     m_pShownEQ = &m_pShownOut->GetEQ();

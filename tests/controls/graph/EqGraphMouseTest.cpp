@@ -194,6 +194,17 @@ TEST_F(GraphMouseTest, TheMusicGraphPicksOnlyItsFirstFifteenBands)
     EXPECT_EQ(page.notices.back().lParam, 1) << "a music input's channel code is its index";
 }
 
+TEST_F(GraphMouseTest, AChannelOutsideItsRouteIsIgnored)
+{
+    graph.Refresh(17);
+    graph.SelectOutputChannel(12);
+    graph.SelectMusicChannel(-1);
+    EXPECT_EQ(graph.ChannelCode(), 768);
+    EXPECT_EQ(graph.m_pSelBand, Out(0).GetFilter(17));
+    graph.Refresh(40); // beyond the set: nothing selected, nothing read
+    EXPECT_EQ(graph.m_pSelBand, Out(0).GetFilter(17));
+}
+
 TEST_F(GraphMouseTest, ADisabledGraphLosesItsSelectionAndTakesNoDrag)
 {
     CFilter& band = *Out(0).GetFilter(17);
