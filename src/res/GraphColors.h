@@ -13,7 +13,13 @@ struct GraphColors {
     static QColor OutputBandArea(); // the selected band's area on the output plot: RGB(23,25,31)
     static QColor Selected();       // the selected band's label, markers and description: red
     static QColor Label();          // the other band labels, the empty plot's border: white
-    static QColor RecordBorder();   // the plot border of the effect and microphone graphs: RGB(0,180,0)
+    static QColor RecordBorder();   // the plot border of the effect and microphone graphs and the dynamics plot: RGB(0,180,0)
+
+    // The dynamics plot.
+    static QColor DynamicsPlot();   // its field and the labels' ground: black
+    static QColor DynamicsLabel();  // the level labels: RGB(200,200,200)
+    static QColor DynamicsGrid();   // the 10 dB lines: RGB(21,100,21)
+    static QColor DynamicsGuide();  // the dashed unity line: RGB(195,195,195)
 };
 
 } // namespace res

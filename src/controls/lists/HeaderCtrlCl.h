@@ -26,7 +26,7 @@ public:
     int m_Gradient = 3;   // subtracted per row
     float m_Height = 1.0f;
     int m_fontHeight = 15; // kept for the owner; the headings use the shared fonts
-    int m_fontWith = 0;
+    int m_fontWidth = 0;
     COLORREF m_color;
 
 protected:

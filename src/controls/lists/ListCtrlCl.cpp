@@ -127,7 +127,7 @@ void CListCtrlCl::SetHeaderHeight(float factor)
 void CListCtrlCl::SetHeaderFontHW(int nHeight, int nWidth)
 {
     m_Header.m_fontHeight = nHeight;
-    m_Header.m_fontWith = nWidth;
+    m_Header.m_fontWidth = nWidth;
 }
 
 void CListCtrlCl::SetHeaderTextColor(COLORREF colour)

@@ -134,13 +134,13 @@ TEST_F(ListFixture, OwnerSettersAreKept)
     EXPECT_EQ(list.GetFontHeight(), 14);
     EXPECT_EQ(list.GetFontWidth(), 6);
     EXPECT_EQ(list.Header().m_fontHeight, 18);
-    EXPECT_EQ(list.Header().m_fontWith, 7);
+    EXPECT_EQ(list.Header().m_fontWidth, 7);
     EXPECT_EQ(list.Header().m_R, 200);
     EXPECT_EQ(list.Header().m_Gradient, 5);
     EXPECT_EQ(list.Header().m_color, RGB(0xFF, 0xFF, 0xFF));
     CHeaderCtrlCl fresh;
     EXPECT_EQ(fresh.m_fontHeight, 15);
-    EXPECT_EQ(fresh.m_fontWith, 0);
+    EXPECT_EQ(fresh.m_fontWidth, 0);
     EXPECT_EQ(fresh.m_R, 180);
     EXPECT_EQ(fresh.m_G, 179);
     EXPECT_EQ(fresh.m_B, 179);
