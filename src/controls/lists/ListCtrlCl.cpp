@@ -64,6 +64,7 @@ void CListCtrlCl::SetRowHeight(int nHeight)
 BOOL CListCtrlCl::SetTextColor(COLORREF colour)
 {
     m_color = colour;
+    update();
     return TRUE;
 }
 
@@ -71,18 +72,21 @@ void CListCtrlCl::SetItemBkColor(int nCol, int nItem, COLORREF colour)
 {
     m_ptrListItem.clear();
     m_ptrListItem.push_back({nItem, nCol, colour});
+    update();
 }
 
 void CListCtrlCl::SetItemTextColor(int nCol, int nItem, COLORREF colour)
 {
     m_ItemTextColor.clear();
     m_ItemTextColor.push_back({nItem, nCol, colour});
+    update();
 }
 
 void CListCtrlCl::AddRowEntries(std::vector<ColourEntry>& list, int nItem, COLORREF colour)
 {
     for (int column = 0; column < m_Header.GetItemCount(); ++column)
         list.push_back({nItem, column, colour});
+    update();
 }
 
 void CListCtrlCl::SetRowBkColor(int nItem, COLORREF colour)
@@ -98,11 +102,13 @@ void CListCtrlCl::SetRowTextColor(int nItem, COLORREF colour)
 void CListCtrlCl::SetColBkColor(int nCol, COLORREF colour)
 {
     m_ptrListCol.push_back({0, nCol, colour});
+    update();
 }
 
 void CListCtrlCl::SetColTextColor(int nCol, COLORREF colour)
 {
     m_colTextColor.push_back({0, nCol, colour});
+    update();
 }
 
 void CListCtrlCl::SetFontHW(int nHeight, int nWidth)
@@ -117,6 +123,7 @@ void CListCtrlCl::SetHeaderBkColor(int R, int G, int B, int nGradient)
     m_Header.m_G = G;
     m_Header.m_B = B;
     m_Header.m_Gradient = nGradient;
+    m_Header.update();
 }
 
 void CListCtrlCl::SetHeaderHeight(float factor)
@@ -133,11 +140,13 @@ void CListCtrlCl::SetHeaderFontHW(int nHeight, int nWidth)
 void CListCtrlCl::SetHeaderTextColor(COLORREF colour)
 {
     m_Header.m_color = colour;
+    m_Header.update();
 }
 
 BOOL CListCtrlCl::ClearHeadings()
 {
     m_Header.m_HChar.clear();
+    m_Header.update();
     return TRUE;
 }
 
