@@ -5,6 +5,8 @@
 #include "model/image/PresetImage.h"
 #include "model/text/FixedText.h"
 
+#include <QtGlobal>
+
 void WriteCrossoverItem(BYTE* item, const CFilter& hpf, const CFilter& lpf)
 {
     SetU16(item + kXoverHpfFreq, std::uint16_t(hpf.GetSentFreq()));
@@ -65,6 +67,20 @@ BOOL IsFlatAll(const CKTVEQ& eq, int count)
         if (!eq.GetAt(i)->IsFlat())
             return FALSE;
     return TRUE;
+}
+
+CFilter* CrossoverHpf(const CKTVEQ& eq)
+{
+    CFilter* f = eq.GetAt(eq.GetSize() - 2);
+    Q_ASSERT(f->GetType() == CFilter::kHighPass);
+    return f;
+}
+
+CFilter* CrossoverLpf(const CKTVEQ& eq)
+{
+    CFilter* f = eq.GetAt(eq.GetSize() - 1);
+    Q_ASSERT(f->GetType() == CFilter::kLowPass);
+    return f;
 }
 
 void PlaceCurvePoints(CurvePoints& pts, CurvePointsF& ptsF, int width, int height)

@@ -33,6 +33,9 @@ void SetBypassAll(const CKTVEQ& eq, int count, BOOL bOn);
 void SetCompactLabelAll(const CKTVEQ& eq, int count, BOOL bCompact);
 BOOL IsFlatAll(const CKTVEQ& eq, int count);
 inline int BandCount(const CKTVEQ& eq) { return eq.GetSize() - 2; }
+// The crossover halves: the last two filters of every band set.
+CFilter* CrossoverHpf(const CKTVEQ& eq);
+CFilter* CrossoverLpf(const CKTVEQ& eq);
 
 // Integer points at x = FreqToPos + 40 and half the height; float points get x = FreqToPosF + 40.
 void PlaceCurvePoints(CurvePoints& pts, CurvePointsF& ptsF, int width, int height);

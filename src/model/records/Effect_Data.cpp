@@ -7,8 +7,6 @@
 #include "model/text/LocalText.h"
 #include "model/text/TextFields.h"
 
-#include <QtGlobal>
-
 #include <cstring>
 
 namespace {
@@ -69,20 +67,6 @@ void CEffect_Data::ClearDirty(int a)
     for (ChangedFlag* flag : {&m_bNamePending, &m_bEchoPending, &m_bReverbPending})
         flag->store(a);
     StepSentFreqAll(m_EQ, m_EQ.GetSize(), a);
-}
-
-CFilter* CEffect_Data::GetHPF() const
-{
-    CFilter* f = m_EQ.GetAt(m_EQ.GetSize() - 2);
-    Q_ASSERT(f->GetType() == CFilter::kHighPass);
-    return f;
-}
-
-CFilter* CEffect_Data::GetLPF() const
-{
-    CFilter* f = m_EQ.GetAt(m_EQ.GetSize() - 1);
-    Q_ASSERT(f->GetType() == CFilter::kLowPass);
-    return f;
 }
 
 QColor* CEffect_Data::GetCurveColor(QColor* out) const

@@ -49,8 +49,8 @@ public:
     const CKTVEQ& GetEQ() const { return m_EQ; }
     int GetFilterCount() const { return m_EQ.GetSize(); }
     CFilter* GetFilter(int i) const { return m_EQ.GetAt(i); }
-    CFilter* GetHPF() const;
-    CFilter* GetLPF() const;
+    CFilter* GetHPF() const { return CrossoverHpf(m_EQ); }
+    CFilter* GetLPF() const { return CrossoverLpf(m_EQ); }
     COLORREF GetColor() const { return m_crHandle; }
     QColor* GetCurveColor(QColor* out) const;
     void SetAllBypass(BOOL bOn);

@@ -7,6 +7,7 @@
 #include "model/filters/KTVEQ.h"
 #include "model/records/ChannelRecord.h"
 #include "model/records/FrameRequest.h"
+#include "model/records/ItemFields.h"
 #include "model/records/RecordFlags.h"
 #include "platform/WinTypes.h"
 
@@ -191,6 +192,8 @@ private:
     std::optional<FrameRequest> FrameIf(BOOL bMakeFrame, int item) const;
     BYTE* MixLevelField(int source);
     ChangedFlag* MixLevelFlag(int source);
+    static const ItemField<CKTV_OutData> kBasicFields[];
+    static const ItemField<CKTV_OutData> kLimiterFields[];
 
     QString m_strName;
     CKTVEQ m_EQ;

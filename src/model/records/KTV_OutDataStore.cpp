@@ -2,18 +2,32 @@
 // pump and the main view ask frames for.
 #include "model/records/KTV_OutData.h"
 
-#include "model/image/ByteOrder.h"
 #include "model/image/PresetImage.h"
 #include "model/text/TextFields.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr BYTE kMaxMixLevel = 100;
+constexpr int kMaxMixLevel = 100;
 
 } // namespace
+
+const ItemField<CKTV_OutData> CKTV_OutData::kBasicFields[] = {
+    {&CKTV_OutData::m_byOnOff, kOutMainOn},
+    {&CKTV_OutData::m_byPolarity, kOutMainPolarity},
+    {&CKTV_OutData::m_wGain, kOutMainGain, 2, &CKTV_OutData::m_bMuted},
+    {&CKTV_OutData::m_wDelay, kOutMainDelay, 2},
+    {&CKTV_OutData::m_byEQMode, kOutMainEqMode},
+    {&CKTV_OutData::m_bySpeakerType, kOutMainSpeaker},
+};
+// Bytes 6 and 7 belong to others: byte 7 is the link byte of the output strips.
+const ItemField<CKTV_OutData> CKTV_OutData::kLimiterFields[] = {
+    {&CKTV_OutData::m_byMix16, kOutLimiterSource16, 1, nullptr, kMaxMixLevel},
+    {&CKTV_OutData::m_byMix17, kOutLimiterSource17, 1, nullptr, kMaxMixLevel},
+    {&CKTV_OutData::m_wAttack, kOutLimiterAttack, 2},
+    {&CKTV_OutData::m_wRelease, kOutLimiterRelease, 2},
+};
 
 BYTE* CKTV_OutData::ImageItem(int item) const
 {
@@ -39,23 +53,13 @@ void CKTV_OutData::LoadFromImage(const BYTE* area)
 
     m_strName = FieldToString(area + kOutItemName * kItemSize, kItemSize);
 
-    const BYTE* basic = area + kOutItemMain * kItemSize;
-    m_byOnOff = basic[kOutMainOn];
-    m_byPolarity = basic[kOutMainPolarity];
-    m_wGain = GetU16(basic + kOutMainGain);
+    LoadItemFields(*this, area + kOutItemMain * kItemSize, kBasicFields);
     m_bMuted = m_wGain == 0;
-    m_wDelay = GetU16(basic + kOutMainDelay);
-    m_byEQMode = basic[kOutMainEqMode];
     SetCompactLabelAll(m_EQ, BandCount(m_EQ), m_byEQMode);
-    m_bySpeakerType = basic[kOutMainSpeaker];
 
     LoadCrossoverBlock(area + kOutItemCrossover * kItemSize);
 
-    const BYTE* limiter = area + kOutItemMixLimiter * kItemSize;
-    m_byMix16 = std::min(limiter[kOutLimiterSource16], kMaxMixLevel);
-    m_byMix17 = std::min(limiter[kOutLimiterSource17], kMaxMixLevel);
-    m_wAttack = GetU16(limiter + kOutLimiterAttack);
-    m_wRelease = GetU16(limiter + kOutLimiterRelease);
+    LoadItemFields(*this, area + kOutItemMixLimiter * kItemSize, kLimiterFields);
 
     std::memcpy(m_byMixLevel, area + kOutItemMixLow * kItemSize, kItemSize);
     std::memcpy(m_byMixLevel + kItemSize, area + kOutItemMixHigh * kItemSize, kItemSize);
@@ -80,13 +84,7 @@ void CKTV_OutData::StoreToImage()
 
 std::optional<FrameRequest> CKTV_OutData::StoreBasicBlock(BOOL bMakeFrame)
 {
-    BYTE* item = ImageItem(kOutItemMain);
-    item[kOutMainOn] = m_byOnOff;
-    item[kOutMainPolarity] = m_byPolarity;
-    SetU16(item + kOutMainGain, GetGain());
-    SetU16(item + kOutMainDelay, m_wDelay);
-    item[kOutMainEqMode] = m_byEQMode;
-    item[kOutMainSpeaker] = m_bySpeakerType;
+    StoreItemFields(*this, ImageItem(kOutItemMain), kBasicFields);
     return FrameIf(bMakeFrame, kOutItemMain);
 }
 
@@ -110,17 +108,13 @@ std::optional<FrameRequest> CKTV_OutData::StoreMixBlock2(BOOL bMakeFrame)
 
 std::optional<FrameRequest> CKTV_OutData::StoreLimiterBlock(BOOL bMakeFrame)
 {
-    // Bytes 6 and 7 belong to others: byte 7 is the link byte of the output strips.
     GetLimiterBlock(ImageItem(kOutItemMixLimiter));
     return FrameIf(bMakeFrame, kOutItemMixLimiter);
 }
 
 void CKTV_OutData::GetLimiterBlock(BYTE* out) const
 {
-    out[kOutLimiterSource16] = m_byMix16;
-    out[kOutLimiterSource17] = m_byMix17;
-    SetU16(out + kOutLimiterAttack, m_wAttack);
-    SetU16(out + kOutLimiterRelease, m_wRelease);
+    StoreItemFields(*this, out, kLimiterFields);
 }
 
 void CKTV_OutData::GetCrossoverBlock(BYTE* out) const

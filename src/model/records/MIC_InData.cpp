@@ -2,11 +2,8 @@
 
 #include "model/document/ArchiveFields.h"
 #include "model/filters/FilterHandles.h"
-#include "model/image/ByteOrder.h"
 #include "model/image/PresetImage.h"
 #include "model/text/LocalText.h"
-
-#include <QtGlobal>
 
 #include <algorithm>
 #include <cstring>
@@ -34,6 +31,17 @@ std::string FittingGbk(const QString& text, int size)
 
 } // namespace
 
+const ItemField<CMIC_InData> CMIC_InData::kBasicFields[] = {
+    {&CMIC_InData::m_nLevel, kLevel},     {&CMIC_InData::m_nPolarity, kPolarity},
+    {&CMIC_InData::m_nMode, kMode},       {&CMIC_InData::m_nOnOff, kOnOff},
+    {&CMIC_InData::m_nDelay, kDelay, 2},  {&CMIC_InData::m_nVolume, kVolume, 2, &CMIC_InData::m_bMuted},
+};
+const ItemField<CMIC_InData> CMIC_InData::kLevelFields[] = {
+    {&CMIC_InData::m_wLevel12, kLevel12, 2},
+    {&CMIC_InData::m_nLevel12Byte2, kLevel12Byte2},
+    {&CMIC_InData::m_nLevel12Byte3, kLevel12Byte3},
+};
+
 void CMIC_InData::InitEQ(int nLast, int nXoverItem, int nLpfHz)
 {
     m_EQ.BuildMic(nLast, nXoverItem, nLpfHz);
@@ -56,20 +64,6 @@ QString CMIC_InData::GetName() const
 {
     const auto* chars = reinterpret_cast<const char*>(m_szName);
     return GbkToWide(std::string_view(chars, strnlen(chars, kNameSize)));
-}
-
-CFilter* CMIC_InData::GetHPF() const
-{
-    CFilter* f = m_EQ.GetAt(m_EQ.GetSize() - 2);
-    Q_ASSERT(f->GetType() == CFilter::kHighPass);
-    return f;
-}
-
-CFilter* CMIC_InData::GetLPF() const
-{
-    CFilter* f = m_EQ.GetAt(m_EQ.GetSize() - 1);
-    Q_ASSERT(f->GetType() == CFilter::kLowPass);
-    return f;
 }
 
 void CMIC_InData::SetAllDirty(int v)
@@ -98,20 +92,11 @@ void CMIC_InData::LoadFromImage(const BYTE* area)
 
     SetNameBytes(area + kMicItemName * kItemSize, kNameSize);
 
-    const BYTE* basic = area + kMicItemMain * kItemSize;
-    m_nLevel = basic[kLevel];
-    m_nPolarity = basic[kPolarity];
-    m_nOnOff = basic[kOnOff];
-    m_nMode = basic[kMode];
-    m_nDelay = GetU16(basic + kDelay);
-    m_nVolume = GetU16(basic + kVolume);
+    LoadItemFields(*this, area + kMicItemMain * kItemSize, kBasicFields);
     m_bMuted = m_nVolume == 0;
 
     m_nThreshold = area[kMicItemGate * kItemSize];
-    const BYTE* level = area + kMicItemLevel * kItemSize;
-    m_wLevel12 = GetU16(level + kLevel12);
-    m_nLevel12Byte2 = level[kLevel12Byte2];
-    m_nLevel12Byte3 = level[kLevel12Byte3];
+    LoadItemFields(*this, area + kMicItemLevel * kItemSize, kLevelFields);
 
     LoadCrossoverItem(area + kMicItemCrossover * kItemSize, *GetHPF(), *GetLPF());
 }
@@ -128,13 +113,7 @@ void CMIC_InData::StoreToImage()
 
 std::optional<FrameRequest> CMIC_InData::StoreBasicBlock(BOOL bMakeFrame)
 {
-    BYTE* item = ImageItem(kMicItemMain);
-    item[kLevel] = BYTE(m_nLevel);
-    item[kPolarity] = BYTE(m_nPolarity);
-    item[kMode] = BYTE(m_nMode);
-    item[kOnOff] = BYTE(m_nOnOff);
-    SetU16(item + kDelay, std::uint16_t(m_nDelay));
-    SetU16(item + kVolume, std::uint16_t(GetVolume()));
+    StoreItemFields(*this, ImageItem(kMicItemMain), kBasicFields);
     return FrameIf(bMakeFrame, m_nBasicItem);
 }
 
@@ -152,10 +131,7 @@ std::optional<FrameRequest> CMIC_InData::StoreThresholdBlock(BOOL bMakeFrame)
 
 std::optional<FrameRequest> CMIC_InData::StoreLevelBlock(BOOL bMakeFrame)
 {
-    BYTE* item = ImageItem(kMicItemLevel);
-    SetU16(item + kLevel12, m_wLevel12);
-    item[kLevel12Byte2] = BYTE(m_nLevel12Byte2);
-    item[kLevel12Byte3] = BYTE(m_nLevel12Byte3);
+    StoreItemFields(*this, ImageItem(kMicItemLevel), kLevelFields);
     return FrameIf(bMakeFrame, m_nLevelItem);
 }
 

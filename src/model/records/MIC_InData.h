@@ -5,6 +5,7 @@
 #include "model/filters/KTVEQ.h"
 #include "model/records/ChannelRecord.h"
 #include "model/records/FrameRequest.h"
+#include "model/records/ItemFields.h"
 #include "model/records/RecordFlags.h"
 #include "platform/WinTypes.h"
 
@@ -39,8 +40,8 @@ public:
     CKTVEQ& GetEQ() { return m_EQ; }
     const CKTVEQ& GetEQ() const { return m_EQ; }
     CFilter* GetFilter(int i) const { return m_EQ.GetAt(i); }
-    CFilter* GetHPF() const;
-    CFilter* GetLPF() const;
+    CFilter* GetHPF() const { return CrossoverHpf(m_EQ); }
+    CFilter* GetLPF() const { return CrossoverLpf(m_EQ); }
     COLORREF GetColor() const { return m_crHandle; }
     QColor GetCurveColor() const { return m_clrCurve; }
     int GetVolume() const { return m_bMuted ? 0 : m_nVolume; }
@@ -80,6 +81,8 @@ private:
     BYTE* ImageItem(int item) const;
     std::optional<FrameRequest> FrameIf(BOOL bMakeFrame, int item) const;
     void SetNameBytes(const BYTE* bytes, int count);
+    static const ItemField<CMIC_InData> kBasicFields[];
+    static const ItemField<CMIC_InData> kLevelFields[];
 
     CKTVEQ m_EQ;
     BYTE m_szName[kNameSize] = {};

@@ -2,12 +2,9 @@
 
 #include "model/document/ArchiveFields.h"
 #include "model/filters/FilterHandles.h"
-#include "model/image/ByteOrder.h"
 #include "model/image/PresetImage.h"
 #include "model/text/LocalText.h"
 #include "model/text/TextFields.h"
-
-#include <QtGlobal>
 
 #include <cstring>
 
@@ -20,6 +17,17 @@ constexpr int kPolarity = 1, kEqMode = 2, kOnOff = 3, kDelay = 4, kGain = 6;
 constexpr int kLevel = 0, kLevelByte2 = 2, kLevelByte3 = 3;
 
 } // namespace
+
+const ItemField<CMusic_InData> CMusic_InData::kBasicFields[] = {
+    {&CMusic_InData::m_nPolarity, kPolarity}, {&CMusic_InData::m_nEQMode, kEqMode},
+    {&CMusic_InData::m_nOnOff, kOnOff},       {&CMusic_InData::m_nDelay, kDelay, 2},
+    {&CMusic_InData::m_nGain, kGain, 2, &CMusic_InData::m_bMuted},
+};
+const ItemField<CMusic_InData> CMusic_InData::kLevelFields[] = {
+    {&CMusic_InData::m_nLevel, kLevel, 2},
+    {&CMusic_InData::m_nLevelByte2, kLevelByte2},
+    {&CMusic_InData::m_nLevelByte3, kLevelByte3},
+};
 
 void CMusic_InData::InitEQ(int nLast, int nXoverItem)
 {
@@ -62,20 +70,6 @@ void CMusic_InData::SetAllBypass(BOOL bOn)
     SetBypassAll(m_EQ, BandCount(m_EQ), bOn);
 }
 
-CFilter* CMusic_InData::GetHPF() const
-{
-    CFilter* f = m_EQ.GetAt(m_EQ.GetSize() - 2);
-    Q_ASSERT(f->GetType() == CFilter::kHighPass);
-    return f;
-}
-
-CFilter* CMusic_InData::GetLPF() const
-{
-    CFilter* f = m_EQ.GetAt(m_EQ.GetSize() - 1);
-    Q_ASSERT(f->GetType() == CFilter::kLowPass);
-    return f;
-}
-
 BOOL CMusic_InData::IsAllBypassed()
 {
     m_bAllBypassed = IsFlatAll(m_EQ, BandCount(m_EQ));
@@ -107,22 +101,14 @@ void CMusic_InData::LoadFromImage(const BYTE* area)
         m_EQ.SetBandItem(area + i * kItemSize, i);
 
     // The mute flag is the archive's business: a gain of 0 here simply reads as gain 0.
-    const BYTE* basic = area + kMusicItemMain * kItemSize;
-    m_nOnOff = basic[kOnOff];
-    m_nPolarity = basic[kPolarity];
-    m_nGain = GetU16(basic + kGain);
-    m_nDelay = GetU16(basic + kDelay);
-    m_nEQMode = basic[kEqMode];
+    LoadItemFields(*this, area + kMusicItemMain * kItemSize, kBasicFields);
     SetCompactLabelAll(m_EQ, BandCount(m_EQ), m_nEQMode);
 
     LoadCrossoverItem(area + kMusicItemCrossover * kItemSize, *GetHPF(), *GetLPF());
 
     m_nThreshold = area[kMusicItemGate * kItemSize];
 
-    const BYTE* level = area + kMusicItemLevel * kItemSize;
-    m_nLevel = GetU16(level + kLevel);
-    m_nLevelByte2 = level[kLevelByte2];
-    m_nLevelByte3 = level[kLevelByte3];
+    LoadItemFields(*this, area + kMusicItemLevel * kItemSize, kLevelFields);
     // The name stays the one the music route gave the record.
 }
 
@@ -140,12 +126,7 @@ void CMusic_InData::StoreToImage()
 
 std::optional<FrameRequest> CMusic_InData::StoreBasicBlock(BOOL bMakeFrame)
 {
-    BYTE* item = ImageItem(kMusicItemMain);
-    item[kPolarity] = BYTE(m_nPolarity);
-    item[kEqMode] = BYTE(m_nEQMode);
-    item[kOnOff] = BYTE(m_nOnOff);
-    SetU16(item + kDelay, std::uint16_t(m_nDelay));
-    SetU16(item + kGain, std::uint16_t(GetGain()));
+    StoreItemFields(*this, ImageItem(kMusicItemMain), kBasicFields);
     return FrameIf(bMakeFrame, m_nBasicItem);
 }
 
@@ -157,10 +138,7 @@ std::optional<FrameRequest> CMusic_InData::StoreThresholdBlock(BOOL bMakeFrame)
 
 std::optional<FrameRequest> CMusic_InData::StoreLevelBlock(BOOL bMakeFrame)
 {
-    BYTE* item = ImageItem(kMusicItemLevel);
-    SetU16(item + kLevel, std::uint16_t(m_nLevel));
-    item[kLevelByte2] = BYTE(m_nLevelByte2);
-    item[kLevelByte3] = BYTE(m_nLevelByte3);
+    StoreItemFields(*this, ImageItem(kMusicItemLevel), kLevelFields);
     return FrameIf(bMakeFrame, m_nLevelItem);
 }
 
