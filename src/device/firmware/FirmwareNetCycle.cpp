@@ -116,9 +116,7 @@ int CFirmwareUpdate::NetFirmwareRead()
     for (;;) {
         int length = 0;
         const int result = m_link.m_NetSocket.RecvSmall(length);
-        // A read of 0 bytes is the device closing the connection in an orderly way: a reset too, not silence.
-        const bool closedByDevice = result == 0 && length == 0;
-        if (result == kNetConnReset || closedByDevice) {
+        if (ConnectionEnded(result, length)) {
             if (!m_link.WorkerSleep(m_timing.netReconnectPause))
                 return 1;
             if (NetLinkUp())

@@ -92,6 +92,9 @@ private:
     void IoThreadProc();
     // Closes the socket, pauses 2 s and connects again (the cycles' reconnect step).
     void Reconnect();
+    // A connection that is gone or silent: reconnects while the device's subnet is still reachable, else clears
+    // the network link and posts WM_LINK_LOST with lostReason. True when the link was given up.
+    bool ReconnectOrLoseNet(LPARAM lostReason);
     void PostToView(UINT message, WPARAM wParam, LPARAM lParam);
     // Runs a cycle hook under the hook lock; false when none is set.
     bool RunCycle(const Cycle& cycle);

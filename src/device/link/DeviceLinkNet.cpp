@@ -12,7 +12,7 @@ constexpr auto kRestartWait = std::chrono::milliseconds(30000);
 constexpr auto kRestartSettle = std::chrono::milliseconds(4000);
 constexpr int kMaxSendsPerFrame = 2;
 constexpr int kCycleLimitSeconds = 3; // more than 3 whole seconds: from 4 s on
-// A receive that fails at once (a reset or closed connection) is tried again after this pause, not in a spin.
+// A receive that fails at once for another reason is tried again after this pause, not in a spin.
 constexpr auto kFailedReceivePause = std::chrono::milliseconds(10);
 } // namespace
 
@@ -69,32 +69,31 @@ int CDeviceLink::NetSendHead()
     return 1;
 }
 
+bool CDeviceLink::ReconnectOrLoseNet(LPARAM lostReason)
+{
+    if (m_NetSocket.IsDeviceSubnetReachable()) {
+        Reconnect();
+        return false;
+    }
+    g_bNetConnected = 0;
+    PostToView(WM_LINK_LOST, 0, lostReason);
+    return true;
+}
+
 int CDeviceLink::NetReceiveReply()
 {
     for (;;) {
         int length = 0;
         const int result = m_NetSocket.Recv(length);
-        if (result == kNetTimedOut) {
-            if (m_NetSocket.IsDeviceSubnetReachable()) {
-                Reconnect();
-                return 0;
-            }
-            g_bNetConnected = 0;
-            PostToView(WM_LINK_LOST, 0, 0);
-            return 1;
-        }
+        // A connection the device ended answers nothing more: waiting out the cycle on it would only delay this.
+        if (result == kNetTimedOut || ConnectionEnded(result, length))
+            return ReconnectOrLoseNet(0) ? 1 : 0;
         if (length > 0 && m_Command.FeedNetBytes(g_NetRecvBuffer, length))
             return 1;
 
         if (SinceCycleStart() / std::chrono::seconds(1) > kCycleLimitSeconds) {
-            if (m_bConnected) {
-                if (m_NetSocket.IsDeviceSubnetReachable()) {
-                    Reconnect();
-                } else {
-                    g_bNetConnected = 0;
-                    PostToView(WM_LINK_LOST, 0, 2);
-                }
-            }
+            if (m_bConnected)
+                ReconnectOrLoseNet(2);
             return 0;
         }
         if (length <= 0 && !WorkerSleep(kFailedReceivePause))

@@ -28,6 +28,12 @@ constexpr int kNetConnAborted = 10053;
 constexpr int kNetConnReset = 10054;
 constexpr int kNetTimedOut = 10060;
 
+// A receive that found the connection ended: a reset, or a read of 0 bytes (the peer closed it in an orderly way).
+inline bool ConnectionEnded(int result, int length)
+{
+    return result == kNetConnReset || (result == 0 && length == 0);
+}
+
 // The device's address, read by the worker and the watchdog, written by the user-interface thread.
 QString DeviceIp();
 void SetDeviceAddress(const QString& ip, int port);

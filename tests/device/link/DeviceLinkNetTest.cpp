@@ -24,6 +24,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -165,6 +166,22 @@ TEST_F(NetLinkTest, ADroppedConnectionIsReconnectedAndTheFrameSentAgain)
     link.StartIoThread();
     ASSERT_TRUE(WaitUntil([&] { return server.Connections() >= 2 && Polls() >= 3; }, 20s));
     EXPECT_EQ(view.Count(WM_LINK_LOST), 0);
+}
+
+TEST_F(NetLinkTest, AConnectionTheDeviceClosesIsLostAtOnceWhenNoReconnectCanHelp)
+{
+    // No adapter in the device's subnet any more, so the closed connection cannot be replaced.
+    link.m_NetSocket.SetProbes({[] { return std::vector<std::pair<QString, QString>>{}; },
+                                [](const QString&) { return true; }});
+    device.SetFault(Fault::Drop, 1);
+    link.StartIoThread();
+    ASSERT_TRUE(view.WaitFor(WM_LINK_LOST, 1, 20s));
+    const auto messages = view.Messages();
+    const auto lost = std::find_if(messages.begin(), messages.end(),
+                                   [](const auto& m) { return m.message == WM_LINK_LOST; });
+    EXPECT_EQ(lost->lParam, 0) << "lost as a closed connection, not by waiting out the cycle's time limit";
+    EXPECT_EQ(g_bNetConnected, 0);
+    EXPECT_EQ(Polls(), 1) << "nothing is sent on a connection known to be closed";
 }
 
 TEST_F(NetLinkTest, AnEmptyReplyStopsDataCyclesUntilTheNextStart)
