@@ -89,11 +89,12 @@ std::optional<QString> SettingsStore::GetString(const QString& key, const QStrin
     });
 }
 
-void SettingsStore::SetString(const QString& key, const QString& name, const QString& value)
+bool SettingsStore::SetString(const QString& key, const QString& name, const QString& value)
 {
-    WithSettings(m_filePath, [&](QSettings& s) {
+    return WithSettings(m_filePath, [&](QSettings& s) {
         s.setValue(GroupOf(key) + QLatin1Char('/') + EncodeName(name), value);
-        return 0;
+        s.sync();
+        return s.status() == QSettings::NoError;
     });
 }
 
@@ -107,9 +108,9 @@ std::optional<int> SettingsStore::GetInt(const QString& key, const QString& name
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-void SettingsStore::SetInt(const QString& key, const QString& name, int value)
+bool SettingsStore::SetInt(const QString& key, const QString& name, int value)
 {
-    SetString(key, name, QString::number(value));
+    return SetString(key, name, QString::number(value));
 }
 
 void SettingsStore::DeleteValue(const QString& key, const QString& name)

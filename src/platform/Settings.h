@@ -24,9 +24,10 @@ public:
     void DeleteKey(const QString& key); // with its values and subkeys
 
     std::optional<QString> GetString(const QString& key, const QString& name) const;
-    void SetString(const QString& key, const QString& name, const QString& value);
+    // False when the value could not be written to the file.
+    bool SetString(const QString& key, const QString& name, const QString& value);
     std::optional<int> GetInt(const QString& key, const QString& name) const;
-    void SetInt(const QString& key, const QString& name, int value);
+    bool SetInt(const QString& key, const QString& name, int value);
     void DeleteValue(const QString& key, const QString& name);
     QStringList ValueNames(const QString& key) const;
 

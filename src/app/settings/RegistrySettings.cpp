@@ -103,8 +103,12 @@ int CRegistrySettings::SavePcFilePath(int kind)
 {
     if (CreatePcFileKey())
         return 1;
-    if (const std::optional<FolderValue> folder = FolderOfKind(kind))
+    const std::optional<FolderValue> folder = FolderOfKind(kind);
+    if (folder && !m_store.SetString(kPcFileKey, folder->name, *folder->buffer)) {
+        // A folder that could not be saved is not offered again: the documents folder takes its place.
+        *folder->buffer = DocumentsFolder();
         m_store.SetString(kPcFileKey, folder->name, *folder->buffer);
+    }
     return 1;
 }
 

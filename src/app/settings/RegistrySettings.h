@@ -3,7 +3,7 @@
 // folders of its file dialogs ("PC_File"), the firmware update file with its folder and the user-interface
 // language ("DspMcu"), and the curve-line setting ("Line_Set"). The view owns one and forwards its operations of
 // the same names. No failure is reported: a missing key is created with its defaults, and a value that cannot be
-// read, or that names a folder that is gone, gives way to the user's documents folder.
+// read, names a folder that is gone, or cannot be saved, gives way to the user's documents folder.
 #include "platform/Settings.h"
 #include "platform/WinTypes.h"
 

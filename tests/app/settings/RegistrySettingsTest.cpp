@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -155,6 +156,25 @@ TEST_F(RegistrySettingsTest, EachKindSavesOnlyItsOwnValue)
     m_settings.SavePcFilePath(CRegistrySettings::kAllFilePath);
     EXPECT_EQ(Stored(CRegistrySettings::kPcFileKey, "AllFile_Path"), m_settings.m_szAllFilePath);
     EXPECT_EQ(Stored(CRegistrySettings::kPcFileKey, "File_Path"), m_documents);
+}
+
+TEST_F(RegistrySettingsTest, AFolderThatCannotBeSavedGivesWayToTheDocuments)
+{
+    m_settings.SavePcFilePath(CRegistrySettings::kPcFileKeyOnly);
+    // The same file under a name that leaves no room for the temporary file of an atomic write: it still reads,
+    // but no write to it succeeds (not even as root, which file permissions would not stop).
+    const QString unwritable = m_dir.filePath(QString(255 - 4, QLatin1Char('n')) + ".ini");
+    ASSERT_TRUE(QFile::rename(m_store.FilePath(), unwritable));
+    platform::SettingsStore store(unwritable);
+    ASSERT_TRUE(store.KeyExists(CRegistrySettings::kPcFileKey));
+    ASSERT_FALSE(store.SetString(CRegistrySettings::kPcFileKey, "Probe", "x")) << "the store reports a failed write";
+
+    CRegistrySettings settings(store, [this] { return m_documents; });
+    settings.m_szFilePath = Folder("chosen");
+    settings.m_szAllFilePath = Folder("other");
+    settings.SavePcFilePath(CRegistrySettings::kFilePath);
+    EXPECT_EQ(settings.m_szFilePath, m_documents);
+    EXPECT_EQ(settings.m_szAllFilePath, m_dir.filePath("other")) << "each kind falls back on its own";
 }
 
 TEST_F(RegistrySettingsTest, TheFirmwareFolderReadFromDspMcuIsWhatPcFileKindFourSaves)
