@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -265,6 +266,34 @@ void DrawCaption(QPainter& p, const QRect& rect, const QString& caption, const Q
     p.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
+// A top-row label as it fits its box: at the largest size from the normal one down, on one line, or else broken
+// at its middle space onto two lines in the room the row leaves above and below the box.
+struct FittedLabel {
+    QString text;
+    QFont font;
+};
+
+FittedLabel FitLabel(const QString& text, QFont font, const QSize& box, int twoLineHeight)
+{
+    // Broken at the space nearest the middle, so that the two lines come out about even.
+    int middle = -1;
+    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1))
+        if (middle < 0 || std::abs(2 * i - text.size()) < std::abs(2 * middle - text.size()))
+            middle = i;
+    QString broken = text;
+    if (middle >= 0)
+        broken[middle] = QLatin1Char('\n');
+    for (; font.pixelSize() > 8; font.setPixelSize(font.pixelSize() - 1)) {
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) <= box.width())
+            return {text, font};
+        const QSize lines = metrics.boundingRect(QRect(), 0, broken).size();
+        if (middle >= 0 && lines.width() <= box.width() && lines.height() <= twoLineHeight)
+            return {broken, font};
+    }
+    return {text, font};
+}
+
 // The main view's background: its title band with the model name at the left and our mark, the top-row labels
 // right-aligned before their controls.
 void DrawBackdrop(QPainter& p, const QRect& rect, const QString& caption)
@@ -306,13 +335,11 @@ void DrawBackdrop(QPainter& p, const QRect& rect, const QString& caption)
     label.setBold(true);
     p.setPen(SkinColors::Text());
     for (int i = 0; i < int(std::size(kLabels)); ++i) {
-        const QString text = line(kBackdropFirstLabel + i);
         const QRect box(rect.left() + kLabels[i][0], rect.top() + 38, kLabels[i][1], 22);
-        QFont fitted = label;
-        while (fitted.pixelSize() > 8 && QFontMetrics(fitted).horizontalAdvance(text) > box.width())
-            fitted.setPixelSize(fitted.pixelSize() - 1);
-        p.setFont(fitted);
-        p.drawText(box, Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, text);
+        const QRect twoLineBox = box.adjusted(0, -4, 0, 4); // still below the title band and above the pages
+        const FittedLabel fitted = FitLabel(line(kBackdropFirstLabel + i), label, box.size(), twoLineBox.height());
+        p.setFont(fitted.font);
+        p.drawText(twoLineBox, Qt::AlignVCenter | Qt::AlignRight, fitted.text);
     }
 }
 

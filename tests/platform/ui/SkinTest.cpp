@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPainter>
 
+#include <algorithm>
 #include <set>
 
 using res::SkinKind;
@@ -93,4 +94,31 @@ TEST(Skin, SampleSheetIsSavedForReview)
     p.end();
     QDir().mkpath(VRQA_ARTIFACT_DIR);
     EXPECT_TRUE(sheet.save(QString(VRQA_ARTIFACT_DIR) + "/skin_states.png"));
+}
+
+TEST(Skin, TheMainBackdropsTopRowLabelsAreLegibleAndStayInTheirBoxes)
+{
+    // Each label's box (x, width): it ends a few pixels before the label's control.
+    static constexpr int kBoxes[][2] = {{4, 50}, {146, 94}, {342, 58}, {503, 44}, {786, 78}};
+    constexpr int kBandBottom = 32;
+    constexpr int kRowRoom = 66; // the top row's controls end above this line
+    constexpr int kLegibleInk = 8; // rows of ink: a capital or an ideograph at the normal size spans more
+    for (const UINT id : {284u, 285u, 1347u}) { // English, simplified and traditional Chinese
+        const QImage image = res::RenderSkin(*res::FindSkin(id));
+        const QColor face = res::SkinColors::Face();
+        for (const auto& [x, width] : kBoxes) {
+            SCOPED_TRACE(testing::Message() << id << " label at x " << x);
+            QRect ink;
+            for (int y = kBandBottom; y < 90; ++y)
+                for (int px = std::max(0, x - 8); px < x + width + 8; ++px)
+                    if (image.pixelColor(px, y) != face)
+                        ink |= QRect(px, y, 1, 1);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_GE(ink.height(), kLegibleInk);
+            EXPECT_GE(ink.left(), x);
+            EXPECT_LE(ink.right(), x + width); // at most a shade of the last glyph on the edge
+            EXPECT_GT(ink.top(), kBandBottom);
+            EXPECT_LT(ink.bottom(), kRowRoom);
+        }
+    }
 }
