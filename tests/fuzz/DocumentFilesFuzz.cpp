@@ -7,6 +7,7 @@
 #include "model/image/DeviceLock.h"
 #include "model/image/PresetImage.h"
 #include "platform/MessageBoxService.h"
+#include "support/DocumentGlobals.h"
 
 #include <array>
 #include <cstddef>
@@ -20,7 +21,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testing_support::Bytes;
 
 // Names too long for their field ask for a box: answered here, quietly.
 class QuietBoxes final : public platform::MessageBoxService {
@@ -28,40 +29,7 @@ public:
     int Show(const platform::MessageBoxRequest&) override { return platform::IDOK; }
 };
 
-template <std::size_t N>
-Bytes Copy(const std::uint8_t (&a)[N])
-{
-    return Bytes(a, a + N);
-}
-
-template <std::size_t N>
-void Restore(std::uint8_t (&a)[N], const Bytes& from)
-{
-    std::memcpy(a, from.data(), N);
-}
-
-// Everything a document file may change.
-struct Globals {
-    Bytes image = Copy(g_PresetImage);
-    Bytes bank = Copy(g_PresetBank);
-    Bytes system = Copy(g_SystemBlock);
-    Bytes mode = Copy(g_ModeTable);
-    Bytes crossoverMap = Copy(g_CrossoverMap);
-    int locked = g_bDataLocked;
-    QString lockCode = g_strLockCode;
-
-    void Apply() const
-    {
-        Restore(g_PresetImage, image);
-        Restore(g_PresetBank, bank);
-        Restore(g_SystemBlock, system);
-        Restore(g_ModeTable, mode);
-        Restore(g_CrossoverMap, crossoverMap);
-        g_bDataLocked = locked;
-        g_strLockCode = lockCode;
-    }
-    friend bool operator==(const Globals&, const Globals&) = default;
-};
+using Globals = testing_support::DocumentGlobals;
 
 void Require(bool rule, const char* what)
 {

@@ -3,6 +3,7 @@
 #include "model/document/Archive.h"
 #include "model/document/HMT512Doc.h"
 #include "model/image/ByteOrder.h"
+#include "support/DocumentGlobals.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +15,7 @@ using namespace tree_test;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testing_support::Bytes;
 
 template <std::size_t N>
 void Randomise(std::uint8_t (&a)[N], unsigned seed)
@@ -24,22 +25,9 @@ void Randomise(std::uint8_t (&a)[N], unsigned seed)
         b = std::uint8_t(rng());
 }
 
-template <std::size_t N>
-Bytes Copy(const std::uint8_t (&a)[N])
-{
-    return Bytes(a, a + N);
-}
-
-// Everything a document file may change, to tell that a refused read changed nothing.
-struct Snapshot {
-    Bytes image = Copy(g_PresetImage);
-    Bytes bank = Copy(g_PresetBank);
-    Bytes system = Copy(g_SystemBlock);
-    Bytes mode = Copy(g_ModeTable);
-    Bytes crossoverMap = Copy(g_CrossoverMap);
-    int locked = g_bDataLocked;
-    friend bool operator==(const Snapshot&, const Snapshot&) = default;
-};
+// To tell that a refused read changed nothing.
+using Snapshot = testing_support::DocumentGlobals;
+using testing_support::Copy;
 
 Bytes Write(const std::function<int(CArchive&)>& serialize)
 {
