@@ -41,6 +41,23 @@ inline QByteArray LongFile(const QByteArray* mcu)
 
 inline QByteArray McuFile(const QByteArray& mcu) { return "WMCU" + mcu; }
 
+// The exchange's waits shortened for tests: a reply is waited for 600 ms, pauses are a few milliseconds.
+inline FirmwareTiming FastTiming()
+{
+    using namespace std::chrono_literals;
+    FirmwareTiming t;
+    t.usbBootWindow = t.netBootWindow = 40ms;
+    t.loaderRestart = 20ms;
+    t.emptyQueuePause = 5ms;
+    t.netSendFailPause = t.netReconnectPause = 20ms;
+    for (auto& w : t.replyWaits) {
+        w.usb = 600ms;
+        if (w.net.count() > 0)
+            w.net = 600ms;
+    }
+    return t;
+}
+
 inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);

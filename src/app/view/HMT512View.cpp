@@ -117,12 +117,22 @@ LRESULT CHMT512View::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER: OnTimer(wParam); return 0;
     case WM_START_USB_LINK: return OnStartUsbLink();
     case WM_SHOW_PRESET_NAME: OnShowPresetName(); return 0;
-    default: return SkinnedWindow::OnMessage(message, wParam, lParam);
+    case WM_COMMAND:
+        if (OnLinkCommand(LOWORD(wParam)))
+            return 0;
+        break;
+    default: break;
     }
+    if (LRESULT result = 0; OnLinkMessage(message, wParam, lParam, result))
+        return result;
+    if (OnSourceMessage(message, wParam, lParam))
+        return 0;
+    return SkinnedWindow::OnMessage(message, wParam, lParam);
 }
 
 void CHMT512View::OnTimer(std::uintptr_t id)
 {
+    OnBusyTimers(id);
     if (id == kFirstUsbTimer) {
         platform::PostMessage(GetSafeHwnd(), WM_START_USB_LINK);
         KillTimer(kFirstUsbTimer);

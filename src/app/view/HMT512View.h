@@ -17,6 +17,7 @@
 #include "device/sync/DeviceSync.h"
 #include "device/sync/SyncView.h"
 #include "device/sync/TreeSyncRecords.h"
+#include "device/ui/UpgradeView.h"
 #include "device/usb/UsbLink.h"
 #include "editors/view/MainView.h"
 #include "editors/view/ViewPages.h"
@@ -43,7 +44,8 @@ class CHMT512View : public platform::ui::SkinnedWindow,
                     public IMainView,
                     public ISyncView,
                     public IUsbLinkOwner,
-                    public IFirmwareView {
+                    public IFirmwareView,
+                    public IUpgradeView {
 public:
     // What the view is built on; tests give their own. Null entries take the process's: hidapi and the current
     // user's settings.
@@ -86,9 +88,6 @@ public:
     void OnSelchangeTabPages() {}
 
     // ---- Routines of neighbouring parts of the view (start-up and the language step call them) ----
-    void SelectInputSource(int source, BOOL send);
-    void ShowMixerSource();
-    void ShowConnectionState(BOOL connected);
     void ResetSpeakerButtons();
     void ApplyDefaultMix(int output, int code);
     void SetPresetGroup(int group, BOOL check);
@@ -107,6 +106,59 @@ public:
     CDeviceLink& Link() { return m_link; }
     CDeviceSync& Sync() { return m_sync; }
     CUsbLink& Usb() { return m_usb; }
+
+    // ---- Connection management: opening and closing the link on the user's and the worker's reports ----
+    void OnConnectButton();
+    int ToggleConnection();
+    void OnSelectUsbDevice(UINT id);
+    void OnLinkMenuUsb();
+    void OnLinkMenuNetwork();
+    int ConnectNet();
+    int ReconnectNet();
+    int ConnectSerial();
+    int ConnectByLinkType();
+    int ReopenUsb();
+    // Each close runs after a full stop of the worker.
+    int CloseUsbLink();
+    int CloseNetLink();
+    int CloseSerialLink();
+    void CloseByLinkType();
+    void ShowConnectionState(BOOL connected);
+    void ShowLinkFailure();
+    // The program's box with the OK button, closing itself: 2000 prompt caption, 2001 warning caption.
+    int TimedMessageBox(const QString& text, int ms);
+    // The popup of the connect button while it shows (null otherwise).
+    QMenu* ConnectPopup() const { return m_pConnectPopup; }
+    void OnLinkLost();
+    void OnDevEmptyReply();
+    void OnNetReachable();
+    void OnStopNetWatchdog();
+    void OnDevCommandDone();
+    void OnDevFirmwareDone(LPARAM code);
+    void OnFirmwareFailed();
+    void OnDevRestartResult(LPARAM result);
+    void OnUsbReconnect();
+    void OnNetReconnect();
+
+    // ---- Device notifications and the busy guard ----
+    void OnPresetReceived(WPARAM preset);
+    void OnAllPresetsReceived();
+    void OnOutputMapReceived(WPARAM which);
+    void OnSystemDataReceived();
+    void OnReloadEffect();
+    void ApplyLoadedSpeakerTypes(BOOL keepLink);
+    void ApplySpeakerTypesToRecords();
+    // Filled by the lock and strip issues; the notifications call them.
+    void ReceiveLockRecord();
+    void ApplyLRLinkState();
+    void ApplyLinkModeToStrips();
+
+    // ---- Input source selection and system switches ----
+    void SelectInputSource(int code, BOOL send);
+    void ShowMixerSource(int code, BOOL unused = FALSE);
+    void OnDropListSelect(UINT id);
+    void OnPlayTypeButton();
+    void OnBridgeButton();
 
     // ---- Settings ----
     int LoadPcFilePath(int kind) { return m_settings.LoadPcFilePath(kind); }
@@ -142,6 +194,18 @@ public:
     // ---- IFirmwareView ----
     QString FirmwareFolder() const override { return m_settings.m_szHexPath; }
     void SetFirmwareFolder(const QString& folder) override { m_settings.m_szHexPath = folder; }
+
+    // ---- IUpgradeView: the update dialog's link services ----
+    int ChooseUpdateFile() override { return m_firmware.ChooseUpdateFile(); }
+    int LoadUpdateFile() override { return m_firmware.LoadUpdateFile(); }
+    int CloseLinkForUpdate() override;
+    int EnumHidDevices() override;
+    int IsNetReachable() const override { return m_link.m_NetSocket.IsReachable(); }
+    int ConnectUsbForUpdate(const QString& path) override;
+    int ConnectNetForUpdate() override;
+    int UpdateReconnectStep(BOOL bKeepTrying) override;
+    void CloseLinkOnUpdateCancel() override;
+    CFirmwareUpdate& Firmware() { return m_firmware; }
 
     // ---- Members ----
     CBitButton m_btnPlayType;
@@ -202,6 +266,20 @@ private:
     void ApplyMenuTexts(int language, int locale);
     void ApplyStripLanguage(int language);
     const QPixmap& Background() const;
+
+    // Message and command routing of the connection, notification and source parts; true when handled.
+    bool OnLinkMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool OnLinkCommand(UINT id);
+    bool OnSourceMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnBusyTimers(std::uintptr_t id);
+    void ShowConnectMenu(QMenu& menu);
+    void OpenUsbLinkSteps();
+    // Makes a path not held by another program the current one and opens it.
+    bool OpenFreeUsbPath(const QString& path);
+    // Pages by the lock state: the overlay when locked, else one of the output and mixing pages by the toggle.
+    void ShowPagesByLockState();
+
+    QMenu* m_pConnectPopup = nullptr;
 
     CHMT512Doc& m_document;
     TreeSyncRecords m_syncRecords;

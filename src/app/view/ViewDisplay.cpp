@@ -133,16 +133,6 @@ int CHMT512View::OpenUsbLink()
 {
     if (!ConnectUsb())
         return 0;
-    m_link.m_Command.ClearQueue();
-    m_pData->ClearDirty(0);
-    m_link.m_nProgressCount = 0;
-    m_link.SetConnected(1);
-    {
-        // The worker starts only once the first reads are queued.
-        std::scoped_lock lock(g_csQueue);
-        ReadSystemData(0);
-    }
-    ShowConnectionState(TRUE);
-    StartIoThread();
+    OpenUsbLinkSteps();
     return 1;
 }

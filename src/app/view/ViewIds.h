@@ -18,3 +18,16 @@ constexpr UINT kFirstUsbTimer = 1024;
 constexpr unsigned kFirstUsbDelayMs = 300;
 
 constexpr UINT WM_START_USB_LINK = 0x049C;
+
+// The view's own link messages: a network connect stops the watchdog's timer; a failed final reconnect of the
+// firmware update; reconnects that nothing posts; and a notice with no sender.
+constexpr UINT WM_NET_RECONNECT = 1177;
+constexpr UINT WM_USB_RECONNECT = 1179;
+constexpr UINT WM_STOP_NET_WATCHDOG = 1181;
+constexpr UINT WM_FIRMWARE_FAILED = 1182;
+constexpr UINT WM_RELOAD_EFFECT = 1143;
+
+// The busy guard after a change the device echoes in its status answers, and the default-data load.
+constexpr UINT kBusyTimer = 9999;
+constexpr unsigned kBusyMs = 1500;
+constexpr UINT kDefaultDataTimer = 10000;

@@ -136,7 +136,7 @@ void CHMT512View::ApplyLanguage()
         m_pages.gain->SetBackground(chinese ? kGainBackChinese : kGainBackEn);
     ApplyStripLanguage(language);
 
-    ShowMixerSource();
+    ShowMixerSource(g_SystemBlock[kSysItem2 + 1], FALSE);
     SaveDspMcuSettings();
     if (m_pages.output)
         m_pages.output->ApplyLanguage();

@@ -44,6 +44,8 @@ public:
     int ItemCount() const { return m_nItemCount; }
     int DrawMode() const { return m_nDrawMode; }
     bool HoverLook() const { return m_bHoverLook; }
+    // Drops the hover face and redraws at once (the parent's handler of a choice).
+    void ClearHoverLook() { SetHoverLook(false, true); }
     // The caption colour the face would be drawn with now.
     COLORREF CaptionColor() const;
 

@@ -76,6 +76,8 @@ public:
     bool IsPingRunning() const;
 
     int IsReachable() const { return m_bReachable; }
+    // Forgets the device's reachability: the next watchdog pass pings it and reports it again.
+    void ClearReachable() { m_bReachable = 0; }
     QString AdapterIP() const;
     QString AdapterMask() const;
 

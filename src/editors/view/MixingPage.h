@@ -15,4 +15,6 @@ public:
     // Loads the current output's levels; FALSE stops the view's full refresh.
     virtual BOOL RefreshChannel() = 0;
     virtual void ApplyLanguage() = 0;
+    // Lays out the source controls for an input source code.
+    virtual void LayoutForSource(int source) = 0;
 };

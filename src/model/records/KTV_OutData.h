@@ -85,6 +85,7 @@ public:
     BOOL IsMuted() const { return m_bMuted; }
     WORD GetGain() const { return m_bMuted ? WORD(0) : m_wGain; }
     WORD GetDelay() const { return m_wDelay; }
+    BYTE GetSpeakerType() const { return m_bySpeakerType; }
     BYTE GetOnOff() const { return m_byOnOff; }
     BYTE GetPolarity() const { return m_byPolarity; }
     BYTE GetEQMode() const { return m_byEQMode; }

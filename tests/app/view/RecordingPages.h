@@ -172,6 +172,7 @@ public:
         return refreshResult;
     }
     void ApplyLanguage() override { Log("ApplyLanguage"); }
+    void LayoutForSource(int source) override { Log(Call("LayoutForSource", source)); }
     BOOL refreshResult = TRUE;
 };
 

@@ -38,21 +38,6 @@ namespace {
 const QString kDone = QStringLiteral("Update successfully");
 
 // The device's waits shortened, so that a failing step ends in about a second.
-FirmwareTiming FastTiming()
-{
-    FirmwareTiming t;
-    t.usbBootWindow = t.netBootWindow = 40ms;
-    t.loaderRestart = 20ms;
-    t.emptyQueuePause = 5ms;
-    t.netSendFailPause = t.netReconnectPause = 20ms;
-    for (auto& w : t.replyWaits) {
-        w.usb = 600ms;
-        if (w.net.count() > 0)
-            w.net = 600ms;
-    }
-    return t;
-}
-
 struct FailureCase {
     const char* name;
     LoaderStep step;
@@ -68,7 +53,7 @@ protected:
         g_nLanguage = 0;
         g_bFirmwareMode = 0;
         g_bUpgradeCancel = 0;
-        Firmware().SetTimingForTesting(FastTiming());
+        Firmware().SetTimingForTesting(firmware_test::FastTiming());
     }
     void TearDown() override
     {
@@ -354,7 +339,7 @@ TEST_F(UsbFirmwareTest, TheLoaderIsReopenedUnderItsNewNodeWhileOtherNodesComeAnd
         const DeviceInterfaceChange change{DBT_DEVTYP_DEVICEINTERFACE, QString::fromLatin1(path)};
         usb.OnDeviceChange(event, &change);
     };
-    FirmwareTiming timing = FastTiming();
+    FirmwareTiming timing = firmware_test::FastTiming();
     timing.loaderRestart = 300ms;
     Firmware().SetTimingForTesting(timing);
     hid.AddDevice(kKeyboardPath, 0x046D, 0xC31C, 0x0111);
@@ -391,7 +376,7 @@ TEST_F(UsbFirmwareTest, AnEraseWaitFedEmptyReportsEndsOnAStopOrWhenTheUsbLinkGoe
         {"a stop", [&](std::unique_ptr<CUsbLink>&) { link.StopIoThread(TRUE); }},
         {"the USB link destroyed", [](std::unique_ptr<CUsbLink>& usbLink) { usbLink.reset(); }},
     };
-    FirmwareTiming timing = FastTiming();
+    FirmwareTiming timing = firmware_test::FastTiming();
     for (auto& w : timing.replyWaits)
         if (w.code == update::kErase)
             w.usb = std::chrono::hours(1);

@@ -242,19 +242,6 @@ TEST_F(UpgradeDlgTest, NoThreadIsLeftAfterTenOpeningsAndClosings)
 
 // ---- Whole updates against the emulator's loader over loopback TCP ----
 
-FirmwareTiming FastTiming()
-{
-    FirmwareTiming t;
-    t.usbBootWindow = t.netBootWindow = 40ms;
-    t.loaderRestart = 20ms;
-    t.emptyQueuePause = 5ms;
-    t.netSendFailPause = t.netReconnectPause = 20ms;
-    for (auto& w : t.replyWaits)
-        if (w.net.count() > 0)
-            w.net = 600ms;
-    return t;
-}
-
 // The main view's update services over a real link to the emulator.
 class EmulatorUpgradeView : public IUpgradeView {
 public:
@@ -299,7 +286,7 @@ protected:
     {
         ResetUpdateGlobals();
         g_nLanguage = 0;
-        firmware.SetTimingForTesting(FastTiming());
+        firmware.SetTimingForTesting(firmware_test::FastTiming());
         ASSERT_TRUE(server.Listening());
         SetDeviceAddress(QString::fromStdString(server.Host()), server.Port());
         link.m_NetSocket.SetTimeoutsForTesting(1000, 300);

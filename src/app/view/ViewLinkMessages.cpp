@@ -1,0 +1,158 @@
+// The link's reports to the view: loss, empty replies, the watchdog's reachability, the end of commands and of
+// the firmware update, the Wi-Fi reset's result, and the dormant reconnects; with the routing of those and of the
+// device notifications.
+#include "app/view/HMT512View.h"
+
+#include "app/view/ViewIds.h"
+#include "device/firmware/FirmwareProgress.h"
+#include "device/link/LinkFlags.h"
+#include "device/link/LinkMessages.h"
+#include "device/net/DeviceIp.h"
+#include "device/protocol/DeviceMessages.h"
+#include "model/document/SessionState.h"
+#include "model/text/ProgramTexts.h"
+#include "platform/Language.h"
+#include "platform/LocalText.h"
+
+namespace {
+
+constexpr int kPromptBox = 2000;
+constexpr int kWarningBox = 2001;
+constexpr LPARAM kUpdateEndCode = 0x39;
+
+void ShowInUpdateStatus(const QString& text)
+{
+    if (IUpgradeStatus* status = g_pUpgradeStatus)
+        status->SetText(text);
+}
+
+} // namespace
+
+bool CHMT512View::OnLinkMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    result = 0;
+    switch (message) {
+    case WM_LINK_LOST: OnLinkLost(); break;
+    case WM_DEV_EMPTY_REPLY: OnDevEmptyReply(); break;
+    case WM_NET_REACHABLE: OnNetReachable(); break;
+    case WM_STOP_NET_WATCHDOG: OnStopNetWatchdog(); break;
+    case WM_DEV_COMMAND_DONE: OnDevCommandDone(); break;
+    case WM_DEV_FIRMWARE_DONE: OnDevFirmwareDone(lParam); break;
+    case WM_FIRMWARE_FAILED: OnFirmwareFailed(); break;
+    case WM_DEV_RESTART_RESULT: OnDevRestartResult(lParam); break;
+    case WM_USB_RECONNECT: OnUsbReconnect(); break;
+    case WM_NET_RECONNECT: OnNetReconnect(); break;
+    case WM_DEV_VERSION_RECEIVED: m_sync.CheckDeviceIdentity(); break;
+    case WM_DEV_PRESET_RECEIVED: OnPresetReceived(wParam); break;
+    case WM_DEV_ALL_PRESETS_RECEIVED: OnAllPresetsReceived(); break;
+    case WM_DEV_OUTPUT_MAP_RECEIVED: OnOutputMapReceived(wParam); break;
+    case WM_DEV_SYSTEM_DATA_RECEIVED: OnSystemDataReceived(); break;
+    case WM_RELOAD_EFFECT: OnReloadEffect(); break;
+    default: return false;
+    }
+    return true;
+}
+
+void CHMT512View::OnLinkLost()
+{
+    // Several copies may be queued for one loss: the first closes, the rest find the link closed.
+    if (!m_link.IsConnected())
+        return;
+    StopIoThread(TRUE);
+    if (g_bFirmwareMode) {
+        g_bFirmwareMode = 0;
+        const QString text = LocalPick("固件更新失败", "The firmware update failed");
+        TimedMessageBox(text, kWarningBox);
+        ShowInUpdateStatus(text);
+    }
+    g_bFirmwareMode = 0;
+    ShowLinkFailure();
+    CloseByLinkType();
+    m_link.m_Command.ClearQueue();
+}
+
+void CHMT512View::OnDevEmptyReply()
+{
+    if (m_link.IsConnected()) {
+        StopIoThread(TRUE);
+        CloseByLinkType();
+    }
+    TimedMessageBox(LocalPick("设备异常 请更新固件!", "Please Update the Firmware!"), kWarningBox);
+}
+
+void CHMT512View::OnNetReachable()
+{
+    if (ConnectNet())
+        platform::PostMessage(GetSafeHwnd(), WM_STOP_NET_WATCHDOG);
+}
+
+void CHMT512View::OnStopNetWatchdog()
+{
+    m_link.m_NetSocket.StopPing(TRUE);
+}
+
+void CHMT512View::OnDevCommandDone()
+{
+    g_bTransferring = 0;
+}
+
+void CHMT512View::OnDevFirmwareDone(LPARAM code)
+{
+    if (code != kUpdateEndCode)
+        return;
+    StopIoThread(TRUE);
+    g_bFirmwareMode = 0;
+    CloseByLinkType();
+    TimedMessageBox(LocalPick("更新完成", "Update successfully"), kPromptBox);
+}
+
+void CHMT512View::OnFirmwareFailed()
+{
+    ShowLinkFailure();
+    TimedMessageBox(LocalPick("固件更新失败", "The firmware update failed"), kWarningBox);
+}
+
+void CHMT512View::OnDevRestartResult(LPARAM result)
+{
+    const bool chinese = g_nLanguage != 0;
+    if (g_nLinkType == 1) {
+        g_bTransferring = 0;
+        // The advanced-settings dialog that would show the default address is never opened.
+        if (result)
+            TimedMessageBox(chinese ? g_strWifiResetOkZh : g_strWifiResetOkEn, kPromptBox);
+        else
+            TimedMessageBox(chinese ? g_strWifiResetFailZh : g_strWifiResetFailEn, kPromptBox);
+        return;
+    }
+    if (g_nLinkType != 2)
+        return;
+    SetDeviceAddress(g_strDefaultDeviceIP, CNet_Socket::kDefaultPort);
+    OnConnectButton(); // connected: this disconnects
+    m_link.m_NetSocket.ClearReachable();
+    SetDeviceAddress(g_strDefaultDeviceIP, CNet_Socket::kDefaultPort);
+    TimedMessageBox(chinese ? g_strWifiFailZh : g_strWifiFailEn, kPromptBox);
+}
+
+// ---- Dormant: nothing posts these ----
+
+void CHMT512View::OnUsbReconnect()
+{
+    m_usb.CloseHidDevice();
+    if (ConnectUsb())
+        StartIoThread();
+}
+
+void CHMT512View::OnNetReconnect()
+{
+    ++g_nNetReconnects;
+    if (g_nNetReconnects <= 2 && ReconnectNet()) {
+        m_link.m_Command.ResetReceiveState();
+        StartIoThread();
+        return;
+    }
+    StopIoThread(TRUE);
+    // Shown while the link type still names the network: after the close there would be nothing to show.
+    ShowLinkFailure();
+    CloseNetLink();
+    g_nNetReconnects = 0;
+}

@@ -1,0 +1,209 @@
+// What the view does when the reply parser reports data from the device: a preset, the six stored presets, the
+// speaker map, a status answer; and the busy guard that keeps status answers from undoing the user's change.
+// Record edits and system-byte writes are made under g_csQueue: the worker builds frames from them.
+#include "app/view/HMT512View.h"
+
+#include "app/view/ViewIds.h"
+#include "device/protocol/FrameBuilders.h"
+#include "device/protocol/FrameFormat.h"
+#include "model/document/SessionState.h"
+#include "model/image/DeviceLock.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+#include "model/records/RecordFlags.h"
+#include "model/records/ViewState.h"
+#include "model/speakers/SpeakerPairs.h"
+#include "model/speakers/SpeakerType.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+constexpr int kMasterLevelLow = kSysItem5 + 0, kMasterLevelHigh = kSysItem5 + 1;
+constexpr int kUnmuteByte = kSysItem5 + 6;
+constexpr int kPlayTypeByte = kSysItem8 + 0, kBridgeByte = kSysItem8 + 2;
+constexpr int kInputSourceByte = kSysItem2 + 0, kMixerSourceByte = kSysItem2 + 1;
+constexpr int kReadbackLevelLow = 8, kReadbackLevelHigh = 9, kReadbackUnmute = 14;
+constexpr int kCodesOfItem10 = 8;
+
+// The twelve codes of the system bytes into a fresh speaker table; a code repeated by a later output is cleared
+// there and the first writeBack codes go back into the system bytes. True when a code was cleared.
+bool TakeSpeakerCodes(int writeBack)
+{
+    std::scoped_lock lock(g_csQueue);
+    ResetSpeakerTypeTable();
+    std::copy_n(g_SystemBlock + kSysSpeakerCodes, kOutputCount, g_SpeakerTypeTable + kSpeakerOutputCodes);
+    if (ClearDuplicateSpeakerTypes() == 0)
+        return false;
+    std::copy_n(g_SpeakerTypeTable + kSpeakerOutputCodes, writeBack, g_SystemBlock + kSysSpeakerCodes);
+    return true;
+}
+
+} // namespace
+
+// ---- Busy guard and timers ----
+
+void CHMT512View::StartBusyTimer()
+{
+    g_bUiBusy = 1;
+    SetTimer(kBusyTimer, kBusyMs);
+}
+
+void CHMT512View::OnBusyTimers(std::uintptr_t id)
+{
+    if (id == kBusyTimer) {
+        KillTimer(kBusyTimer);
+        g_bUiBusy = 0;
+    }
+    if (id == kDefaultDataTimer)
+        KillTimer(kDefaultDataTimer); // nothing starts it; the default data is loaded from the settings menu
+}
+
+// ---- Notifications ----
+
+void CHMT512View::ShowPagesByLockState()
+{
+    IHostedWindow* output = m_pages.output.get();
+    IHostedWindow* mixing = m_pages.mixing.get();
+    IHostedWindow* overlay = m_pages.lockOverlay.get();
+    const auto show = [](IHostedWindow* w, bool shown) {
+        if (w)
+            w->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    };
+    if (g_bDataLocked == 1) {
+        m_btnLock.SetCheck(TRUE);
+        show(output, false);
+        show(mixing, false);
+        show(overlay, true);
+        return;
+    }
+    m_btnLock.SetCheck(FALSE);
+    const bool mixingWanted = m_btnMixerEq.GetCheck() != 0;
+    show(mixing, mixingWanted);
+    show(output, !mixingWanted);
+    show(overlay, false);
+}
+
+void CHMT512View::OnPresetReceived(WPARAM preset)
+{
+    g_bySys98Value = std::uint8_t(preset & 0xFF);
+    ReceiveLockRecord();
+    ShowPagesByLockState();
+    {
+        std::scoped_lock lock(g_csQueue);
+        m_pData->LoadFromImage(g_PresetImage, int(preset));
+    }
+    g_bPresetEdited = 0;
+    RefreshPages();
+    UpdateAfterLoad();
+    ApplyLRLinkState();
+    SelectInputSource(g_SystemBlock[kInputSourceByte], FALSE);
+    ShowReceivedPresetName();
+    // A notice handled after the link closed must not put the records back online.
+    if (m_link.IsConnected())
+        g_bRecordChanges = 1;
+    g_bTransferring = 0;
+    m_btnPlayType.SetCheck(g_SystemBlock[kPlayTypeByte]);
+    UpdateSwitchControls();
+    m_btnBridge.SetCheck(g_SystemBlock[kBridgeByte]);
+}
+
+void CHMT512View::OnAllPresetsReceived()
+{
+    g_bTransferring = 0;
+}
+
+void CHMT512View::OnOutputMapReceived(WPARAM which)
+{
+    const bool firstEight = which == 0;
+    const int count = firstEight ? kCodesOfItem10 : kOutputCount;
+    // Outputs 8-11 keep their last known codes until system item 11 brings new ones: a placeholder there would
+    // always look like a repeated code.
+    if (TakeSpeakerCodes(count))
+        m_sync.SendSystemCommand(firstEight ? frame::kSysSpeakers0to7 : frame::kSysSpeakers8to11, 0);
+    const int firstStrip = firstEight ? 0 : kCodesOfItem10;
+    const int endStrip = firstEight ? kCodesOfItem10 : 10; // strips 10 and 11 stay hidden
+    for (int i = firstStrip; i < endStrip; ++i)
+        if (IOutputStrip* strip = m_pages.strips[std::size_t(i)].get())
+            strip->ShowSpeakerType();
+    ApplySpeakerTypesToRecords();
+    RebuildSpeakerTypeStates();
+    if (g_bLRLinkMode) {
+        g_bLRLinkMode = 0;
+        ApplyLinkModeToStrips();
+    }
+    g_nInputChannel = g_SystemBlock[kInputSourceByte];
+    SelectInputSource(g_SystemBlock[kInputSourceByte], FALSE);
+    m_link.m_Command.AddCommand(MakeSystemFrame(frame::kSysName, 0));
+}
+
+void CHMT512View::ApplySpeakerTypesToRecords()
+{
+    std::scoped_lock lock(g_csQueue);
+    for (int i = 0; i < kOutputCount; ++i)
+        m_pData->GetOutData(i)->SetSpeakerTypeNoPreset(SpeakerCodeOfOutput(i));
+}
+
+void CHMT512View::OnSystemDataReceived()
+{
+    if (!m_link.IsConnected() || g_bUiBusy)
+        return;
+    int input = 0, mixer = 0, level = 0, unmute = 0;
+    {
+        // The worker files the next answer under the same lock.
+        std::scoped_lock lock(g_csQueue);
+        input = g_SystemReadback[0];
+        mixer = g_SystemReadback[1];
+        level = g_SystemReadback[kReadbackLevelLow] + 256 * g_SystemReadback[kReadbackLevelHigh];
+        unmute = g_SystemReadback[kReadbackUnmute];
+    }
+    if (g_SystemBlock[kInputSourceByte] != input) {
+        {
+            std::scoped_lock lock(g_csQueue);
+            g_SystemBlock[kInputSourceByte] = std::uint8_t(input);
+        }
+        SelectInputSource(input, FALSE);
+    }
+    if (g_SystemBlock[kMixerSourceByte] != mixer) {
+        {
+            std::scoped_lock lock(g_csQueue);
+            g_SystemBlock[kMixerSourceByte] = std::uint8_t(mixer);
+        }
+        ShowMixerSource(mixer, FALSE);
+    }
+    const int current = g_SystemBlock[kMasterLevelLow] | (g_SystemBlock[kMasterLevelHigh] << 8);
+    if (level == current && g_SystemBlock[kUnmuteByte] == unmute)
+        return; // nothing changed: nothing is redrawn
+    {
+        std::scoped_lock lock(g_csQueue);
+        g_SystemBlock[kMasterLevelLow] = std::uint8_t(level & 0xFF);
+        g_SystemBlock[kMasterLevelHigh] = std::uint8_t(level >> 8);
+        g_SystemBlock[kUnmuteByte] = std::uint8_t(unmute);
+    }
+    RefreshGainStrip();
+}
+
+void CHMT512View::OnReloadEffect()
+{
+    std::scoped_lock lock(g_csQueue);
+    m_pData->GetEffectData()->LoadFromImage(g_PresetImage + kEffectBlockOffset);
+}
+
+void CHMT512View::ApplyLoadedSpeakerTypes(BOOL keepLink)
+{
+    if (TakeSpeakerCodes(kOutputCount)) {
+        m_sync.SendSystemCommand(frame::kSysSpeakers0to7, 0);
+        m_sync.SendSystemCommand(frame::kSysSpeakers8to11, 0);
+    }
+    RebuildSpeakerTypeStates();
+    if (!keepLink && g_bLRLinkMode) {
+        g_bLRLinkMode = 0;
+        ApplyLinkModeToStrips();
+    }
+}
+
+// Filled by the device-lock and strip-linking parts of the view.
+void CHMT512View::ReceiveLockRecord() {}
+void CHMT512View::ApplyLRLinkState() {}
+void CHMT512View::ApplyLinkModeToStrips() {}

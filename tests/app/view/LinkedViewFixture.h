@@ -1,0 +1,113 @@
+#pragma once
+// The main view with the device emulator served over loopback TCP at the device's address and a watchdog whose
+// probes find it: the view connects by itself when the watchdog reports the device, as in the program. Message
+// boxes are recorded. The link and the globals it touches are put back when the test ends.
+#include "ViewFixture.h"
+
+#include "app/view/ViewIds.h"
+#include "device/firmware/UpgradeRunning.h"
+#include "device/link/DeviceLink.h"
+#include "device/link/LinkFlags.h"
+#include "device/net/Net_Socket.h"
+#include "model/document/SessionState.h"
+#include "model/image/DeviceLock.h"
+#include "model/records/LinkStateFlags.h"
+#include "support/RecordingMessageBox.h"
+#include "support/WaitUntil.h"
+#include "support/emulator/DeviceEmulator.h"
+#include "support/emulator/TcpEmulatorServer.h"
+
+#include <chrono>
+
+namespace view_test {
+
+using namespace std::chrono_literals;
+using testing_support::WaitUntil;
+
+inline void ResetLinkGlobals()
+{
+    g_nLinkType = 0;
+    g_bFirmwareMode = 0;
+    g_bUpgradeRunning = 0;
+    g_bNetConnected = 0;
+    g_bUiBusy = 0;
+    g_bDataLocked = 0;
+    g_bTransferring = 0;
+    g_nNetReconnects = 0;
+    g_bUpdateDone = 0;
+    g_arrFreeHidPaths.clear();
+}
+
+class LinkedViewFixture : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        ResetLinkGlobals();
+    }
+    void TearDown() override
+    {
+        if (view) {
+            // The worker first, never under g_csQueue; then what it used.
+            view->Link().StopIoThread(TRUE);
+            view->Link().m_NetSocket.StopPing(TRUE);
+            view->Link().m_NetSocket.Close();
+            view->Usb().CloseHidDevice();
+        }
+        ResetLinkGlobals();
+        ViewFixture::TearDown();
+    }
+
+    // Started, without its first USB attempt, the device's address at the emulator's server.
+    void StartView(int locale = platform::kLocaleEnglishUS)
+    {
+        Start(locale);
+        view->KillTimer(kFirstUsbTimer);
+        ASSERT_TRUE(server.Listening());
+        SetDeviceAddress(QString::fromStdString(server.Host()), server.Port());
+        CNet_Socket& net = view->Link().m_NetSocket;
+        net.SetTimeoutsForTesting(1000, 300);
+        net.SetProbes({[] { return std::vector<std::pair<QString, QString>>{{"127.0.0.1", "255.0.0.0"}}; },
+                       [](const QString&) { return true; }});
+    }
+
+    // The watchdog reports the device and the view connects over TCP: handshake, identity, full read, preset.
+    bool ConnectThroughWatchdog()
+    {
+        g_bySys98Value = 0x77;
+        view->Link().m_NetSocket.StartPing();
+        return WaitUntil([&] { return view->Link().IsConnected() && g_bRecordChanges && g_bySys98Value == 0; }, 20s)
+            && Quiet();
+    }
+
+    // The watchdog finds the device while a link type is set, so the view does not connect; then it is stopped.
+    bool MakeReachableWithoutConnecting()
+    {
+        CNet_Socket& net = view->Link().m_NetSocket;
+        g_nLinkType = 3;
+        net.StartPing();
+        const bool reachable = WaitUntil([&] { return net.IsReachable() != 0; }, 10s);
+        net.StopPing(TRUE);
+        QCoreApplication::processEvents(); // the report reaches the view while the link type is still set
+        g_nLinkType = 0;
+        return reachable;
+    }
+
+    // The queue empty at two looks a moment apart (the pump may be between taking a change and queueing it).
+    bool Quiet()
+    {
+        return WaitUntil([&] {
+            if (view->Link().m_Command.GetCount() != 0)
+                return false;
+            QThread::msleep(30);
+            QCoreApplication::processEvents();
+            return view->Link().m_Command.GetCount() == 0;
+        });
+    }
+
+    testing_support::RecordingMessageBox boxes;
+    emulator::DeviceEmulator device;
+    emulator::TcpEmulatorServer server{device};
+};
+
+} // namespace view_test
