@@ -45,6 +45,8 @@ TEST_F(GraphEditLinkTest, ADraggedBandReachesTheDevice)
     graph.SetMode(CFStatic::kModeOutput);
 
     testing_support::ConnectedLink link(view->Link(), view->Sync());
+    // The device holds what the view shows: the preset the view loads on connecting leaves the records as they are.
+    link.device.SetImageBytes(0, 0, emulator::Bytes(g_PresetImage, g_PresetImage + kPresetImageSize));
     ASSERT_TRUE(link.Connect());
     ASSERT_EQ(g_bRecordChanges, 1);
 
