@@ -206,3 +206,16 @@ TEST_F(ViewConnectionTest, TopBarPicturesConnectedAndNotConnectedInEnglishAndChi
         view.reset();
     }
 }
+
+TEST_F(ViewConnectionTest, ALossDuringAnUpdateReportsTheUpdateFailedThenTheConnectionFailure)
+{
+    StartView();
+    ASSERT_TRUE(ConnectThroughWatchdog());
+    g_bFirmwareMode = 1;
+    platform::SendMessage(view->GetSafeHwnd(), WM_LINK_LOST, 0, 2); // the cycle's time limit: handled alike
+    EXPECT_EQ(BoxTexts(), (QStringList{"The firmware update failed", "Connection failure!"}));
+    EXPECT_EQ(boxes.Requests()[0].timeoutMs, 2001);
+    EXPECT_EQ(g_bFirmwareMode, 0);
+    EXPECT_EQ(view->Link().m_Command.GetCount(), 0);
+    ExpectOffline();
+}
