@@ -151,7 +151,14 @@ TEST_F(ViewConnectionTest, ThreeUsbDevicesAndTheNetworkOfferNumberedEntriesAndTh
     EXPECT_EQ(PressConnect(QStringLiteral("USB2")), (QStringList{"USB1", "USB2", "USB3", DeviceIp()}));
     EXPECT_EQ(g_nLinkType, 1);
     EXPECT_EQ(g_strHidPath, QStringLiteral("/dev/hidraw2"));
-    EXPECT_TRUE(WaitUntil([&] { return g_bRecordChanges == 1; }, 20s)) << "the device behind USB2 answered";
+    ASSERT_TRUE(WaitUntil([&] { return g_bRecordChanges == 1; }, 20s)) << "the device behind USB2 answered";
+    EXPECT_FALSE(view->Usb().IsUsbPathFree(QStringLiteral("/dev/hidraw2"))) << "marked in use for other instances";
+
+    PressConnect();
+    EXPECT_EQ(hid.OpenHandles("/dev/hidraw2"), 0);
+    EXPECT_TRUE(view->Usb().IsUsbPathFree(QStringLiteral("/dev/hidraw2")));
+    EXPECT_TRUE(boxes.Requests().empty());
+    ExpectOffline();
 }
 
 TEST_F(ViewConnectionTest, APressWhileConnectedDisconnectsSilently)
