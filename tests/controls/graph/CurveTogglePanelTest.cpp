@@ -4,6 +4,7 @@
 
 #include "controls/graph/Changnal_Line.h"
 #include "controls/graph/CurvePanelOwner.h"
+#include "res/SkinTable.h"
 
 using namespace controls_test;
 using namespace graph_test;
@@ -43,7 +44,7 @@ protected:
 TEST_F(TogglePanelTest, EachClickInvertsTheToggleAndItsCurveFlag)
 {
     g_nCurOutCh = 4;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < CChangnal_Line::kToggleCount; ++k) {
         SCOPED_TRACE(k);
         CBitButton& toggle = panel.Toggle(k);
         const int before = owner.refreshes;
@@ -58,14 +59,20 @@ TEST_F(TogglePanelTest, EachClickInvertsTheToggleAndItsCurveFlag)
     }
 }
 
-TEST_F(TogglePanelTest, OnlyTheFirstTenTogglesLieInsideThePanel)
+TEST_F(TogglePanelTest, AllTwelveTogglesLieInsideThePanelAndShowTheirFaces)
 {
-    // "System" 10 point units: 8 x 16 pixels each, so the toggles are 32 x 18 and 30 pixels apart.
+    // "System" 10 point units: 8 x 16 pixels each, so the toggles are 32 x 18 and 26 pixels apart.
     EXPECT_EQ(panel.Toggle(0).geometry(), QRect(4, 12, 32, 18));
-    EXPECT_EQ(panel.Toggle(9).geometry(), QRect(4, 282, 32, 18));
+    EXPECT_EQ(panel.Toggle(11).geometry(), QRect(4, 298, 32, 18));
     const QRect inside(QPoint(0, 0), panel.size());
-    for (int k = 0; k < CChangnal_Line::kToggleCount; ++k)
-        EXPECT_EQ(inside.contains(panel.Toggle(k).geometry()), k < 10) << k;
+    const QImage shown = Picture(panel);
+    for (int k = 0; k < CChangnal_Line::kToggleCount; ++k) {
+        const QRect at = panel.Toggle(k).geometry();
+        EXPECT_TRUE(inside.contains(at)) << k;
+        // Reachable: the pointer over the toggle's middle finds it, and the panel shows its resting face there.
+        EXPECT_EQ(panel.childAt(at.center()), &panel.Toggle(k)) << k;
+        EXPECT_GT(ShareOf(shown, at.adjusted(3, 3, -3, -3), res::SkinColors::Face()), 0.5) << k;
+    }
 }
 
 TEST_F(TogglePanelTest, EnterAndEscapeLeaveThePanelAsItIs)

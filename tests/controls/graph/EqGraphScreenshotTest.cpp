@@ -51,6 +51,8 @@ TEST_F(GraphTest, ScreenshotsInBothLanguages)
         for (int k : {2, 4, 8})
             panel.Toggle(k).SetCheck(TRUE);
         page.show();
+        const QRect lastToggle = panel.Toggle(CChangnal_Line::kToggleCount - 1).geometry().translated(panel.pos());
+        EXPECT_TRUE(page.rect().contains(lastToggle)) << "the picture shows the whole panel";
         ShowOutput(0);
         graph.Refresh(12);
         Save(testing_support::WindowPicture(page), "eq_graph_output", language);
