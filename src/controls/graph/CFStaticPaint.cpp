@@ -15,12 +15,14 @@
 #include "platform/ui/SkinService.h"
 #include "res/GraphColors.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <vector>
 
 using platform::ui::ToQRect;
@@ -35,6 +37,8 @@ constexpr int kOtherOutputPen = 3;
 constexpr int kEmptyPlotRows = 12;
 constexpr int kRecordPlotRows = 8;
 constexpr int kLastGridRow = 8;
+constexpr int kScaleLabelLeft = 6;
+constexpr int kScaleLabelGap = 8; // free pixels between the dB labels and the plot
 
 // The 241 points as one start point and 80 cubic segments.
 void DrawBezierCurve(QPainter& p, const CurvePointsF& pts)
@@ -136,6 +140,7 @@ void CFStatic::PaintFrame(QPainter& target) const
     QPainter& p = dc.Painter();
     p.fillRect(client, GraphColors::Backdrop());
     p.setFont(GraphDefaultFont());
+    const QFontMetrics metrics(p.font());
     const QColor text = GraphColors::Scale();
     const QColor back = GraphColors::Backdrop();
     const int eighth = m_rcPlot.Height() / 8;
@@ -144,8 +149,14 @@ void CFStatic::PaintFrame(QPainter& target) const
         int y;
     } gains[] = {{"+12", 5}, {"+6", 2 * eighth + 3}, {"0dB", 4 * eighth + 3}, {"-6", 6 * eighth + 3},
                  {"-12", m_rcPlot.Height()}};
+    // In this font the widest dB label at its place would end a few pixels before the plot, beside the label of a
+    // band at 20 Hz on the same row: the column moves left just enough to keep a clear gap.
+    int widest = 0;
     for (const auto& g : gains)
-        TextOutAt(p, QPoint(6, g.y), QString::fromLatin1(g.text), text, back);
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(g.text)));
+    const int column = std::clamp(m_rcPlot.left - kScaleLabelGap - widest, 0, kScaleLabelLeft);
+    for (const auto& g : gains)
+        TextOutAt(p, QPoint(column, g.y), QString::fromLatin1(g.text), text, back);
 
     const int width = m_rcPlot.Width();
     const struct {
@@ -157,8 +168,12 @@ void CFStatic::PaintFrame(QPainter& target) const
                  {"10K", FrequencyX(10000, width, m_rcPlot.left) - 10},
                  {"20K", FrequencyX(20000, width, m_rcPlot.left) - 15},
                  {"40K", FrequencyX(40000, width, m_rcPlot.left) - 15}};
-    for (const auto& f : freqs)
-        TextOutAt(p, QPoint(f.x, m_rcPlot.bottom), QString::fromLatin1(f.text), text, back);
+    // A label that would run past the right edge ends inside it, as far in as the dB column stands.
+    for (const auto& f : freqs) {
+        const QString label = QString::fromLatin1(f.text);
+        const int x = std::min(f.x, client.width() - column - metrics.horizontalAdvance(label));
+        TextOutAt(p, QPoint(x, m_rcPlot.bottom), label, text, back);
+    }
 }
 
 void CFStatic::PaintPlot(QPainter& target)

@@ -2,11 +2,14 @@
 // labels and the output plot's picture.
 #include "controls/graph/GraphTestSupport.h"
 
+#include "controls/graph/GraphText.h"
 #include "model/filters/ValueTables.h"
 #include "model/records/CurveColours.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/SkinService.h"
 #include "res/GraphColors.h"
+
+#include <QFontMetrics>
 
 #include <climits>
 #include <functional>
@@ -188,6 +191,28 @@ TEST_F(GraphTest, LabelsOfBandsAtTheAxisEndsHugTheInside)
     const auto [highLeft, highRight] = InkColumns(shot, Q(high.m_rcHandle), GraphColors::Label());
     EXPECT_LE(highLeft, high.m_rcHandle.left + 2);
     EXPECT_LT(highRight, high.m_rcHandle.right - 3);
+}
+
+TEST_F(GraphTest, ScaleLabelsKeepClearOfThePlotAndInsideTheFrame)
+{
+    ShowOutput(0);
+    ASSERT_EQ(Out(0).GetFilter(0)->GetFreq(), 20) << "band 1's label sits just inside the plot on the 0 dB row";
+    const QImage shot = Shot();
+    const CRect p = graph.PlotRect();
+    const QFontMetrics metrics(GraphDefaultFont());
+    // "0dB" ends a clear gap before the plot's edge, so it does not run into band 1's label.
+    const QRect zeroRow(0, 4 * (p.Height() / 8) + 3, p.left, metrics.height());
+    const auto [zeroLeft, zeroRight] = InkColumns(shot, zeroRow, GraphColors::Scale());
+    EXPECT_GE(zeroLeft, 0);
+    EXPECT_GT(p.left - zeroRight, 8);
+    // "40K" inside the right edge and as wide as "20K", which stands well inside: nothing of it is cut.
+    const int split = graph.GridX(27) + 20;
+    const auto [twentyLeft, twentyRight] =
+        InkColumns(shot, QRect(split - 80, p.bottom, 80, metrics.height()), GraphColors::Scale());
+    const auto [fortyLeft, fortyRight] =
+        InkColumns(shot, QRect(split, p.bottom, shot.width() - split, metrics.height()), GraphColors::Scale());
+    EXPECT_LT(fortyRight, shot.width() - 2);
+    EXPECT_NEAR(fortyRight - fortyLeft, twentyRight - twentyLeft, 1);
 }
 
 TEST_F(GraphTest, TheOutputPlotShowsItsPictureAtItsCorner)
