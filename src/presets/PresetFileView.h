@@ -18,8 +18,8 @@ public:
 
     // The remembered folder of a kind (the documents folder when none is remembered or it is gone), and
     // remembering a new one.
-    virtual QString LoadPcFilePath(int kind) = 0;
-    virtual void SavePcFilePath(int kind, const QString& folder) = 0;
+    virtual QString PcFileFolder(int kind) = 0;
+    virtual void RememberPcFileFolder(int kind, const QString& folder) = 0;
 
     // Sets the busy guard and starts the timer that clears it.
     virtual void StartBusyTimer() = 0;

@@ -63,7 +63,7 @@ std::optional<CPresetFiles::Choice> CPresetFiles::ChooseFile(int kind, bool open
     request.confirmOverwrite = !open;
     request.defaultExtension = extension;
     request.filter = filter;
-    request.folder = m_view.LoadPcFilePath(kind);
+    request.folder = m_view.PcFileFolder(kind);
     const std::optional<QString> chosen = platform::RequestFileDialog(request);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
@@ -113,7 +113,7 @@ BOOL CPresetFiles::DoLoadPresetFile()
     const auto choice = ChooseFile(kPcFileSingle, true, g_strExtSingle, g_strFilterSingle);
     if (!choice)
         return FALSE;
-    m_view.SavePcFilePath(kPcFileSingle, choice->folder);
+    m_view.RememberPcFileFolder(kPcFileSingle, choice->folder);
     if (!m_codec.ReadSingleFile(choice->path)) {
         ShowError("读场景文件错误!", "Read presets file  error!");
         return FALSE;
@@ -139,7 +139,7 @@ BOOL CPresetFiles::DoChooseAllPresetsFile()
     const auto choice = ChooseFile(kPcFileAll, false, g_strExtAll, g_strFilterAll);
     if (!choice)
         return FALSE;
-    m_view.SavePcFilePath(kPcFileAll, choice->folder);
+    m_view.RememberPcFileFolder(kPcFileAll, choice->folder);
     g_strAllPresetsPath = choice->path;
     return TRUE;
 }
@@ -159,7 +159,7 @@ BOOL CPresetFiles::DoLoadAllPresetsFile()
     const auto choice = ChooseFile(kPcFileAll, true, g_strExtAll, g_strFilterAll);
     if (!choice)
         return FALSE;
-    m_view.SavePcFilePath(kPcFileAll, choice->folder);
+    m_view.RememberPcFileFolder(kPcFileAll, choice->folder);
     if (!m_codec.ReadCompleteFile(choice->path)) {
         ShowError("读整机场景文件错误!", "Read all presets file error!");
         return FALSE;
@@ -234,7 +234,7 @@ BOOL CPresetFiles::SaveOutputMapFile()
     const auto choice = ChooseFile(kPcFileMap, false, g_strExtMap, g_strFilterMap);
     if (!choice)
         return FALSE;
-    m_view.SavePcFilePath(kPcFileMap, choice->folder);
+    m_view.RememberPcFileFolder(kPcFileMap, choice->folder);
     CArchive archive;
     m_doc.SerializeMap(archive);
     const auto& bytes = archive.Data();
@@ -250,7 +250,7 @@ BOOL CPresetFiles::LoadOutputMapFile()
     const auto choice = ChooseFile(kPcFileMap, true, g_strExtMap, g_strFilterMap);
     if (!choice)
         return FALSE;
-    m_view.SavePcFilePath(kPcFileMap, choice->folder);
+    m_view.RememberPcFileFolder(kPcFileMap, choice->folder);
     QFile file(choice->path);
     bool loaded = false;
     if (file.open(QIODevice::ReadOnly) && file.size() <= CJsonPresetFile::kMaxFileSize) {

@@ -43,8 +43,8 @@ public:
         bool logged = false;
     };
 
-    QString LoadPcFilePath(int kind) override { return folders[kind]; }
-    void SavePcFilePath(int kind, const QString& folder) override
+    QString PcFileFolder(int kind) override { return folders[kind]; }
+    void RememberPcFileFolder(int kind, const QString& folder) override
     {
         remembered.emplace_back(kind, folder);
         folders[kind] = folder;

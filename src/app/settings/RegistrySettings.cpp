@@ -70,6 +70,12 @@ std::optional<CRegistrySettings::FolderValue> CRegistrySettings::FolderOfKind(in
     }
 }
 
+QString* CRegistrySettings::PcFileFolder(int kind)
+{
+    const std::optional<FolderValue> folder = FolderOfKind(kind);
+    return folder ? folder->buffer : nullptr;
+}
+
 bool CRegistrySettings::CreatePcFileKey()
 {
     if (m_store.KeyExists(kPcFileKey))

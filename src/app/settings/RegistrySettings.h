@@ -44,6 +44,9 @@ public:
     // later runs take the stored one (Chinese of either kind follows the locale's script).
     void DecideStartLanguage();
 
+    // The remembered folder of a PC_File kind (1-4) as last loaded or set; null for another kind.
+    QString* PcFileFolder(int kind);
+
     static BOOL IsFolderMissing(const QString& path);
     static QString UserDocumentsFolder();
     QString DocumentsFolder() const { return m_documentsFolder(); }

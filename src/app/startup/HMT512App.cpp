@@ -15,6 +15,7 @@
 #include "platform/Locale.h"
 #include "platform/Settings.h"
 #include "platform/ui/AppMessageBox.h"
+#include "platform/ui/QtFileDialogService.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/SharedDrawing.h"
 #include "platform/ui/SkinService.h"
@@ -45,6 +46,8 @@ BOOL CHMT512App::InitInstance(const QStringList& arguments)
 {
     // Every box from here on, also those asked for by code without widgets, is the skinned box.
     m_messageBoxHook = std::make_unique<platform::ui::MessageBoxHook>();
+    // Likewise every file dialog, also those of the preset files and the firmware update.
+    m_fileDialogService = std::make_unique<platform::ui::QtFileDialogService>();
 
     // The splash flag waits here for the splash window; nothing else of the command line has an effect.
     ParseCommandLine(m_cmdInfo, arguments);
@@ -109,6 +112,7 @@ int CHMT512App::ExitInstance()
     delete m_pMainWnd.data();
     m_pDocument.reset();
     g_menuSpeakerType.reset();
+    m_fileDialogService.reset();
     m_messageBoxHook.reset();
     return m_nExitCode;
 }

@@ -22,6 +22,7 @@ class SettingsStore;
 }
 namespace platform::ui {
 class MessageBoxHook;
+class QtFileDialogService;
 }
 
 class CHMT512App : public CLinkGroupSlots {
@@ -71,6 +72,7 @@ private:
     CCommandLineInfo m_cmdInfo;
     std::unique_ptr<CAppProfile> m_profile;
     std::unique_ptr<platform::ui::MessageBoxHook> m_messageBoxHook;
+    std::unique_ptr<platform::ui::QtFileDialogService> m_fileDialogService;
     std::unique_ptr<CHMT512Doc> m_pDocument;
     QPointer<CMainFrame> m_pMainWnd;
     int m_nExitCode = 0;

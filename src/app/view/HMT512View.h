@@ -24,6 +24,9 @@
 #include "platform/Rect.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SkinnedWindow.h"
+#include "presets/JsonPresetFile.h"
+#include "presets/PresetFileView.h"
+#include "presets/PresetFiles.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -45,7 +48,8 @@ class CHMT512View : public platform::ui::SkinnedWindow,
                     public ISyncView,
                     public IUsbLinkOwner,
                     public IFirmwareView,
-                    public IUpgradeView {
+                    public IUpgradeView,
+                    public IPresetFileView {
 public:
     // What the view is built on; tests give their own. Null entries take the process's: hidapi and the current
     // user's settings.
@@ -70,11 +74,11 @@ public:
 
     // ---- Pages, painting, keys, preset name ----
     void SelectPage(int nPage, BOOL bSwitch);
-    void RefreshPages();
+    void RefreshPages() override;
     void RefreshGainStrip();
     // Returns TRUE when the key was handled here and goes no further (never a dialog's default button).
     BOOL PreTranslateMessage(QKeyEvent* event);
-    void SetPresetName(const QString& name);
+    void SetPresetName(const QString& name) override;
     void OnShowPresetName();
     void ShowPresetName() override;
     void ShowReceivedPresetName();
@@ -91,8 +95,8 @@ public:
     void ResetSpeakerButtons();
     void ApplyDefaultMix(int output, int code);
     void SetPresetGroup(int group, BOOL check);
-    void UpdateAfterLoad() {}
-    void UpdateSwitchControls() {}
+    void UpdateAfterLoad() override {}
+    void UpdateSwitchControls() override {}
 
     // ---- Device link ----
     int ConnectUsb() { return m_usb.ConnectUsb(); }
@@ -146,15 +150,15 @@ public:
     void OnOutputMapReceived(WPARAM which);
     void OnSystemDataReceived();
     void OnReloadEffect();
-    void ApplyLoadedSpeakerTypes(BOOL keepLink);
+    void ApplyLoadedSpeakerTypes(BOOL keepLink) override;
     void ApplySpeakerTypesToRecords();
     // Filled by the lock and strip issues; the notifications call them.
     void ReceiveLockRecord();
-    void ApplyLRLinkState();
+    void ApplyLRLinkState() override;
     void ApplyLinkModeToStrips();
 
     // ---- Input source selection and system switches ----
-    void SelectInputSource(int code, BOOL send);
+    void SelectInputSource(int code, BOOL send) override;
     void ShowMixerSource(int code, BOOL unused = FALSE);
     void OnDropListSelect(UINT id);
     void OnPlayTypeButton();
@@ -168,6 +172,24 @@ public:
     int LoadLineSet() { return m_settings.LoadLineSet(); }
     int SaveLineSet() { return m_settings.SaveLineSet(); }
     CRegistrySettings& Settings() { return m_settings; }
+
+    // ---- Preset files: one-preset and all-presets files, the default data, the output map ----
+    // The first three and ChooseAllPresetsFile forward to the Do... bodies of m_PresetFiles.
+    BOOL SavePresetFile();
+    BOOL LoadPresetFile();
+    BOOL LoadAllPresetsFile();
+    // Writes the all-presets file chosen before the device's slots were read, once they have arrived.
+    BOOL WriteAllPresetsFile();
+    void ShowLoadedPresetName();
+    void LoadDefaultData();
+    void WriteDefaultDataFile();
+    BOOL SaveOutputMapFile();
+    BOOL LoadOutputMapFile();
+    // IPresetFileView
+    QString PcFileFolder(int kind) override;
+    void RememberPcFileFolder(int kind, const QString& folder) override;
+    void CheckLRLink() override;
+    void ShowPresetNameButton(const QString& text, BOOL checked) override;
 
     // ---- IMainView ----
     platform::Hwnd ViewHwnd() const override { return GetSafeHwnd(); }
@@ -293,4 +315,8 @@ private:
     CUsbLink m_usb;
     CSerialLink m_serial;
     CFirmwareUpdate m_firmware;
+
+    // The preset-file codec and commands; they send through m_sync, so they come after it.
+    CJsonPresetFile m_JsonFile;
+    CPresetFiles m_PresetFiles{*this, m_JsonFile, m_document, m_sync};
 };

@@ -56,8 +56,10 @@ void CHMT512View::OnBusyTimers(std::uintptr_t id)
         KillTimer(kBusyTimer);
         g_bUiBusy = 0;
     }
-    if (id == kDefaultDataTimer)
-        KillTimer(kDefaultDataTimer); // nothing starts it; the default data is loaded from the settings menu
+    if (id == kDefaultDataTimer) { // nothing starts it
+        KillTimer(kDefaultDataTimer);
+        LoadDefaultData();
+    }
 }
 
 // ---- Notifications ----
@@ -111,6 +113,7 @@ void CHMT512View::OnPresetReceived(WPARAM preset)
 
 void CHMT512View::OnAllPresetsReceived()
 {
+    WriteAllPresetsFile();
     g_bTransferring = 0;
 }
 

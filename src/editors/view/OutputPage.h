@@ -35,4 +35,7 @@ public:
     virtual void SetChannelPolarity(int channel, int polarity) = 0;
     // Every enabled left/right pair reads the on/off byte of its source side (direction 0 left to right).
     virtual void ReadLRPairSources(int direction) = 0;
+    // After a preset file or the default data was loaded: the left/right link mode made to agree with the
+    // speaker codes.
+    virtual void CheckLRLink() = 0;
 };

@@ -121,6 +121,7 @@ public:
     void SetChannelOnOff(int channel, int on) override { Log(Call("SetChannelOnOff", channel, on)); }
     void SetChannelPolarity(int channel, int polarity) override { Log(Call("SetChannelPolarity", channel, polarity)); }
     void ReadLRPairSources(int direction) override { Log(Call("ReadLRPairSources", direction)); }
+    void CheckLRLink() override { Log("CheckLRLink"); }
 
     BOOL refreshResult = TRUE;
     std::array<CKTV_OutData*, kOutputCount> attached{};
