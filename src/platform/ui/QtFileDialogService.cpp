@@ -1,0 +1,110 @@
+#include "platform/ui/QtFileDialogService.h"
+
+#include "platform/AppTitle.h"
+#include "platform/Language.h"
+#include "platform/LocalText.h"
+#include "platform/MessageBoxService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace platform::ui {
+
+namespace {
+
+// Asks and warns in the program's own box, in the user's language, where Qt's would be English and unskinned:
+// before a save replaces a file, and when an open dialog is given a name that does not exist.
+class FileDialog final : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, bool confirmOverwrite) : QFileDialog(parent), m_confirmOverwrite(confirmOverwrite)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles(); // the default extension is already on the typed name
+        if (files.isEmpty())
+            return QFileDialog::accept();
+        const QFileInfo chosen(files.first());
+        if (acceptMode() == AcceptSave) {
+            if (m_confirmOverwrite && chosen.isFile() && !Ask(ReplaceText(chosen.fileName()), MB_YESNO))
+                return;
+        } else if (!chosen.exists() && !IsPattern(chosen.fileName())) {
+            Ask(NotFoundText(chosen.fileName()), MB_OK);
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    // A typed wildcard pattern filters the list; Qt handles it.
+    static bool IsPattern(const QString& name)
+    {
+        return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+    }
+    static QString ReplaceText(const QString& name)
+    {
+        return LocalPick("%1 已存在。\n要替换它吗？", "%1 already exists.\nDo you want to replace it?").arg(name);
+    }
+    static QString NotFoundText(const QString& name)
+    {
+        return LocalPick("%1\n找不到文件。\n请检查文件名是否正确。",
+                         "%1\nFile not found.\nPlease verify the correct file name was given.")
+            .arg(name);
+    }
+    // True when the answer is Yes.
+    static bool Ask(const QString& text, unsigned buttons)
+    {
+        const QString caption = g_nLanguage != 0 ? GetLocalText(g_strPromptZh) : g_strPromptEn;
+        return RequestMessageBox(text, caption, buttons | MB_ICONWARNING) == IDYES;
+    }
+
+    bool m_confirmOverwrite;
+};
+
+} // namespace
+
+QStringList NameFiltersFromFilterString(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).trimmed();
+        if (parts[i].isEmpty() && patterns.isEmpty())
+            break; // the terminating "||"
+        if (!patterns.isEmpty())
+            filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return filters;
+}
+
+QtFileDialogService::QtFileDialogService()
+{
+    m_previous = SetFileDialogService(this);
+}
+
+QtFileDialogService::~QtFileDialogService()
+{
+    SetFileDialogService(m_previous);
+}
+
+std::optional<QString> QtFileDialogService::Show(const FileDialogRequest& request)
+{
+    FileDialog dialog(QApplication::activeWindow(), request.confirmOverwrite);
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(NameFiltersFromFilterString(request.filter));
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace platform::ui

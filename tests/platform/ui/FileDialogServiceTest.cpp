@@ -1,0 +1,192 @@
+// The program's file dialog driven as a user would: a name typed into the dialog and Enter pressed, offscreen.
+#include "platform/ui/QtFileDialogService.h"
+#include "support/LanguageScope.h"
+#include "support/RecordingMessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using platform::FileDialogRequest;
+using platform::ui::NameFiltersFromFilterString;
+using platform::ui::QtFileDialogService;
+
+namespace {
+
+using Step = std::function<void(QFileDialog&)>;
+
+// Types into the dialog's name field and presses Enter.
+Step Type(const QString& name)
+{
+    return [name](QFileDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+Step Press(Qt::Key key)
+{
+    return [key](QFileDialog& dialog) { QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, key); };
+}
+
+class FileDialogServiceTest : public ::testing::Test {
+protected:
+    // Shows the request through the installed service and runs the steps, one per turn of the dialog's loop; a
+    // dialog still open after the last step is cancelled (and counted).
+    std::optional<QString> Run(const FileDialogRequest& request, std::vector<Step> steps)
+    {
+        std::size_t next = 0;
+        QTimer driver;
+        driver.setInterval(0);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                if (auto* other = qobject_cast<QDialog*>(modal)) {
+                    ADD_FAILURE() << "an unexpected box: " << other->windowTitle().toStdString();
+                    other->reject();
+                }
+                return;
+            }
+            if (next == 0)
+                seenFolder = dialog->directory().absolutePath();
+            if (next < steps.size()) {
+                steps[next++](*dialog);
+            } else {
+                ++leftOpen;
+                dialog->reject();
+            }
+        });
+        driver.start();
+        return platform::RequestFileDialog(request);
+    }
+    FileDialogRequest Save(bool confirm = true) const
+    {
+        FileDialogRequest request;
+        request.open = false;
+        request.confirmOverwrite = confirm;
+        request.defaultExtension = QStringLiteral("qejs");
+        request.filter = QStringLiteral(".qejs|*.qejs||");
+        request.folder = dir.path();
+        return request;
+    }
+    QString Touch(const QString& name) const
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return file.fileName();
+    }
+
+    QTemporaryDir dir;
+    QtFileDialogService service;
+    testing_support::RecordingMessageBox boxes;
+    QString seenFolder;
+    int leftOpen = 0;
+};
+
+} // namespace
+
+TEST(NameFiltersFromFilterString, EachDescriptionAndPatternPairBecomesOneQtFilter)
+{
+    const struct {
+        const char* filter;
+        QStringList expected;
+    } cases[] = {
+        {".qejs|*.qejs||", {QStringLiteral(".qejs (*.qejs)")}},
+        {"Hex|*.hex;*.bin|All files|*.*||", {QStringLiteral("Hex (*.hex *.bin)"), QStringLiteral("All files (*.*)")}},
+        {"No pattern||Bin|*.bin||", {QStringLiteral("Bin (*.bin)")}}, // a description without a pattern is dropped
+        {"Bin|*.bin", {QStringLiteral("Bin (*.bin)")}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameFiltersFromFilterString(QString::fromUtf8(c.filter)), c.expected) << c.filter;
+}
+
+TEST_F(FileDialogServiceTest, ASaveDialogStartsInItsFolderAndGivesATypedNameItsExtensionOnlyWhenItHasNone)
+{
+    const struct {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {{"evening", "evening.qejs"}, {"evening.txt", "evening.txt"}, {"x.QEJS", "x.QEJS"}};
+    for (const auto& c : cases) {
+        const auto chosen = Run(Save(), {Type(QString::fromUtf8(c.typed))});
+        ASSERT_TRUE(chosen) << c.typed;
+        EXPECT_EQ(*chosen, dir.filePath(QString::fromUtf8(c.chosen)));
+        EXPECT_EQ(seenFolder, QDir(dir.path()).absolutePath());
+        EXPECT_FALSE(QFile::exists(*chosen)) << "the dialog itself creates nothing";
+    }
+    EXPECT_EQ(leftOpen, 0);
+    EXPECT_TRUE(boxes.Requests().empty()) << "a new file needs no question";
+}
+
+TEST_F(FileDialogServiceTest, TheProposedNameIsTakenWithEnterAndEscapeCancels)
+{
+    FileDialogRequest request = Save();
+    request.fileName = QStringLiteral("proposed");
+    EXPECT_EQ(Run(request, {Press(Qt::Key_Return)}), dir.filePath(QStringLiteral("proposed.qejs")));
+    EXPECT_EQ(Run(request, {Press(Qt::Key_Escape)}), std::nullopt);
+    EXPECT_EQ(leftOpen, 0);
+}
+
+TEST_F(FileDialogServiceTest, ReplacingAFileIsConfirmedInTheUsersLanguageWhenAsked)
+{
+    const QString existing = Touch(QStringLiteral("old.qejs"));
+    testing_support::LanguageScope chinese(1);
+
+    // "No" keeps the dialog open; a second Enter answered "Yes" takes the file.
+    boxes.answer = platform::IDNO;
+    EXPECT_EQ(Run(Save(), {Type(QStringLiteral("old")), [&](QFileDialog& d) {
+                               EXPECT_TRUE(d.isVisible());
+                               boxes.answer = platform::IDYES;
+                               Type(QStringLiteral("old"))(d);
+                           }}),
+              existing);
+    const auto asked = boxes.Requests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("old.qejs 已存在。\n要替换它吗？"));
+    EXPECT_EQ(asked[0].type & platform::MB_TYPEMASK, platform::MB_YESNO);
+
+    // Without the request's flag the file is taken without a question.
+    EXPECT_EQ(Run(Save(false), {Type(QStringLiteral("old"))}), existing);
+    EXPECT_EQ(boxes.Requests().size(), 2u);
+}
+
+TEST_F(FileDialogServiceTest, AnOpenDialogTakesOnlyAnExistingFile)
+{
+    const QString existing = Touch(QStringLiteral("present.qejs"));
+    FileDialogRequest request = Save();
+    request.open = true;
+    request.confirmOverwrite = false;
+    // A missing name is told in the program's box and leaves the dialog open; it is cancelled after the steps.
+    EXPECT_EQ(Run(request, {Type(QStringLiteral("missing"))}), std::nullopt);
+    EXPECT_EQ(leftOpen, 1);
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].text,
+              QStringLiteral("missing.qejs\nFile not found.\nPlease verify the correct file name was given."));
+    EXPECT_EQ(Run(request, {Type(QStringLiteral("present"))}), existing);
+    EXPECT_EQ(boxes.Requests().size(), 1u);
+}
+
+TEST(FileDialogService, TheServiceIsInstalledForItsLifetime)
+{
+    testing_support::RecordingMessageBox boxes;
+    platform::FileDialogService* before = platform::SetFileDialogService(nullptr);
+    {
+        QtFileDialogService service;
+        EXPECT_EQ(platform::SetFileDialogService(&service), &service);
+    }
+    EXPECT_EQ(platform::SetFileDialogService(before), nullptr);
+}
