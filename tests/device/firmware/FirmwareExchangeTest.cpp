@@ -9,12 +9,11 @@
 #include "device/link/LinkFlags.h"
 #include "device/link/LinkMessages.h"
 #include "device/protocol/DeviceMessages.h"
-#include "device/protocol/FrameBuilders.h"
-#include "device/protocol/FrameFormat.h"
 #include "device/usb/UsbLink.h"
 #include "platform/Language.h"
 #include "support/FakeHidBackend.h"
 #include "support/FinishesUnaided.h"
+#include "support/FirmwareLink.h"
 #include "support/RecordingReceiver.h"
 #include "support/WaitUntil.h"
 #include "support/emulator/EmulatorLoader.h"
@@ -37,7 +36,6 @@ namespace {
 
 const QString kDone = QStringLiteral("Update successfully");
 
-// The device's waits shortened, so that a failing step ends in about a second.
 struct FailureCase {
     const char* name;
     LoaderStep step;
@@ -70,31 +68,7 @@ protected:
     }
 
     // Waits for the outcome of the update: WM_DEV_FIRMWARE_DONE or WM_LINK_LOST.
-    UINT Outcome()
-    {
-        UINT outcome = 0;
-        WaitUntil([&] {
-            if (view.Count(WM_DEV_FIRMWARE_DONE))
-                outcome = WM_DEV_FIRMWARE_DONE;
-            else if (view.Count(WM_LINK_LOST))
-                outcome = WM_LINK_LOST;
-            return outcome != 0;
-        }, 20s);
-        return outcome;
-    }
-
-    // A status poll answered in ordinary data cycles: the link works again.
-    bool PollAnswered()
-    {
-        g_bFirmwareMode = 0;
-        view.Clear();
-        link.m_Command.ClearQueue();
-        link.m_Command.AddCommand(MakeBlockFrame(frame::kTypeStatusPoll, 0, 0));
-        link.StartIoThread();
-        const bool answered = view.WaitFor(WM_DEV_SYSTEM_DATA_RECEIVED, 1, 10s);
-        link.StopIoThread(TRUE);
-        return answered;
-    }
+    UINT Outcome() { return testing_support::UpdateOutcome(view); }
 
     void ExpectCompleteUpdate(const QByteArray& dsp, const QByteArray& mcu)
     {
@@ -139,43 +113,18 @@ protected:
     void SetUp() override
     {
         FirmwareExchangeTest::SetUp();
-        ASSERT_TRUE(server.Listening());
-        SetDeviceAddress(QString::fromStdString(server.Host()), server.Port());
-        link.m_NetSocket.SetTimeoutsForTesting(1000, 300);
-        link.m_NetSocket.SetProbes({nullptr, [](const QString&) { return true; }});
-        link.m_NetSocket.StartPing();
-        ASSERT_TRUE(view.WaitFor(WM_NET_REACHABLE, 1, 10s));
-        link.m_NetSocket.StopPing(TRUE);
-        view.Clear();
+        ASSERT_TRUE(testing_support::ReachEmulator(link, server, view));
     }
     void TearDown() override
     {
-        link.StopIoThread(TRUE);
-        link.m_NetSocket.StopPing(TRUE);
-        link.m_NetSocket.Close();
-        g_bNetConnected = 0;
+        testing_support::CloseNetLink(link);
         FirmwareExchangeTest::TearDown();
     }
 
     // The link reopened in firmware-update mode, as the update dialog does it.
-    void StartUpdate()
-    {
-        ASSERT_EQ(link.m_NetSocket.Connect(), 1);
-        g_nLinkType = 2;
-        g_bNetConnected = 1;
-        link.m_Command.ClearQueue();
-        g_bFirmwareMode = 1;
-        link.StartIoThread();
-    }
+    void StartUpdate() { ASSERT_TRUE(testing_support::OpenNetForUpdate(link)); }
 
-    bool ConnectAgain()
-    {
-        link.m_NetSocket.Close();
-        if (!WaitUntil([&] { return link.m_NetSocket.Connect() == 1; }, 5s))
-            return false;
-        g_bNetConnected = 1;
-        return PollAnswered();
-    }
+    bool ConnectAgain() { return testing_support::NetConnectsAgain(link, view); }
 
     CFirmwareUpdate& Firmware() override { return firmware; }
 
@@ -267,33 +216,12 @@ protected:
         FirmwareExchangeTest::TearDown();
     }
 
-    void StartUpdate()
-    {
-        g_nLinkType = 1;
-        ASSERT_EQ(usb.ConnectUsb(), 1);
-        link.m_Command.ClearQueue();
-        g_bFirmwareMode = 1;
-        link.StartIoThread();
-    }
+    void StartUpdate() { ASSERT_TRUE(testing_support::OpenUsbForUpdate(link, usb)); }
 
     // The view's close of the USB link.
-    void CloseLink()
-    {
-        link.StopIoThread(TRUE);
-        usb.CloseHidDevice();
-        usb.DeleteUsbPathValue();
-        g_nLinkType = 0;
-    }
+    void CloseLink() { testing_support::CloseUsbLink(link, usb); }
 
-    bool ConnectAgain()
-    {
-        CloseLink();
-        device.Reconnect(); // back from its restart
-        g_nLinkType = 1;
-        if (usb.ConnectUsb() != 1)
-            return false;
-        return PollAnswered();
-    }
+    bool ConnectAgain() { return testing_support::UsbConnectsAgain(link, usb, device, view); }
 
     int BootPatternsWritten() const
     {

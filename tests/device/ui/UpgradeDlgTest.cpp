@@ -1,7 +1,8 @@
 // The firmware update dialog driven as a user would: its choices with a recording main view, the pacing of a
 // reopen that keeps failing, Cancel, its thread's lifetime, and whole updates against the emulator's loader over
-// loopback TCP, with screenshots in English and Chinese.
+// loopback TCP and over the fake HID device, with screenshots in English and Chinese.
 #include "../FirmwareTestSupport.h"
+#include "../UsbLinkTestSupport.h"
 #include "DialogTestSupport.h"
 
 #include "controls/progress/GradientProgressCtrl.h"
@@ -12,13 +13,12 @@
 #include "device/link/LinkFlags.h"
 #include "device/link/LinkMessages.h"
 #include "device/protocol/DeviceMessages.h"
-#include "device/protocol/FrameBuilders.h"
-#include "device/protocol/FrameFormat.h"
 #include "device/ui/UpgradeDlg.h"
 #include "device/ui/UpgradeView.h"
 #include "device/usb/HidPaths.h"
 #include "platform/LocalText.h"
 #include "res/DeviceDialogTemplates.h"
+#include "support/FirmwareLink.h"
 #include "support/RecordingMessageBox.h"
 #include "support/RecordingReceiver.h"
 #include "support/emulator/EmulatorLoader.h"
@@ -240,72 +240,76 @@ TEST_F(UpgradeDlgTest, NoThreadIsLeftAfterTenOpeningsAndClosings)
     EXPECT_EQ(g_UpdateTimerMap.GetCount(), timers);
 }
 
-// ---- Whole updates against the emulator's loader over loopback TCP ----
+// ---- Whole updates against the emulator's loader, over loopback TCP and over the fake HID device ----
 
-// The main view's update services over a real link to the emulator.
+enum class Transport { Net, Usb };
+
+// The main view's update services over a real link to the emulator: the network, or the USB link when given.
 class EmulatorUpgradeView : public IUpgradeView {
 public:
-    EmulatorUpgradeView(CDeviceLink& link, CFirmwareUpdate& firmware) : m_link(link), m_firmware(firmware) {}
+    EmulatorUpgradeView(CDeviceLink& link, CFirmwareUpdate& firmware, CUsbLink* usb)
+        : m_link(link), m_firmware(firmware), m_usb(usb)
+    {
+    }
     int ChooseUpdateFile() override { return m_firmware.ChooseUpdateFile(); }
     int LoadUpdateFile() override { return m_firmware.LoadUpdateFile(); }
     int CloseLinkForUpdate() override
     {
-        m_link.StopIoThread(TRUE);
-        m_link.m_NetSocket.Close();
-        g_bNetConnected = 0;
+        if (m_usb)
+            testing_support::CloseUsbLink(m_link, *m_usb);
+        else
+            testing_support::CloseNetLink(m_link);
         return 0;
     }
     int EnumHidDevices() override
     {
+        if (m_usb)
+            return m_usb->EnumHidDevices();
         g_arrHidPaths.clear();
         return 0;
     }
-    int IsNetReachable() const override { return m_link.m_NetSocket.IsReachable(); }
-    int ConnectUsbForUpdate(const QString&) override { return 0; }
+    int IsNetReachable() const override { return m_usb ? 0 : m_link.m_NetSocket.IsReachable(); }
+    int ConnectUsbForUpdate(const QString&) override
+    {
+        return m_usb && testing_support::OpenUsbForUpdate(m_link, *m_usb) ? 1 : 0;
+    }
     int ConnectNetForUpdate() override
     {
-        if (!m_link.m_NetSocket.IsReachable() || m_link.m_NetSocket.Connect() != 1)
-            return 0;
-        m_link.m_Command.ClearQueue();
-        g_bFirmwareMode = 1;
-        g_bNetConnected = 1;
-        m_link.StartIoThread();
-        return 1;
+        return !m_usb && m_link.m_NetSocket.IsReachable() && testing_support::OpenNetForUpdate(m_link) ? 1 : 0;
     }
-    int UpdateReconnectStep(BOOL) override { return ConnectNetForUpdate(); }
+    int UpdateReconnectStep(BOOL) override { return m_usb ? ConnectUsbForUpdate({}) : ConnectNetForUpdate(); }
     void CloseLinkOnUpdateCancel() override { CloseLinkForUpdate(); }
 
 private:
     CDeviceLink& m_link;
     CFirmwareUpdate& m_firmware;
+    CUsbLink* m_usb;
 };
 
-class UpgradeDlgEmulatorTest : public ::testing::Test {
+class UpgradeDlgEmulatorTest : public ::testing::TestWithParam<Transport> {
 protected:
+    static constexpr const char* kUsbPath = "/dev/hidraw0";
+
     void SetUp() override
     {
         ResetUpdateGlobals();
+        usb_test::ClearUsbGlobals();
         g_nLanguage = 0;
         firmware.SetTimingForTesting(firmware_test::FastTiming());
-        ASSERT_TRUE(server.Listening());
-        SetDeviceAddress(QString::fromStdString(server.Host()), server.Port());
-        link.m_NetSocket.SetTimeoutsForTesting(1000, 300);
-        link.m_NetSocket.SetProbes({nullptr, [](const QString&) { return true; }});
-        link.m_NetSocket.StartPing();
-        ASSERT_TRUE(receiver.WaitFor(WM_NET_REACHABLE, 1, 10s));
-        link.m_NetSocket.StopPing(TRUE);
-        receiver.Clear();
+        if (Usb())
+            hid.AddDevice(kUsbPath, kUsbVendorId, kUsbProductId, kUsbVersionNumber, &device);
+        else
+            ASSERT_TRUE(testing_support::ReachEmulator(link, server, receiver));
     }
     void TearDown() override
     {
         dlg.reset();
-        link.StopIoThread(TRUE);
-        link.m_NetSocket.StopPing(TRUE);
-        link.m_NetSocket.Close();
-        g_bNetConnected = 0;
+        view.CloseLinkForUpdate();
         g_bUpdateDone = 0;
+        usb_test::ClearUsbGlobals();
         ResetUpdateGlobals();
     }
+    bool Usb() const { return GetParam() == Transport::Usb; }
 
     void RunUpdate(const QByteArray& file)
     {
@@ -315,19 +319,14 @@ protected:
         dlg->show();
         static_cast<QLineEdit*>(dlg->GetDlgItem(res::kIdUpgradeFile))->setText(path);
         Click(dlg->GetDlgItem(res::kIdUpgradeStart));
+        ASSERT_EQ(g_nLinkType, Usb() ? 1 : 2) << "the one link there is was taken without asking";
         ASSERT_EQ(g_bFirmwareMode, 1) << "the link reopened in firmware-update mode";
     }
 
     // The main view's end of an update: the worker stops and the link closes; a loss reports the failure.
     UINT Outcome()
     {
-        UINT outcome = 0;
-        WaitUntil([&] {
-            outcome = receiver.Count(WM_DEV_FIRMWARE_DONE) ? WM_DEV_FIRMWARE_DONE
-                      : receiver.Count(WM_LINK_LOST)     ? WM_LINK_LOST
-                                                         : 0;
-            return outcome != 0;
-        });
+        const UINT outcome = testing_support::UpdateOutcome(receiver);
         view.CloseLinkForUpdate();
         g_bFirmwareMode = 0;
         if (outcome == WM_LINK_LOST)
@@ -338,16 +337,8 @@ protected:
 
     bool ConnectsAgain()
     {
-        if (!WaitUntil([&] { return link.m_NetSocket.Connect() == 1; }, 5s))
-            return false;
-        g_bNetConnected = 1;
-        receiver.Clear();
-        link.m_Command.ClearQueue();
-        link.m_Command.AddCommand(MakeBlockFrame(frame::kTypeStatusPoll, 0, 0));
-        link.StartIoThread();
-        const bool answered = receiver.WaitFor(WM_DEV_SYSTEM_DATA_RECEIVED, 1, 10s);
-        link.StopIoThread(TRUE);
-        return answered;
+        return Usb() ? testing_support::UsbConnectsAgain(link, usb, device, receiver)
+                     : testing_support::NetConnectsAgain(link, receiver);
     }
 
     QTemporaryDir dir;
@@ -356,14 +347,21 @@ protected:
     emulator::DeviceEmulator device;
     emulator::EmulatorLoader loader{device};
     emulator::TcpEmulatorServer server{device};
+    platform::SettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
+    testing_support::FakeHidBackend hid;
+    usb_test::RecordingUsbOwner owner;
     firmware_test::RecordingFirmwareView firmwareView;
     CDeviceLink link{receiver.GetSafeHwnd()};
-    CFirmwareUpdate firmware{link, firmwareView};
-    EmulatorUpgradeView view{link, firmware};
+    CUsbLink usb{link, hid, owner, settings};
+    CFirmwareUpdate firmware{link, firmwareView, Usb() ? &usb : nullptr};
+    EmulatorUpgradeView view{link, firmware, Usb() ? &usb : nullptr};
     std::unique_ptr<CUpgradeDlg> dlg;
 };
 
-TEST_F(UpgradeDlgEmulatorTest, CompleteUpdateFillsTheBarAndShowsTheSuccessText)
+INSTANTIATE_TEST_SUITE_P(Transports, UpgradeDlgEmulatorTest, ::testing::Values(Transport::Net, Transport::Usb),
+                         [](const auto& info) { return info.param == Transport::Usb ? "Usb" : "Net"; });
+
+TEST_P(UpgradeDlgEmulatorTest, CompleteUpdateFillsTheBarAndShowsTheSuccessText)
 {
     const QByteArray mcu = firmware_test::Pattern(4 + 150, 40);
     loader.RestartAfterEnd(true);
@@ -373,11 +371,12 @@ TEST_F(UpgradeDlgEmulatorTest, CompleteUpdateFillsTheBarAndShowsTheSuccessText)
     EXPECT_EQ(dlg->ProgressBar()->GetUpper(), g_nUpgradeSteps.load());
     EXPECT_TRUE(WaitUntil([&] { return dlg->StatusLine()->GetText() == QStringLiteral("Update successfully"); }));
     EXPECT_TRUE(loader.Problems().empty());
-    dialog_test::SaveShot(*dlg, "device-update-done-en.png");
+    if (!Usb())
+        dialog_test::SaveShot(*dlg, "device-update-done-en.png");
     EXPECT_TRUE(ConnectsAgain());
 }
 
-TEST_F(UpgradeDlgEmulatorTest, LoaderThatFailsADataFrameEndsInTheFailureText)
+TEST_P(UpgradeDlgEmulatorTest, LoaderThatFailsADataFrameEndsInTheFailureText)
 {
     const QByteArray mcu = firmware_test::Pattern(4 + 200, 42);
     loader.FailAt(emulator::LoaderStep::DspData, emulator::LoaderFailure::Refuse, 3);
