@@ -5,6 +5,7 @@
 #include "app/settings/RegistrySettings.h"
 #include "app/view/ViewIds.h"
 #include "model/document/FileTypes.h"
+#include "model/document/SessionState.h"
 #include "model/image/QueueLock.h"
 #include "model/text/TextFields.h"
 #include "presets/JsonPresetFile.h"
@@ -14,6 +15,7 @@
 #include "support/WaitUntil.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace view_test;
 using emulator::Bytes;
@@ -101,9 +103,9 @@ TEST_F(ViewPresetFilesTest, SaveAllPresetsWritesTheDevicesSlotsIntoTheChosenFile
     ASSERT_EQ(dialog.Requests().size(), 1u);
     EXPECT_FALSE(dialog.Requests()[0].open);
     EXPECT_EQ(g_strAllPresetsPath, files.filePath(QStringLiteral("device.qeja")));
-    ASSERT_TRUE(link->WaitUntilSent());
-    // The handler of the bulk-read notice writes the file; called here as it would.
-    ASSERT_TRUE(view->WriteAllPresetsFile());
+    // The view writes the file when the device's last slot has arrived.
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return QFile::exists(g_strAllPresetsPath); }, std::chrono::seconds(20)));
+    EXPECT_EQ(g_bTransferring, 0);
 
     {
         std::scoped_lock lock(g_csQueue);
