@@ -32,12 +32,14 @@ bool CPassWordEdit::SubclassDlgItem(UINT id, QWidget* parent)
 
 void CPassWordEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Keys without a character (arrows, Delete, Home) keep their editing, and the dialog keys reach the dialog; a
-    // character must pass the filter.
-    static constexpr int kDialogKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab};
+    // Keys that type no character (arrows, Home; Delete, though X11 gives it the text DEL) keep their editing,
+    // and the dialog keys reach the dialog; a character must pass the filter.
+    static constexpr int kKeysWithoutCharacter[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                                                    Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Delete};
     const QString typed = event->text();
-    const bool dialogKey = std::find(std::begin(kDialogKeys), std::end(kDialogKeys), event->key()) != std::end(kDialogKeys);
-    if (!dialogKey && !typed.isEmpty() && !std::all_of(typed.begin(), typed.end(), IsPasswordCharacter)) {
+    const bool plainKey = std::find(std::begin(kKeysWithoutCharacter), std::end(kKeysWithoutCharacter), event->key()) !=
+                          std::end(kKeysWithoutCharacter);
+    if (!plainKey && !typed.isEmpty() && !std::all_of(typed.begin(), typed.end(), IsPasswordCharacter)) {
         event->accept();
         return;
     }

@@ -40,6 +40,10 @@ TEST(PassWordEdit, TakesOnlyLettersDigitsAndBackspace)
     TypeKey(edit, Qt::Key_Left, QString());
     TypeKey(edit, Qt::Key_Delete, QString());
     EXPECT_EQ(edit.text(), "aZ") << "keys without a character keep their editing";
+    TypeKey(edit, Qt::Key_Home, QString());
+    TypeKey(edit, Qt::Key_Delete, "\x7f");
+    EXPECT_EQ(edit.text(), "Z") << "Delete as X11 sends it, with the text DEL";
+    edit.setText("aZ");
     TypeKey(edit, Qt::Key_V, "\x16", Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "aZ") << "control characters are dropped too";
 
