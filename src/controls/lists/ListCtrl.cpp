@@ -265,7 +265,8 @@ void CListCtrl::OnKeyDown(UINT nChar)
 void CListCtrl::keyPressEvent(QKeyEvent* event)
 {
     const UINT key = platform::ui::VirtualKeyFromQtKey(event->key());
-    if (key == 0) {
+    // Enter and Escape belong to the dialog's default and cancel buttons, as with the platform's list.
+    if (key == 0 || key == VK_RETURN || key == VK_ESCAPE) {
         CControlWnd::keyPressEvent(event);
         return;
     }

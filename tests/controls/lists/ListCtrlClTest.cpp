@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
+#include <QPushButton>
 
 using namespace controls_test;
 using platform::ui::ToQColor;
@@ -144,6 +146,31 @@ TEST_F(ListFixture, OwnerSettersAreKept)
     EXPECT_EQ(fresh.m_R, 180);
     EXPECT_EQ(fresh.m_G, 179);
     EXPECT_EQ(fresh.m_B, 179);
+}
+
+TEST(ListCtrlCl, EnterAndEscapeReachTheDialog)
+{
+    QDialog dialog;
+    CListCtrlCl list(&dialog);
+    list.setGeometry(0, 0, 200, 100);
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+    list.InsertItem(0, "a");
+    list.InsertItem(1, "b");
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    QPushButton ok("OK", &dialog);
+    ok.setGeometry(0, 110, 60, 24);
+    ok.setDefault(true);
+    int clicks = 0;
+    QObject::connect(&ok, &QPushButton::clicked, [&] { ++clicks; });
+    ShowActive(dialog);
+    list.setFocus();
+
+    Key(list, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1) << "the default button";
+    Key(list, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible()) << "Escape cancels the dialog";
+    EXPECT_EQ(list.GetSelectedItem(), 1);
 }
 
 TEST(ListCtrlCl, ScreenshotsInBothLanguages)
