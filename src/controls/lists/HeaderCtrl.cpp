@@ -44,6 +44,12 @@ int CHeaderCtrl::GetItemFormat(int index) const
     return index >= 0 && index < GetItemCount() ? m_items[index].format : LVCFMT_LEFT;
 }
 
+UINT CHeaderCtrl::GetItemAlignment(int index) const
+{
+    const int format = GetItemFormat(index) & LVCFMT_JUSTIFYMASK;
+    return format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
+}
+
 QString CHeaderCtrl::GetItemText(int index) const
 {
     return index >= 0 && index < GetItemCount() ? m_items[index].text : QString();
@@ -120,8 +126,7 @@ void CHeaderCtrl::paintEvent(QPaintEvent*)
         res::DrawSkinFace(painter, box, res::SkinKind::Button, res::SkinState::Normal, QString(), font);
         painter.setFont(font);
         painter.setPen(res::SkinTextColor(res::SkinKind::Button, res::SkinState::Normal));
-        const int format = m_items[i].format & LVCFMT_JUSTIFYMASK;
-        const UINT align = format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
-        DrawText(painter, box.adjusted(6, 0, -6, 0), m_items[i].text, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        DrawText(painter, box.adjusted(6, 0, -6, 0), m_items[i].text,
+                 GetItemAlignment(i) | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
 }

@@ -17,6 +17,8 @@ public:
     bool GetItemRect(int index, CRect* rect) const;
     int GetItemWidth(int index) const;
     int GetItemFormat(int index) const;
+    // DT_LEFT, DT_CENTER or DT_RIGHT, from the item's format.
+    UINT GetItemAlignment(int index) const;
     QString GetItemText(int index) const;
     // Takes over another header's items (a derived header replacing the list's own).
     void CopyItemsFrom(const CHeaderCtrl& other) { m_items = other.m_items; }

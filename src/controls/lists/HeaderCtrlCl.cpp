@@ -44,6 +44,17 @@ LRESULT CHeaderCtrlCl::OnLayout(HDLAYOUT& layout)
     return result;
 }
 
+UINT CHeaderCtrlCl::CodeAlignment(int column) const
+{
+    const QChar code = column >= 0 && column < m_Format.size() ? m_Format[column] : QChar();
+    return code == u'0' ? DT_LEFT : code == u'2' ? DT_RIGHT : DT_CENTER;
+}
+
+const QFont& CHeaderCtrlCl::LanguageFont()
+{
+    return g_nLanguage == 0 ? g_fontArial16B : g_fontArial16Bold;
+}
+
 // Rows top to bottom inclusive: the gradient runs one row past the item's rectangle.
 void CHeaderCtrlCl::FillGradient(QPainter& painter, int left, int right, int top, int bottom) const
 {
@@ -55,7 +66,7 @@ void CHeaderCtrlCl::FillGradient(QPainter& painter, int left, int right, int top
 void CHeaderCtrlCl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QFont& font = g_nLanguage == 0 ? g_fontArial16B : g_fontArial16Bold;
+    const QFont& font = LanguageFont();
     const int textHeight = QFontMetrics(font).height();
     CRect r;
     for (int i = 0; i < GetItemCount(); ++i) {
@@ -64,16 +75,12 @@ void CHeaderCtrlCl::paintEvent(QPaintEvent*)
 
         painter.setFont(font);
         painter.setPen(ToQColor(m_color));
-        UINT align = DT_CENTER;
+        const UINT align = CodeAlignment(i);
         CRect text = r;
-        const QChar code = i < m_Format.size() ? m_Format[i] : QChar();
-        if (code == u'0') {
-            align = DT_LEFT;
+        if (align == DT_LEFT)
             text.left += 3;
-        } else if (code == u'2') {
-            align = DT_RIGHT;
+        else if (align == DT_RIGHT)
             text.right -= 3;
-        }
         text.OffsetRect(0, (text.Height() - textHeight) / 2);
         DrawText(painter, platform::ui::ToQRect(text), m_HChar.value(i), align | DT_SINGLELINE);
     }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QFont;
+
 // The colours of the gradient's rows from the top: each channel drops by step per row and stops at 0.
 std::vector<COLORREF> HeaderGradientRows(int red, int green, int blue, int step, int rows);
 
@@ -16,6 +18,11 @@ public:
     explicit CHeaderCtrlCl(QWidget* parent = nullptr);
 
     LRESULT OnLayout(HDLAYOUT& layout) override;
+
+    // DT_LEFT for code '0', DT_RIGHT for '2', DT_CENTER for '1', any other code or none.
+    UINT CodeAlignment(int column) const;
+    // The headings' and the owner list's texts: g_fontArial16B in English, else g_fontArial16Bold.
+    static const QFont& LanguageFont();
 
     // Filled by the owner list.
     QStringList m_HChar;  // headings, one per column

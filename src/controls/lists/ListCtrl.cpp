@@ -302,10 +302,8 @@ void CListCtrl::DrawRowCells(QPainter& painter, int nItem, bool notifyCells)
         const QRect box = platform::ui::ToQRect(cell);
         painter.fillRect(box, ToQColor(draw.clrTextBk));
         painter.setPen(ToQColor(draw.clrText));
-        const int format = m_pHeader->GetItemFormat(i) & LVCFMT_JUSTIFYMASK;
-        const UINT align = format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
         DrawText(painter, box.adjusted(kLabelIndent, 0, -kLabelIndent, 0), GetItemText(nItem, i),
-                 align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+                 m_pHeader->GetItemAlignment(i) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 }
 

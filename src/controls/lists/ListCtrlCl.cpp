@@ -1,9 +1,7 @@
 #include "controls/lists/ListCtrlCl.h"
 
 #include "controls/common/DrawText.h"
-#include "platform/Language.h"
 #include "platform/ui/QtConvert.h"
-#include "platform/ui/SharedDrawing.h"
 #include "platform/ui/SysColors.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -26,11 +24,6 @@ std::optional<COLORREF> FirstMatch(const std::vector<CListCtrlCl::ColourEntry>& 
         if (e.column == column && (!matchRow || e.row == row))
             return e.colour;
     return std::nullopt;
-}
-
-UINT AlignmentOfCode(QChar code)
-{
-    return code == u'0' ? DT_LEFT : code == u'2' ? DT_RIGHT : DT_CENTER;
 }
 
 } // namespace
@@ -202,7 +195,7 @@ void CListCtrlCl::DrawItem(DRAWITEMSTRUCT& draw)
                 painter.fillRect(ToQRect(back), ToQColor(*c));
         }
 
-        const UINT align = AlignmentOfCode(i < m_Header.m_Format.size() ? m_Header.m_Format[i] : QChar());
+        const UINT align = m_Header.CodeAlignment(i);
         label.OffsetRect(0, (label.Height() - defaultCharHeight) / 2);
 
         COLORREF textColour = m_color;
@@ -211,7 +204,7 @@ void CListCtrlCl::DrawItem(DRAWITEMSTRUCT& draw)
         if (const auto c = CellTextColour(row, i))
             textColour = *c;
         painter.setPen(ToQColor(textColour));
-        painter.setFont(g_nLanguage == 0 ? g_fontArial16B : g_fontArial16Bold);
+        painter.setFont(CHeaderCtrlCl::LanguageFont());
         DrawText(painter, ToQRect(label), text, align | DT_SINGLELINE);
         painter.setFont(font());
     }
