@@ -119,8 +119,7 @@ LRESULT CFontStatic::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CFontStatic::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && (GetStyle() & SS_NOTIFY) && rect().contains(event->position().toPoint()))
-        NotifyCommand(STN_CLICKED);
+    NotifyStaticClick(*this, *event);
 }
 
 void CFontStatic::paintEvent(QPaintEvent*)

@@ -87,8 +87,7 @@ void CMuteStatic::ResetTexts(int value)
 
 void CMuteStatic::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && (GetStyle() & SS_NOTIFY) && rect().contains(event->position().toPoint()))
-        NotifyCommand(STN_CLICKED);
+    NotifyStaticClick(*this, *event);
 }
 
 void CMuteStatic::paintEvent(QPaintEvent*)

@@ -1,6 +1,9 @@
 #include "controls/statics/StaticStyle.h"
 
+#include "controls/common/ControlWnd.h"
 #include "controls/common/DrawText.h"
+
+#include <QMouseEvent>
 
 UINT StaticTextFormat(DWORD style)
 {
@@ -22,4 +25,11 @@ UINT StaticTextFormat(DWORD style)
     if (!(style & 0xC20C))
         format |= DT_WORDBREAK;
     return format;
+}
+
+void NotifyStaticClick(const CControlWnd& control, const QMouseEvent& release)
+{
+    if (release.button() == Qt::LeftButton && (control.GetStyle() & SS_NOTIFY) &&
+        control.rect().contains(release.position().toPoint()))
+        control.NotifyCommand(STN_CLICKED);
 }

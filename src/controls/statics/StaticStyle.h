@@ -17,3 +17,8 @@ constexpr WORD STN_CLICKED = 0;
 // The DT_ format of a static's style: alignment, a vertically centred single line for SS_CENTERIMAGE, no prefix,
 // the ellipses, and word breaks when none of those shape the text.
 UINT StaticTextFormat(DWORD style);
+
+class CControlWnd;
+class QMouseEvent;
+// A left button released over a static with SS_NOTIFY: its parent hears STN_CLICKED.
+void NotifyStaticClick(const CControlWnd& control, const QMouseEvent& release);
