@@ -275,8 +275,13 @@ void CListCtrl::keyPressEvent(QKeyEvent* event)
 
 void CListCtrl::wheelEvent(QWheelEvent* event)
 {
-    const int steps = event->angleDelta().y() / 120;
-    m_nTopRow = std::clamp(m_nTopRow - steps * 3, 0, std::max(0, GetItemCount() - VisibleRows()));
+    // Three rows a notch; a touchpad's fractions of a notch add up until they make a row.
+    constexpr int kNotch = 120;
+    constexpr int kRowsPerNotch = 3;
+    m_nWheelRest += event->angleDelta().y();
+    const int rows = m_nWheelRest * kRowsPerNotch / kNotch;
+    m_nWheelRest -= rows * kNotch / kRowsPerNotch;
+    m_nTopRow = std::clamp(m_nTopRow - rows, 0, std::max(0, GetItemCount() - VisibleRows()));
     update();
 }
 

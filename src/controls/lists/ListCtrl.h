@@ -85,4 +85,5 @@ private:
     int m_nRowHeight = 0;
     int m_nRowsTop = 0;
     int m_nTopRow = 0;
+    int m_nWheelRest = 0; // wheel turn not yet scrolled
 };

@@ -90,6 +90,26 @@ TEST_F(ColorListFixture, ColumnDividersCannotBeDragged)
     EXPECT_EQ(plain.GetHeaderCtrl()->GetItemWidth(0), 140);
 }
 
+TEST_F(ColorListFixture, TheWheelScrollsThreeRowsANotchAndAddsUpFractions)
+{
+    for (int i = 6; i < 40; ++i)
+        list.InsertItem(i, QStringLiteral("Row %1").arg(i));
+    const auto firstRowTop = [&] {
+        CRect r;
+        list.GetItemRect(0, &r);
+        return r.top;
+    };
+    const int top = firstRowTop();
+    const int row = list.GetRowHeight();
+    Wheel(list, -120);
+    EXPECT_EQ(firstRowTop(), top - 3 * row);
+    for (int i = 0; i < 8; ++i)
+        Wheel(list, -15); // a touchpad's smooth turn
+    EXPECT_EQ(firstRowTop(), top - 6 * row);
+    Wheel(list, 360);
+    EXPECT_EQ(firstRowTop(), top) << "not above the first row";
+}
+
 TEST_F(ColorListFixture, Screenshot)
 {
     list.SetItemColor(0, 1, RGB(0xC0, 0, 0), RGB(0xFF, 0xF0, 0xC0));
