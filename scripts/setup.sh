@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n libgl-dev
   libhidapi-dev libudev-dev libcjson-dev libopencc-dev
   fonts-liberation2 fonts-wqy-microhei fontconfig
   iputils-ping poppler-utils

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace platform::ui {
 
@@ -65,6 +67,31 @@ private:
     bool m_confirmOverwrite;
 };
 
+// Qt's own texts of the dialog (buttons, labels, titles) in the user's language while it is open, from Qt's
+// translations when they are installed; English otherwise.
+class QtTextsInUserLanguage {
+public:
+    QtTextsInUserLanguage()
+    {
+        if (g_nLanguage == 0)
+            return;
+        const QString name = g_nLanguage == 2 ? QStringLiteral("qtbase_zh_TW") : QStringLiteral("qtbase_zh_CN");
+        if (m_translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            m_installed = QCoreApplication::installTranslator(&m_translator);
+    }
+    ~QtTextsInUserLanguage()
+    {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+    }
+    QtTextsInUserLanguage(const QtTextsInUserLanguage&) = delete;
+    QtTextsInUserLanguage& operator=(const QtTextsInUserLanguage&) = delete;
+
+private:
+    QTranslator m_translator;
+    bool m_installed = false;
+};
+
 } // namespace
 
 QStringList NameFiltersFromFilterString(const QString& filter)
@@ -93,6 +120,7 @@ QtFileDialogService::~QtFileDialogService()
 
 std::optional<QString> QtFileDialogService::Show(const FileDialogRequest& request)
 {
+    const QtTextsInUserLanguage texts;
     FileDialog dialog(QApplication::activeWindow(), request.confirmOverwrite);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -2,12 +2,15 @@
 #include "platform/ui/QtFileDialogService.h"
 #include "support/LanguageScope.h"
 #include "support/RecordingMessageBox.h"
+#include "support/WindowPicture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -178,6 +181,31 @@ TEST_F(FileDialogServiceTest, AnOpenDialogTakesOnlyAnExistingFile)
               QStringLiteral("missing.qejs\nFile not found.\nPlease verify the correct file name was given."));
     EXPECT_EQ(Run(request, {Type(QStringLiteral("present"))}), existing);
     EXPECT_EQ(boxes.Requests().size(), 1u);
+}
+
+TEST_F(FileDialogServiceTest, TheDialogSpeaksTheUsersLanguage)
+{
+    Touch(QStringLiteral("evening.qejs"));
+    QStringList captions;
+    for (int language : {0, 1}) {
+        testing_support::LanguageScope scope(language);
+        FileDialogRequest request = Save();
+        request.fileName = QStringLiteral("morning");
+        Run(request, {[&](QFileDialog& dialog) {
+            dialog.resize(640, 400);
+            QCoreApplication::processEvents();
+            const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            captions << buttons->buttons().first()->text();
+            const QImage shot = testing_support::WindowPicture(dialog);
+            QDir().mkpath(VRQA_ARTIFACT_DIR);
+            EXPECT_TRUE(shot.save(QStringLiteral(VRQA_ARTIFACT_DIR "/file-dialog-save-%1.png").arg(language ? "zh" : "en")));
+            dialog.reject();
+        }});
+    }
+    ASSERT_EQ(captions.size(), 2);
+    EXPECT_NE(captions[0], captions[1]) << captions[0].toStdString();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As")) << "nothing is left installed";
 }
 
 TEST(FileDialogService, TheServiceIsInstalledForItsLifetime)
