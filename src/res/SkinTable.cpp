@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <vector>
@@ -21,42 +22,42 @@ namespace {
 // One line per image: {id, width, height, kind, state, caption}.
 const std::vector<SkinEntry> kSkins = {
     // Channel curve toggles CH1-CH12: resting, under the pointer, pressed (also the checked face).
-    {969, 32, 18, SkinKind::Button, SkinState::Normal, "CH1"},
-    {970, 32, 18, SkinKind::Button, SkinState::Hover, "CH1"},
-    {971, 32, 18, SkinKind::Button, SkinState::Checked, "CH1"},
-    {972, 32, 18, SkinKind::Button, SkinState::Normal, "CH2"},
-    {973, 32, 18, SkinKind::Button, SkinState::Hover, "CH2"},
-    {974, 32, 18, SkinKind::Button, SkinState::Checked, "CH2"},
-    {975, 32, 18, SkinKind::Button, SkinState::Normal, "CH3"},
-    {976, 32, 18, SkinKind::Button, SkinState::Hover, "CH3"},
-    {977, 32, 18, SkinKind::Button, SkinState::Checked, "CH3"},
-    {978, 32, 18, SkinKind::Button, SkinState::Normal, "CH4"},
-    {979, 32, 18, SkinKind::Button, SkinState::Hover, "CH4"},
-    {980, 32, 18, SkinKind::Button, SkinState::Checked, "CH4"},
-    {981, 32, 18, SkinKind::Button, SkinState::Normal, "CH5"},
-    {982, 32, 18, SkinKind::Button, SkinState::Hover, "CH5"},
-    {983, 32, 18, SkinKind::Button, SkinState::Checked, "CH5"},
-    {984, 32, 18, SkinKind::Button, SkinState::Normal, "CH6"},
-    {985, 32, 18, SkinKind::Button, SkinState::Hover, "CH6"},
-    {987, 32, 18, SkinKind::Button, SkinState::Checked, "CH6"},
-    {988, 32, 18, SkinKind::Button, SkinState::Normal, "CH7"},
-    {989, 32, 18, SkinKind::Button, SkinState::Hover, "CH7"},
-    {986, 32, 18, SkinKind::Button, SkinState::Checked, "CH7"},
-    {990, 32, 18, SkinKind::Button, SkinState::Normal, "CH8"},
-    {991, 32, 18, SkinKind::Button, SkinState::Hover, "CH8"},
-    {992, 32, 18, SkinKind::Button, SkinState::Checked, "CH8"},
-    {1193, 32, 18, SkinKind::Button, SkinState::Normal, "CH9"},
-    {1194, 32, 18, SkinKind::Button, SkinState::Hover, "CH9"},
-    {1195, 32, 18, SkinKind::Button, SkinState::Checked, "CH9"},
-    {1196, 32, 18, SkinKind::Button, SkinState::Normal, "CH10"},
-    {1197, 32, 18, SkinKind::Button, SkinState::Hover, "CH10"},
-    {1198, 32, 18, SkinKind::Button, SkinState::Checked, "CH10"},
-    {1199, 32, 18, SkinKind::Button, SkinState::Normal, "CH11"},
-    {1200, 32, 18, SkinKind::Button, SkinState::Hover, "CH11"},
-    {1201, 32, 18, SkinKind::Button, SkinState::Checked, "CH11"},
-    {1202, 32, 18, SkinKind::Button, SkinState::Normal, "CH12"},
-    {1203, 32, 18, SkinKind::Button, SkinState::Hover, "CH12"},
-    {1204, 32, 18, SkinKind::Button, SkinState::Checked, "CH12"},
+    {969, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH1"},
+    {970, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH1"},
+    {971, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH1"},
+    {972, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH2"},
+    {973, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH2"},
+    {974, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH2"},
+    {975, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH3"},
+    {976, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH3"},
+    {977, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH3"},
+    {978, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH4"},
+    {979, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH4"},
+    {980, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH4"},
+    {981, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH5"},
+    {982, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH5"},
+    {983, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH5"},
+    {984, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH6"},
+    {985, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH6"},
+    {987, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH6"},
+    {988, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH7"},
+    {989, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH7"},
+    {986, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH7"},
+    {990, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH8"},
+    {991, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH8"},
+    {992, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH8"},
+    {1193, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH9"},
+    {1194, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH9"},
+    {1195, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH9"},
+    {1196, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH10"},
+    {1197, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH10"},
+    {1198, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH10"},
+    {1199, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH11"},
+    {1200, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH11"},
+    {1201, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH11"},
+    {1202, 32, 18, SkinKind::LegendToggle, SkinState::Normal, "CH12"},
+    {1203, 32, 18, SkinKind::LegendToggle, SkinState::Hover, "CH12"},
+    {1204, 32, 18, SkinKind::LegendToggle, SkinState::Checked, "CH12"},
     // Drop-down choice buttons: the input and mixer source selectors, the master strip's unit list.
     {1273, 96, 21, SkinKind::DropButton, SkinState::Normal, ""},
     {1274, 96, 21, SkinKind::DropButton, SkinState::Hover, ""},
@@ -143,6 +144,9 @@ QColor SkinColors::MuteOnText() { return QColor(0xFF, 0xFF, 0xFF); }
 QColor SkinColors::MuteOffText() { return QColor(0xFF, 0x00, 0x00); }
 QColor SkinColors::ListHeaderTop() { return QColor(180, 179, 179); }
 QColor SkinColors::ListHeaderText() { return QColor(0, 0, 0); }
+
+QColor SkinColors::LegendFace() { return QColor(0x3A, 0x3E, 0x48); }
+QColor SkinColors::LegendText() { return QColor(0xD2, 0xD4, 0xDC); }
 
 QFont SkinCaptionFont()
 {
@@ -294,6 +298,40 @@ FittedLabel FitLabel(const QString& text, QFont font, const QSize& box, int twoL
     return {text, font};
 }
 
+// The dark text or the light one, whichever stands out more on fill.
+QColor ReadableOn(const QColor& fill)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double onFill = luminance(fill) + 0.05;
+    const double darkContrast = onFill / (luminance(SkinColors::Text()) + 0.05);
+    const double lightContrast = (luminance(SkinColors::TextOnAccent()) + 0.05) / onFill;
+    return darkContrast > lightContrast ? SkinColors::Text() : SkinColors::TextOnAccent();
+}
+
+// A legend toggle in its curve's colour: resting dark with a faint frame of the colour, framed in it under the
+// pointer, filled with it when checked.
+FaceLook LegendLookOf(SkinState state, const QColor& curve)
+{
+    QColor faint = curve;
+    faint.setAlpha(120);
+    switch (state) {
+    case SkinState::Normal: return {SkinColors::LegendFace(), faint, SkinColors::LegendText(), 1};
+    case SkinState::Hover: return {SkinColors::LegendFace().lighter(130), curve, SkinColors::LegendText(), 2};
+    case SkinState::Down: return {curve.darker(170), curve, SkinColors::LegendText(), 2};
+    case SkinState::Checked: return {curve, curve.darker(140), ReadableOn(curve), 1};
+    case SkinState::CheckedHover: return {curve.lighter(115), curve.darker(140), ReadableOn(curve.lighter(115)), 2};
+    case SkinState::CheckedDown: return {curve.darker(125), curve.darker(150), ReadableOn(curve.darker(125)), 2};
+    case SkinState::Disabled:
+        return {SkinColors::LegendFace(), SkinColors::TextDisabled(), SkinColors::TextDisabled(), 1};
+    case SkinState::DisabledChecked:
+        return {curve.darker(200), SkinColors::TextDisabled(), SkinColors::TextDisabled(), 1};
+    }
+    return {SkinColors::LegendFace(), faint, SkinColors::LegendText(), 1};
+}
+
 // The main view's background: its title band with the model name at the left and our mark, the top-row labels
 // right-aligned before their controls.
 void DrawBackdrop(QPainter& p, const QRect& rect, const QString& caption)
@@ -377,9 +415,10 @@ QColor SkinTextColor(SkinKind kind, SkinState state)
 }
 
 void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state, const QString& caption,
-                  const QFont& font)
+                  const QFont& font, const QColor& accent)
 {
-    const FaceLook look = LookOf(state);
+    const bool legend = kind == SkinKind::LegendToggle && accent.isValid();
+    const FaceLook look = legend ? LegendLookOf(state, accent) : LookOf(state);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     switch (kind) {
@@ -388,6 +427,7 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         DrawCaption(p, rect, caption, look.text, font);
         break;
     case SkinKind::Button:
+    case SkinKind::LegendToggle:
     case SkinKind::Tab: {
         const qreal half = look.borderWidth / 2.0;
         QRectF r = QRectF(rect).adjusted(half, half, -half, -half);
@@ -476,12 +516,15 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
     p.restore();
 }
 
-QImage RenderSkin(const SkinEntry& entry)
+QImage RenderSkin(const SkinEntry& entry, const QColor& accent)
 {
     QImage image(std::max(entry.width, 1), std::max(entry.height, 1), QImage::Format_ARGB32_Premultiplied);
-    image.fill(SkinColors::Face());
+    // A legend's corners show the dark field it stands on.
+    const bool legend = entry.kind == SkinKind::LegendToggle && accent.isValid();
+    image.fill(legend ? GraphColors::Backdrop() : SkinColors::Face());
     QPainter p(&image);
-    DrawSkinFace(p, image.rect(), entry.kind, entry.state, QString::fromUtf8(entry.caption), SkinCaptionFont());
+    DrawSkinFace(p, image.rect(), entry.kind, entry.state, QString::fromUtf8(entry.caption), SkinCaptionFont(),
+                 accent);
     return image;
 }
 

@@ -33,6 +33,9 @@ enum class SkinKind {
     SpinBarRight, // the same bar with its right (step up) arrow lit
     Backdrop,   // the main view's window background: title bar with the model name and mark, top-row labels
     DarkField,  // the curve graphs' dark surround; a caption is a faint plate with the text on it
+    // A curve legend's toggle. Given its curve's colour by its control, a dark face framed in that colour and
+    // filled with it when checked, so the toggles read as the legend of the curves; given none, a Button face.
+    LegendToggle,
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };
@@ -91,19 +94,24 @@ struct SkinColors {
     static QColor MuteOffText();
     static QColor ListHeaderTop(); // the first row of a list header's gradient
     static QColor ListHeaderText();
+
+    // Curve legend toggles.
+    static QColor LegendFace(); // resting, beside the dark graphs
+    static QColor LegendText(); // its caption
 };
 
 // The text colour drawn on a face of that kind and state (for widgets that draw their own text over a face).
 QColor SkinTextColor(SkinKind kind, SkinState state);
 
-// The one drawing routine: a face of the given kind and state with its caption, filling rect.
+// The one drawing routine: a face of the given kind and state with its caption, filling rect. accent is the colour
+// a LegendToggle takes from its control; other kinds ignore it.
 void DrawSkinFace(QPainter& painter, const QRect& rect, SkinKind kind, SkinState state, const QString& caption,
-                  const QFont& font);
+                  const QFont& font, const QColor& accent = {});
 // The font captions are drawn with: "Arial" 9 point at 96 dpi.
 QFont SkinCaptionFont();
 
-// The image of a table row.
-QImage RenderSkin(const SkinEntry& entry);
+// The image of a table row, in the accent its control gives (see DrawSkinFace).
+QImage RenderSkin(const SkinEntry& entry, const QColor& accent = {});
 // A visible stand-in for an id that has no row: hatched, with the id written on it, of the requested size.
 QImage RenderPlaceholder(UINT id, QSize size);
 

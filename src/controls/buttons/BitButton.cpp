@@ -60,6 +60,12 @@ void CBitButton::SetBitmaps(UINT normal, UINT hover, UINT down, UINT checkedNorm
     Redraw();
 }
 
+void CBitButton::SetFaceAccent(const QColor& accent)
+{
+    m_clrFaceAccent = accent;
+    Redraw();
+}
+
 void CBitButton::SetCheckedBitmap(UINT id)
 {
     m_faces[At(BitFace::CheckedNormal)] = m_faces[At(BitFace::CheckedHover)] = m_faces[At(BitFace::CheckedDown)] = id;
@@ -284,10 +290,13 @@ void CBitButton::paintEvent(QPaintEvent*)
 void CBitButton::DrawButton(QPainter& painter)
 {
     const BitButtonLook look = CurrentLook();
-    if (const UINT id = m_faces[At(look.face)])
-        painter.drawPixmap(rect(), platform::ui::LoadSkin(id, size()));
-    else
+    if (const UINT id = m_faces[At(look.face)]) {
+        const QPixmap face = m_clrFaceAccent.isValid() ? platform::ui::LoadSkinInAccent(id, m_clrFaceAccent, size())
+                                                       : platform::ui::LoadSkin(id, size());
+        painter.drawPixmap(rect(), face);
+    } else {
         painter.fillRect(rect(), res::SkinColors::Face());
+    }
     DrawCaption(painter, look.caption);
 }
 

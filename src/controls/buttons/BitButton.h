@@ -7,6 +7,7 @@
 #include "controls/buttons/BitButtonLook.h"
 #include "controls/common/ButtonWnd.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include <array>
@@ -30,6 +31,8 @@ public:
     void SetDisabledBitmaps(UINT disabled, UINT checkedDisabled);
     void SetHighlightBitmaps(UINT unchecked, UINT checked);
     UINT FaceId(BitFace face) const { return m_faces[size_t(face)]; }
+    // The colour faces that take one from their control are drawn in (a legend toggle in its curve's colour).
+    void SetFaceAccent(const QColor& accent);
 
     void SetTextColors(COLORREF normal, COLORREF hover, COLORREF down, COLORREF checkedNormal, COLORREF checkedHover,
                        COLORREF checkedDown);
@@ -81,6 +84,7 @@ private:
     // look
     int m_nDrawMode = 0;
     std::array<UINT, 10> m_faces{};
+    QColor m_clrFaceAccent;
     std::array<COLORREF, 7> m_textColors{};
     std::array<const QFont*, 7> m_fonts{};
     UINT m_nDisabledFormat;

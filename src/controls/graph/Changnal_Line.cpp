@@ -1,6 +1,7 @@
 #include "controls/graph/Changnal_Line.h"
 
 #include "controls/graph/CurvePanelOwner.h"
+#include "model/records/CurveColours.h"
 #include "model/records/ViewState.h"
 #include "platform/ui/SkinService.h"
 #include "res/DialogTemplates.h"
@@ -53,6 +54,8 @@ bool CChangnal_Line::OnInitDialog()
         const ToggleRow& row = kToggles[k];
         m_btnLine[k].SubclassDlgItem(row.id, this);
         m_btnLine[k].SetBitmaps(row.normal, row.hover, row.pressed, row.pressed, row.pressed, row.pressed);
+        // Each toggle in its output's curve colour, so the panel is the legend of the curves.
+        m_btnLine[k].SetFaceAccent(g_clrOut[k]);
     }
     return true;
 }

@@ -46,4 +46,16 @@ QPixmap LoadSkinInState(UINT id, res::SkinState state)
     return it->second;
 }
 
+QPixmap LoadSkinInAccent(UINT id, const QColor& accent, QSize expectedSize)
+{
+    const res::SkinEntry* e = res::FindSkin(id);
+    if (!e)
+        return QPixmap::fromImage(res::RenderPlaceholder(id, expectedSize));
+    static std::map<std::pair<UINT, QRgb>, QPixmap> cache;
+    auto [it, added] = cache.try_emplace({id, accent.rgba()});
+    if (added)
+        it->second = QPixmap::fromImage(res::RenderSkin(*e, accent));
+    return it->second;
+}
+
 } // namespace platform::ui

@@ -3,6 +3,7 @@
 #include "platform/WinTypes.h"
 #include "res/SkinTable.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QSize>
 
@@ -14,6 +15,9 @@ bool HasSkin(UINT id);
 QPixmap LoadSkin(UINT id, QSize expectedSize = {});
 // The face of id's row drawn in another state (a thumb under the pointer, say); a placeholder without a row.
 QPixmap LoadSkinInState(UINT id, res::SkinState state);
+// The face of id's row in the accent its control gives (a legend toggle in its curve's colour); a placeholder
+// of expectedSize without a row.
+QPixmap LoadSkinInAccent(UINT id, const QColor& accent, QSize expectedSize = {});
 // The table size of id, or an invalid size.
 QSize SkinSize(UINT id);
 

@@ -4,6 +4,7 @@
 
 #include "controls/graph/Changnal_Line.h"
 #include "controls/graph/CurvePanelOwner.h"
+#include "model/records/CurveColours.h"
 #include "res/SkinTable.h"
 
 using namespace controls_test;
@@ -71,7 +72,19 @@ TEST_F(TogglePanelTest, AllTwelveTogglesLieInsideThePanelAndShowTheirFaces)
         EXPECT_TRUE(inside.contains(at)) << k;
         // Reachable: the pointer over the toggle's middle finds it, and the panel shows its resting face there.
         EXPECT_EQ(panel.childAt(at.center()), &panel.Toggle(k)) << k;
-        EXPECT_GT(ShareOf(shown, at.adjusted(3, 3, -3, -3), res::SkinColors::Face()), 0.5) << k;
+        EXPECT_GT(ShareOf(shown, at.adjusted(3, 3, -3, -3), res::SkinColors::LegendFace()), 0.5) << k;
+    }
+}
+
+TEST_F(TogglePanelTest, CheckedTogglesAreFilledWithTheirOutputsCurveColour)
+{
+    for (int k = 0; k < CChangnal_Line::kToggleCount; ++k) {
+        SCOPED_TRACE(k);
+        CBitButton& toggle = panel.Toggle(k);
+        const QRect inner = toggle.rect().adjusted(3, 3, -3, -3);
+        EXPECT_LT(ShareOf(Picture(toggle), inner, g_clrOut[k]), 0.05) << "resting: dark";
+        toggle.SetCheck(TRUE);
+        EXPECT_GT(ShareOf(Picture(toggle), inner, g_clrOut[k]), 0.5) << "checked: the colour of its curve";
     }
 }
 
