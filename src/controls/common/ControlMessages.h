@@ -1,5 +1,6 @@
 #pragma once
 // The skinned controls' notices to their parents, and the platform's mouse codes and key-state flags they carry.
+#include "platform/RestartResultMessage.h"
 #include "platform/WinTypes.h"
 
 #include <Qt>
@@ -7,7 +8,6 @@
 constexpr UINT WM_SKINBUTTON_UNCHECK = 1040;  // a radio skin button tells its group siblings to uncheck
 constexpr UINT WM_BITBUTTON_MOUSE = 1244;     // click report of bitmap button 2830: wParam a mouse code below
 constexpr UINT WM_BITBUTTON_RCLICK = 1245;    // right press on a preset-slot button: wParam 516, lParam its id
-constexpr UINT WM_DEV_RESTART_RESULT = 1324;  // repeat tick of a skin button: wParam id, lParam repeat value
 constexpr UINT WM_SHOW_PAGE2 = 1325;          // repeat tick of an XP button: wParam id, lParam tick count from 1
 constexpr UINT WM_CTRL_HOVER = 1626;          // sent on pointer moves: wParam key-state flags, lParam control id
 constexpr UINT WM_DROPLIST_SELECT = 1826;     // a drop-list choice: to the button sent (index), to its parent posted (id, index)

@@ -1,5 +1,6 @@
 #pragma once
 // Notifications the reply parser gives the owner window (the main view). Their numbers are fixed.
+#include "platform/RestartResultMessage.h"
 #include "platform/WinTypes.h"
 
 constexpr UINT WM_DEV_PRESET_RECEIVED = 1134;      // wParam: preset slot
@@ -10,4 +11,4 @@ constexpr UINT WM_DEV_COMMAND_DONE = 1174;         // lParam: 1 end of a send se
 constexpr UINT WM_DEV_FIRMWARE_DONE = 1175;        // lParam: 57
 constexpr UINT WM_DEV_EMPTY_REPLY = 1184;
 constexpr UINT WM_DEV_VERSION_RECEIVED = 1185;
-constexpr UINT WM_DEV_RESTART_RESULT = 1324;       // lParam: 1 acknowledged, 0 answered by an update-step reply
+// WM_DEV_RESTART_RESULT (1324), lParam: 1 acknowledged, 0 answered by an update-step reply
