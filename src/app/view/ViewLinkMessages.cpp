@@ -42,7 +42,11 @@ bool CHMT512View::OnLinkMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_DEV_RESTART_RESULT: OnDevRestartResult(lParam); break;
     case WM_USB_RECONNECT: OnUsbReconnect(); break;
     case WM_NET_RECONNECT: OnNetReconnect(); break;
-    case WM_DEV_VERSION_RECEIVED: m_sync.CheckDeviceIdentity(); break;
+    case WM_DEV_VERSION_RECEIVED:
+        // Posted before a close, it must not queue the full read or put the records online with no link.
+        if (m_link.IsConnected())
+            m_sync.CheckDeviceIdentity();
+        break;
     case WM_DEV_PRESET_RECEIVED: OnPresetReceived(wParam); break;
     case WM_DEV_ALL_PRESETS_RECEIVED: OnAllPresetsReceived(); break;
     case WM_DEV_OUTPUT_MAP_RECEIVED: OnOutputMapReceived(wParam); break;

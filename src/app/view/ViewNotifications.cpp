@@ -138,7 +138,9 @@ void CHMT512View::OnOutputMapReceived(WPARAM which)
     }
     g_nInputChannel = g_SystemBlock[kInputSourceByte];
     SelectInputSource(g_SystemBlock[kInputSourceByte], FALSE);
-    m_link.m_Command.AddCommand(MakeSystemFrame(frame::kSysName, 0));
+    // A notice handled after a close queues nothing: the closed link's queue stays empty.
+    if (m_link.IsConnected())
+        m_link.m_Command.AddCommand(MakeSystemFrame(frame::kSysName, 0));
 }
 
 void CHMT512View::ApplySpeakerTypesToRecords()
