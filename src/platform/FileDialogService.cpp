@@ -1,6 +1,7 @@
 #include "platform/FileDialogService.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <atomic>
 
@@ -8,6 +9,13 @@ namespace platform {
 
 namespace {
 std::atomic<FileDialogService*> g_service{nullptr};
+}
+
+QString WithExactExtension(const QString& path, const QString& extension)
+{
+    if (extension.isEmpty() || QFileInfo(path).suffix() == extension)
+        return path;
+    return path + QLatin1Char('.') + extension;
 }
 
 FileDialogService* SetFileDialogService(FileDialogService* service)

@@ -61,6 +61,7 @@ std::optional<CPresetFiles::Choice> CPresetFiles::ChooseFile(int kind, bool open
     platform::FileDialogRequest request;
     request.open = open;
     request.confirmOverwrite = !open;
+    request.exactExtension = !open; // so the dialog asks about the file that will be written
     request.defaultExtension = extension;
     request.filter = filter;
     request.folder = m_view.PcFileFolder(kind);
@@ -68,8 +69,8 @@ std::optional<CPresetFiles::Choice> CPresetFiles::ChooseFile(int kind, bool open
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
     Choice choice{*chosen, QFileInfo(*chosen).absolutePath()};
-    if (!open && QFileInfo(choice.path).suffix() != extension)
-        choice.path += QLatin1Char('.') + extension;
+    if (!open)
+        choice.path = platform::WithExactExtension(choice.path, extension);
     return choice;
 }
 

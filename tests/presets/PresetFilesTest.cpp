@@ -151,6 +151,7 @@ TEST_F(PresetFileCommands, DialogsOpenInTheFolderOfTheirKindAndLoadsRememberTheC
         EXPECT_EQ(request.folder, folder);
         EXPECT_EQ(request.open, c.open);
         EXPECT_EQ(request.confirmOverwrite, !c.open);
+        EXPECT_EQ(request.exactExtension, !c.open);
         EXPECT_EQ(request.defaultExtension, c.extension);
         EXPECT_EQ(request.filter, c.filter);
         using Remembered = std::vector<std::pair<int, QString>>;

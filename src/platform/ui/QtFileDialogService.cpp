@@ -19,7 +19,8 @@ namespace {
 // before a save replaces a file, and when an open dialog is given a name that does not exist.
 class FileDialog final : public QFileDialog {
 public:
-    FileDialog(QWidget* parent, bool confirmOverwrite) : QFileDialog(parent), m_confirmOverwrite(confirmOverwrite)
+    FileDialog(QWidget* parent, bool confirmOverwrite, bool exactExtension)
+        : QFileDialog(parent), m_confirmOverwrite(confirmOverwrite), m_exactExtension(exactExtension)
     {
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::DontConfirmOverwrite);
@@ -27,10 +28,9 @@ public:
 
     void accept() override
     {
-        const QStringList files = selectedFiles(); // the default extension is already on the typed name
-        if (files.isEmpty())
+        if (selectedFiles().isEmpty())
             return QFileDialog::accept();
-        const QFileInfo chosen(files.first());
+        const QFileInfo chosen(ChosenPath()); // the file that will be written, not merely the typed name
         if (acceptMode() == AcceptSave) {
             if (m_confirmOverwrite && chosen.isFile() && !Ask(ReplaceText(chosen.fileName()), MB_YESNO))
                 return;
@@ -39,6 +39,14 @@ public:
             return;
         }
         QFileDialog::accept();
+    }
+
+    // The first selected file (with the default extension already on a typed name that had none), for a save
+    // with an exact extension as the caller will write it.
+    QString ChosenPath() const
+    {
+        const QString first = selectedFiles().value(0);
+        return acceptMode() == AcceptSave && m_exactExtension ? WithExactExtension(first, defaultSuffix()) : first;
     }
 
 private:
@@ -65,6 +73,7 @@ private:
     }
 
     bool m_confirmOverwrite;
+    bool m_exactExtension;
 };
 
 // Qt's own texts of the dialog (buttons, labels, titles) in the user's language while it is open, from Qt's
@@ -121,7 +130,7 @@ QtFileDialogService::~QtFileDialogService()
 std::optional<QString> QtFileDialogService::Show(const FileDialogRequest& request)
 {
     const QtTextsInUserLanguage texts;
-    FileDialog dialog(QApplication::activeWindow(), request.confirmOverwrite);
+    FileDialog dialog(QApplication::activeWindow(), request.confirmOverwrite, request.exactExtension);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(NameFiltersFromFilterString(request.filter));
@@ -132,7 +141,7 @@ std::optional<QString> QtFileDialogService::Show(const FileDialogRequest& reques
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    return dialog.ChosenPath();
 }
 
 } // namespace platform::ui

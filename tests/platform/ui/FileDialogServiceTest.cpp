@@ -167,6 +167,24 @@ TEST_F(FileDialogServiceTest, ReplacingAFileIsConfirmedInTheUsersLanguageWhenAsk
     EXPECT_EQ(boxes.Requests().size(), 2u);
 }
 
+TEST_F(FileDialogServiceTest, WithAnExactExtensionTheReplaceQuestionIsAboutTheFileThatWillBeWritten)
+{
+    FileDialogRequest request = Save();
+    request.exactExtension = true;
+    Touch(QStringLiteral("x.txt")); // not touched by saving "x.txt": that writes x.txt.qejs
+    EXPECT_EQ(Run(request, {Type(QStringLiteral("x.txt"))}), dir.filePath(QStringLiteral("x.txt.qejs")));
+    EXPECT_TRUE(boxes.Requests().empty());
+
+    const QString existing = Touch(QStringLiteral("x.QEJS.qejs"));
+    boxes.answer = platform::IDNO;
+    EXPECT_EQ(Run(request, {Type(QStringLiteral("x.QEJS"))}), std::nullopt);
+    EXPECT_EQ(leftOpen, 1) << "a No keeps the dialog open";
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].text, QStringLiteral("x.QEJS.qejs already exists.\nDo you want to replace it?"));
+    boxes.answer = platform::IDYES;
+    EXPECT_EQ(Run(request, {Type(QStringLiteral("x.QEJS"))}), existing);
+}
+
 TEST_F(FileDialogServiceTest, AnOpenDialogTakesOnlyAnExistingFile)
 {
     const QString existing = Touch(QStringLiteral("present.qejs"));
