@@ -49,7 +49,7 @@ void CHMT512View::ShowConnectionState(BOOL connected)
 {
     const int language = (g_nLanguage == 1 || g_nLanguage == 2) ? int(g_nLanguage) : 0;
     const SkinSet& s = (connected ? view_skins::kConnectOnline : view_skins::kConnectOffline).For(language);
-    m_btnConnect.SetBitmaps(s[0], s[1], s[2], s[3], s[4], s[5]);
+    SetSkins(m_btnConnect, s);
     QString caption;
     if (language == 0)
         caption = connected ? g_strConnectedEn : g_strNotConnectedEn;

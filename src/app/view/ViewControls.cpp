@@ -52,11 +52,6 @@ constexpr int kShownStrips = 10;
 const QRect kGainStripRect(868, 33, 310, 31);
 const char* const kDelayUnits[] = {"毫秒", "厘米", "英寸"};
 
-void SetSkins(CBitButton& button, const SkinSet& s)
-{
-    button.SetBitmaps(s[0], s[1], s[2], s[3], s[4], s[5]);
-}
-
 } // namespace
 
 void CHMT512View::BindControls()

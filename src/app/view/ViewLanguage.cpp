@@ -48,16 +48,6 @@ constexpr int kSourceCodes[] = {2, 5, 3, 1};
 
 const QString kCustomZh = QStringLiteral("自定义");
 
-void SetSkins(CBitButton& button, const SkinSet& s)
-{
-    button.SetBitmaps(s[0], s[1], s[2], s[3], s[4], s[5]);
-}
-
-void SetSkins(CXPButton& button, const SkinSet& s)
-{
-    button.SetBitmaps(s[0], s[1], s[2], s[3], s[4], s[5]);
-}
-
 } // namespace
 
 void CHMT512View::ToggleLanguage(BOOL bToggle)

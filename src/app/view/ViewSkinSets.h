@@ -18,6 +18,13 @@ struct LanguageSkins {
     const SkinSet& ChineseOrEnglish(int language) const { return language != 0 ? zh : en; }
 };
 
+// Gives a six-face button (CBitButton, CXPButton) its faces.
+template <typename Button>
+void SetSkins(Button& button, const SkinSet& s)
+{
+    button.SetBitmaps(s[0], s[1], s[2], s[3], s[4], s[5]);
+}
+
 namespace view_skins {
 extern const LanguageSkins kPlayType, kPageOutput, kPageInput, kPageVolume, kLock, kMemoryCall, kMemorySave,
     kMixerEq, kResetMap, kBridge, kLink, kPresetMenu, kSettingsMenu, kConnectOnline, kConnectOffline;
