@@ -106,9 +106,9 @@ void CHMT512View::ApplyLanguage()
     const bool online = g_bRecordChanges != 0;
     SetSkins(m_btnConnect, (online ? kConnectOnline : kConnectOffline).For(language));
     if (chinese)
-        m_stcLinkStatus.SetText(online ? QStringLiteral("已连接设备") : QStringLiteral("未连接设备"));
+        m_stcLinkStatus.SetText(online ? g_strConnectedZh : g_strNotConnectedZh);
     else
-        m_stcLinkStatus.SetText(online ? QStringLiteral("Connected device") : QStringLiteral("Not connected devices"));
+        m_stcLinkStatus.SetText(online ? g_strConnectedEn : g_strNotConnectedEn);
 
     ApplyMenuTexts(language, locale);
 
