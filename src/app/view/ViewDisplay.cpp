@@ -3,6 +3,7 @@
 #include "app/view/HMT512View.h"
 
 #include "app/view/PresetNameRules.h"
+#include "app/view/ViewSystemBytes.h"
 #include "model/document/SessionState.h"
 #include "model/image/QueueLock.h"
 #include "model/records/PumpRequests.h"
@@ -17,16 +18,10 @@ namespace {
 
 constexpr int kMaxMasterLevel = 66;
 constexpr int kDefaultMasterLevel = 60;
-constexpr int kMasterLevelLow = kSysItem5 + 0, kMasterLevelHigh = kSysItem5 + 1;
-constexpr int kUnmuteByte = kSysItem5 + 6;
-constexpr int kPlayTypeByte = kSysItem8 + 0;
-
-int MasterLevel()
-{
-    return g_SystemBlock[kMasterLevelLow] | (g_SystemBlock[kMasterLevelHigh] << 8);
-}
 
 } // namespace
+
+using namespace view_bytes;
 
 void CHMT512View::SelectPage(int nPage, BOOL bSwitch)
 {

@@ -4,6 +4,7 @@
 #include "app/view/HMT512View.h"
 
 #include "app/view/ViewIds.h"
+#include "app/view/ViewSystemBytes.h"
 #include "controls/common/ControlMessages.h"
 #include "device/protocol/FrameFormat.h"
 #include "model/document/SessionState.h"
@@ -15,13 +16,11 @@
 
 #include <mutex>
 
+using namespace view_bytes;
+
 namespace {
 
-constexpr int kInputSourceByte = kSysItem2 + 0, kMixerSourceByte = kSysItem2 + 1;
-constexpr int kPlayTypeByte = kSysItem8 + 0, kBridgeByte = kSysItem8 + 2;
-
-// Items 0-3 of each selector and the source code each stands for.
-constexpr int kInputCodes[] = {2, 5, 3, 1};
+// Items 0-3 of the mixer-source selector and the source code each stands for.
 constexpr int kMixerCodes[] = {2, 3, 1, 255};
 constexpr const char* kMixerNamesZh[] = {"蓝牙", "低电平", "高电平", "关闭"};
 constexpr const char* kMixerNamesEn[] = {"Bluetooth", "AUX", "Hi.Level", "OFF"};

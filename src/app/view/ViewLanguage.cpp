@@ -2,6 +2,7 @@
 #include "app/view/HMT512View.h"
 
 #include "app/view/ViewSkinSets.h"
+#include "app/view/ViewSystemBytes.h"
 #include "model/records/LinkGroups.h"
 #include "model/records/RecordFlags.h"
 #include "model/text/ProgramTexts.h"
@@ -41,10 +42,9 @@ constexpr MenuTextRow kMenuTexts[] = {
 };
 constexpr UINT kLanguageCommand = 729;
 
-// Items 0-3 of the input-source selector and the source code each stands for.
+// Items 0-3 of the input-source selector.
 constexpr const char* kSourceNamesZh[] = {"蓝牙", "播放器", "低电平", "高电平"};
 constexpr const char* kSourceNamesEn[] = {"Bluetooth", "Player", "AUX", "Hi.Level"};
-constexpr int kSourceCodes[] = {2, 5, 3, 1};
 
 const QString kCustomZh = QStringLiteral("自定义");
 
@@ -97,7 +97,7 @@ void CHMT512View::ApplyLanguage()
     for (int i = 0; i < 4; ++i)
         m_cbInputSource.AddString(chinese ? zhText(kSourceNamesZh[i]) : QString::fromUtf8(kSourceNamesEn[i]));
     for (int i = 0; i < 4; ++i)
-        if (g_SystemBlock[kSysItem2] == kSourceCodes[i])
+        if (g_SystemBlock[view_bytes::kInputSourceByte] == view_bytes::kInputCodes[i])
             m_cbInputSource.SetCurSel(i);
 
     SetSkins(m_btnPresetMenu, kPresetMenu.For(language));
@@ -126,7 +126,7 @@ void CHMT512View::ApplyLanguage()
         m_pages.gain->SetBackground(chinese ? kGainBackChinese : kGainBackEn);
     ApplyStripLanguage(language);
 
-    ShowMixerSource(g_SystemBlock[kSysItem2 + 1], FALSE);
+    ShowMixerSource(g_SystemBlock[view_bytes::kMixerSourceByte], FALSE);
     SaveDspMcuSettings();
     if (m_pages.output)
         m_pages.output->ApplyLanguage();

@@ -4,6 +4,7 @@
 #include "app/view/HMT512View.h"
 
 #include "app/view/ViewIds.h"
+#include "app/view/ViewSystemBytes.h"
 #include "device/protocol/FrameBuilders.h"
 #include "device/protocol/FrameFormat.h"
 #include "model/document/SessionState.h"
@@ -18,12 +19,10 @@
 #include <algorithm>
 #include <mutex>
 
+using namespace view_bytes;
+
 namespace {
 
-constexpr int kMasterLevelLow = kSysItem5 + 0, kMasterLevelHigh = kSysItem5 + 1;
-constexpr int kUnmuteByte = kSysItem5 + 6;
-constexpr int kPlayTypeByte = kSysItem8 + 0, kBridgeByte = kSysItem8 + 2;
-constexpr int kInputSourceByte = kSysItem2 + 0, kMixerSourceByte = kSysItem2 + 1;
 constexpr int kReadbackLevelLow = 8, kReadbackLevelHigh = 9, kReadbackUnmute = 14;
 constexpr int kCodesOfItem10 = 8;
 
@@ -177,8 +176,7 @@ void CHMT512View::OnSystemDataReceived()
         }
         ShowMixerSource(mixer, FALSE);
     }
-    const int current = g_SystemBlock[kMasterLevelLow] | (g_SystemBlock[kMasterLevelHigh] << 8);
-    if (level == current && g_SystemBlock[kUnmuteByte] == unmute)
+    if (level == MasterLevel() && g_SystemBlock[kUnmuteByte] == unmute)
         return; // nothing changed: nothing is redrawn
     {
         std::scoped_lock lock(g_csQueue);
