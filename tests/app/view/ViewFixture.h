@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace view_test {
 
@@ -32,20 +33,20 @@ protected:
     {
         InitData();
         CreateSharedDrawingObjects();
-        g_bRecordChanges = 0;
-        g_nLinkType = 0;
-        g_strLanguage.clear();
-        g_strHidPath.clear();
-        g_arrHidPaths.clear();
+        ClearViewGlobals();
     }
     void TearDown() override
     {
         view.reset();
         platform::OverrideSystemLocaleId(std::nullopt);
         g_nLanguage = 0;
-        g_strLanguage.clear();
+        ClearViewGlobals();
+    }
+    static void ClearViewGlobals()
+    {
         g_bRecordChanges = 0;
         g_nLinkType = 0;
+        g_strLanguage.clear();
         g_strHidPath.clear();
         g_arrHidPaths.clear();
     }
@@ -66,22 +67,19 @@ protected:
             view = std::make_unique<CHMT512View>(document, std::move(services));
             return;
         }
-        output = new RecordingOutputPage;
-        services.pages.output.reset(output);
-        mixing = new RecordingMixingPage;
-        services.pages.mixing.reset(mixing);
-        overlay = new RecordingLockOverlay;
-        services.pages.lockOverlay.reset(overlay);
-        gain = new RecordingGainStrip;
-        services.pages.gain.reset(gain);
-        progress = new RecordingProgressDialog;
-        services.pages.progress.reset(progress);
-        monitor = new RecordingDataMonitor;
-        services.pages.dataMonitor.reset(monitor);
-        for (int i = 0; i < kOutputCount; ++i) {
-            strips[std::size_t(i)] = new RecordingStrip;
-            services.pages.strips[std::size_t(i)].reset(strips[std::size_t(i)]);
-        }
+        // Each recorder is owned by the view; the fixture keeps a pointer to look at it.
+        const auto install = [](auto& slot, auto*& recorder) {
+            recorder = new std::remove_pointer_t<std::remove_reference_t<decltype(recorder)>>;
+            slot.reset(recorder);
+        };
+        install(services.pages.output, output);
+        install(services.pages.mixing, mixing);
+        install(services.pages.lockOverlay, overlay);
+        install(services.pages.gain, gain);
+        install(services.pages.progress, progress);
+        install(services.pages.dataMonitor, monitor);
+        for (int i = 0; i < kOutputCount; ++i)
+            install(services.pages.strips[std::size_t(i)], strips[std::size_t(i)]);
         view = std::make_unique<CHMT512View>(document, std::move(services));
     }
 
