@@ -18,22 +18,16 @@ class GraphEditLinkTest : public ViewFixture {
 protected:
     void TearDown() override
     {
-        if (view) {
-            view->Link().StopIoThread(TRUE);
-            view->Link().m_NetSocket.StopPing(TRUE);
-        }
+        StopLinkThreads();
         ViewFixture::TearDown();
     }
-    static constexpr UINT kFirstUsbTimerId = 1024;
 };
 
 } // namespace
 
 TEST_F(GraphEditLinkTest, ADraggedBandReachesTheDevice)
 {
-    Start();
-    view->KillTimer(kFirstUsbTimerId);
-    view->Link().m_NetSocket.SetProbes({nullptr, [](const QString&) { return false; }});
+    StartQuietly();
 
     QWidget host;
     CFStatic graph(&host);

@@ -5,6 +5,7 @@
 
 #include "app/view/HMT512View.h"
 #include "app/view/ViewGlobals.h"
+#include "app/view/ViewIds.h"
 #include "device/link/LinkFlags.h"
 #include "device/usb/HidPaths.h"
 #include "model/document/HMT512Doc.h"
@@ -92,6 +93,23 @@ protected:
         view->show();
         view->activateWindow();
         QCoreApplication::processEvents();
+    }
+
+    // Started without its first USB attempt, with a watchdog that never reaches a device.
+    void StartQuietly()
+    {
+        Start();
+        view->KillTimer(kFirstUsbTimer);
+        view->Link().m_NetSocket.SetProbes({nullptr, [](const QString&) { return false; }});
+    }
+
+    // The worker first, never under g_csQueue; then the watchdog.
+    void StopLinkThreads()
+    {
+        if (!view)
+            return;
+        view->Link().StopIoThread(TRUE);
+        view->Link().m_NetSocket.StopPing(TRUE);
     }
 
     QTemporaryDir dir;

@@ -8,9 +8,8 @@
 #include "model/image/QueueLock.h"
 #include "model/text/TextFields.h"
 #include "support/ConnectedLink.h"
+#include "support/WaitUntil.h"
 #include "support/emulator/DeviceEmulator.h"
-
-#include <QThread>
 
 using namespace view_test;
 
@@ -20,32 +19,15 @@ class ViewLinkTest : public ViewFixture {
 protected:
     void TearDown() override
     {
-        if (view) {
-            view->Link().StopIoThread(TRUE);
-            view->Link().m_NetSocket.StopPing(TRUE);
+        StopLinkThreads();
+        if (view)
             view->Usb().CloseHidDevice();
-        }
         ViewFixture::TearDown();
-    }
-    // Starts the view without letting its first timer run, with a watchdog that never reaches a device.
-    void StartQuietly()
-    {
-        Start();
-        view->KillTimer(kFirstUsbTimerId);
-        view->Link().m_NetSocket.SetProbes({nullptr, [](const QString&) { return false; }});
     }
     bool WaitForEmptyQueue()
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (view->Link().m_Command.GetCount() != 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            QCoreApplication::processEvents();
-            QThread::msleep(2);
-        }
-        return true;
+        return testing_support::WaitUntil([&] { return view->Link().m_Command.GetCount() == 0; });
     }
-    static constexpr UINT kFirstUsbTimerId = 1024;
     emulator::DeviceEmulator device;
 };
 

@@ -38,9 +38,7 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
-        Start();
-        view->KillTimer(kFirstUsbTimer);
-        view->Link().m_NetSocket.SetProbes({nullptr, [](const QString&) { return false; }});
+        StartQuietly();
         link = std::make_unique<testing_support::ConnectedLink>(view->Link(), view->Sync());
         ASSERT_TRUE(link->Connect());
     }

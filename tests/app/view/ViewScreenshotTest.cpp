@@ -38,7 +38,7 @@ TEST_F(ViewScreenshotTest, StartUpAndAfterASwitchInEveryLanguage)
         SCOPED_TRACE(c.atStart);
         store.DeleteKey(CRegistrySettings::kDspMcuKey);
         Start(c.locale, false);
-        view->KillTimer(1024);
+        view->KillTimer(kFirstUsbTimer);
         Save(c.atStart);
         view->ToggleLanguage(TRUE);
         QCoreApplication::processEvents();
