@@ -273,30 +273,25 @@ void CHMT512View::OnConnectButton()
     const int devices = int(g_arrFreeHidPaths.size());
     const bool reachable = m_link.m_NetSocket.IsReachable() != 0;
 
-    if (devices >= 1 && reachable) {
-        if (devices == 1) {
-            if (m_menuLink) {
-                platform::ui::ModifyMenu(*m_menuLink, res::kCmdLinkNetwork, g_strWifiText);
-                ShowConnectMenu(*m_menuLink);
-            }
-            return;
+    if (devices == 1 && reachable) {
+        if (m_menuLink) {
+            platform::ui::ModifyMenu(*m_menuLink, res::kCmdLinkNetwork, g_strWifiText);
+            ShowConnectMenu(*m_menuLink);
         }
-        QMenu popup(this);
-        for (int i = 0; i < devices && res::kCmdUsbDeviceFirst + UINT(i) <= res::kCmdUsbDeviceLast; ++i)
-            platform::ui::AppendMenu(popup, res::kCmdUsbDeviceFirst + UINT(i), QStringLiteral("USB%1").arg(i + 1));
-        platform::ui::AppendMenu(popup, res::kCmdLinkNetwork, g_strDeviceIP);
-        ShowConnectMenu(popup);
         return;
     }
-    if (devices >= 1) {
-        if (devices == 1) {
-            if (!ConnectUsbPath(g_arrFreeHidPaths.front()))
-                TimedMessageBox(UsbFailureText(), kPromptBox);
-            return;
-        }
+    if (devices == 1) {
+        if (!ConnectUsbPath(g_arrFreeHidPaths.front()))
+            TimedMessageBox(UsbFailureText(), kPromptBox);
+        return;
+    }
+    if (devices > 1) {
+        // One item per free device, then the network when the device answers there too.
         QMenu popup(this);
         for (int i = 0; i < devices && res::kCmdUsbDeviceFirst + UINT(i) <= res::kCmdUsbDeviceLast; ++i)
             platform::ui::AppendMenu(popup, res::kCmdUsbDeviceFirst + UINT(i), QStringLiteral("USB%1").arg(i + 1));
+        if (reachable)
+            platform::ui::AppendMenu(popup, res::kCmdLinkNetwork, g_strDeviceIP);
         ShowConnectMenu(popup);
         return;
     }
