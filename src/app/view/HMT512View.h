@@ -127,6 +127,8 @@ public:
     int CloseNetLink();
     int CloseSerialLink();
     void CloseByLinkType();
+    // A connected link closed without the pause CloseLink leaves: the worker stopped, then the transport closed.
+    void StopAndCloseLink();
     void ShowConnectionState(BOOL connected);
     void ShowLinkFailure();
     // The program's box with the OK button, closing itself: 2000 prompt caption, 2001 warning caption.

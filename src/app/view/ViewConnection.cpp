@@ -256,6 +256,14 @@ void CHMT512View::CloseLink()
     CloseByLinkType();
 }
 
+void CHMT512View::StopAndCloseLink()
+{
+    if (!m_link.IsConnected())
+        return;
+    StopIoThread(TRUE);
+    CloseByLinkType();
+}
+
 // ---- The connect button and its menus ----
 
 void CHMT512View::OnConnectButton()
@@ -355,10 +363,7 @@ bool CHMT512View::OnLinkCommand(UINT id)
 
 void CHMT512View::CloseLinkForRemoval()
 {
-    if (m_link.IsConnected()) {
-        StopIoThread(TRUE);
-        CloseByLinkType();
-    }
+    StopAndCloseLink();
     if (g_bFirmwareMode) {
         const QString text = LocalPick("固件更新失败", "The firmware update failed");
         TimedMessageBox(text, kWarningBox);

@@ -77,10 +77,7 @@ void CHMT512View::OnLinkLost()
 
 void CHMT512View::OnDevEmptyReply()
 {
-    if (m_link.IsConnected()) {
-        StopIoThread(TRUE);
-        CloseByLinkType();
-    }
+    StopAndCloseLink();
     TimedMessageBox(LocalPick("设备异常 请更新固件!", "Please Update the Firmware!"), kWarningBox);
 }
 

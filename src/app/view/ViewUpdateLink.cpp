@@ -31,10 +31,7 @@ int CHMT512View::EnumHidDevices()
 
 int CHMT512View::CloseLinkForUpdate()
 {
-    if (m_link.IsConnected()) {
-        StopIoThread(TRUE);
-        CloseByLinkType();
-    }
+    StopAndCloseLink();
     return 0;
 }
 
@@ -118,10 +115,7 @@ int CHMT512View::UpdateReconnectStep(BOOL bKeepTrying)
 
 void CHMT512View::CloseLinkOnUpdateCancel()
 {
-    if (m_link.IsConnected()) {
-        StopIoThread(TRUE);
-        CloseByLinkType();
-    }
+    StopAndCloseLink();
     g_bFirmwareMode = 0;
     TimedMessageBox(LocalPick("固件更新失败!", "The firmware update failed!"), kWarningBox);
 }
