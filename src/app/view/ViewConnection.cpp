@@ -29,8 +29,6 @@
 namespace {
 
 constexpr auto kClosePause = std::chrono::milliseconds(500);
-constexpr int kPromptBox = 2000;
-constexpr int kWarningBox = 2001;
 constexpr int kPopupGap = 2;
 
 QString UsbFailureText()

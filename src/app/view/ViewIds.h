@@ -27,6 +27,10 @@ constexpr UINT WM_STOP_NET_WATCHDOG = 1181;
 constexpr UINT WM_FIRMWARE_FAILED = 1182;
 constexpr UINT WM_RELOAD_EFFECT = 1143;
 
+// The captions TimedMessageBox takes: a prompt and a warning.
+constexpr int kPromptBox = 2000;
+constexpr int kWarningBox = 2001;
+
 // The busy guard after a change the device echoes in its status answers, and the default-data load.
 constexpr UINT kBusyTimer = 9999;
 constexpr unsigned kBusyMs = 1500;

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kPromptBox = 2000;
-constexpr int kWarningBox = 2001;
 constexpr LPARAM kUpdateEndCode = 0x39;
 
 void ShowInUpdateStatus(const QString& text)

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kWarningBox = 2001;
-
 void ShowInUpdateStatus(const QString& text)
 {
     if (IUpgradeStatus* status = g_pUpgradeStatus)
