@@ -302,6 +302,8 @@ private:
     bool OpenFreeUsbPath(const QString& path);
     // Pages by the lock state: the overlay when locked, else one of the output and mixing pages by the toggle.
     void ShowPagesByLockState();
+    // The text in the firmware update's status line, when one is open.
+    static void ShowInUpdateStatus(const QString& text);
 
     QMenu* m_pConnectPopup = nullptr;
 

@@ -365,8 +365,7 @@ void CHMT512View::CloseLinkForRemoval()
     if (g_bFirmwareMode) {
         const QString text = LocalPick("固件更新失败", "The firmware update failed");
         TimedMessageBox(text, kWarningBox);
-        if (IUpgradeStatus* status = g_pUpgradeStatus)
-            status->SetText(text);
+        ShowInUpdateStatus(text);
     }
 }
 

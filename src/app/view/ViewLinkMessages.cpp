@@ -18,12 +18,6 @@ namespace {
 
 constexpr LPARAM kUpdateEndCode = 0x39;
 
-void ShowInUpdateStatus(const QString& text)
-{
-    if (IUpgradeStatus* status = g_pUpgradeStatus)
-        status->SetText(text);
-}
-
 } // namespace
 
 bool CHMT512View::OnLinkMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

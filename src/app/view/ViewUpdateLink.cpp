@@ -11,15 +11,11 @@
 #include "platform/Language.h"
 #include "platform/LocalText.h"
 
-namespace {
-
-void ShowInUpdateStatus(const QString& text)
+void CHMT512View::ShowInUpdateStatus(const QString& text)
 {
     if (IUpgradeStatus* status = g_pUpgradeStatus)
         status->SetText(text);
 }
-
-} // namespace
 
 int CHMT512View::EnumHidDevices()
 {
