@@ -1,12 +1,12 @@
 #pragma once
 // Shared pieces of the device dialog tests: the language of one test, clicks, and screenshots saved as artifacts.
 #include "platform/Language.h"
+#include "support/WindowPicture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWidget>
 
 #include <chrono>
@@ -45,20 +45,11 @@ inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::milli
     return true;
 }
 
-// The window's client area under a drawn title bar with its caption, saved under the artifact folder.
+// The window's picture under a drawn title bar, saved under the artifact folder.
 inline QImage SaveShot(QWidget& window, const QString& file)
 {
     QApplication::processEvents();
-    const QImage client = window.grab().toImage();
-    constexpr int kTitle = 24;
-    QImage image(client.width() + 2, client.height() + kTitle + 1, QImage::Format_RGB32);
-    image.fill(QColor(0x50, 0x55, 0x6E));
-    QPainter p(&image);
-    p.drawImage(1, kTitle, client);
-    p.setPen(Qt::white);
-    p.setFont(window.font());
-    p.drawText(QRect(8, 0, image.width() - 16, kTitle), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
-    p.end();
+    const QImage image = testing_support::WindowPicture(window);
     QDir().mkpath(VRQA_ARTIFACT_DIR);
     image.save(QString(VRQA_ARTIFACT_DIR) + "/" + file);
     return image;
