@@ -1,6 +1,7 @@
 #pragma once
 // A recording page to host controls, synthetic pointer input and picture probes for the control tests.
 #include "platform/ui/SkinnedWindow.h"
+#include "res/SkinTable.h"
 #include "support/LanguageScope.h"
 #include "support/WaitUntil.h"
 
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <chrono>
@@ -186,6 +188,17 @@ protected:
 inline QImage OnPage(QWidget& page, QWidget& child)
 {
     return page.grab(child.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A gallery sheet's background and the state names across its top, one per cell column.
+inline void PaintSheetHeader(QPainter& p, const QWidget& sheet, const QStringList& columns, int labelWidth,
+                             int cellWidth, int headerHeight)
+{
+    p.fillRect(sheet.rect(), res::SkinColors::Face());
+    p.setPen(res::SkinColors::Text());
+    p.setFont(sheet.font());
+    for (int c = 0; c < columns.size(); ++c)
+        p.drawText(QRect(labelWidth + c * cellWidth, 0, cellWidth, headerHeight), Qt::AlignCenter, columns[c]);
 }
 
 using testing_support::LanguageScope;

@@ -49,11 +49,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), res::SkinColors::Face());
-        p.setPen(res::SkinColors::Text());
-        p.setFont(font());
-        for (int c = 0; c < columns.size(); ++c)
-            p.drawText(QRect(kLabelWidth + c * kCellWidth, 0, kCellWidth, kHeader), Qt::AlignCenter, columns[c]);
+        PaintSheetHeader(p, *this, columns, kLabelWidth, kCellWidth, kHeader);
         for (int r = 0; r < rows.size(); ++r)
             p.drawText(QRect(8, kHeader + r * kRowHeight, kLabelWidth - 8, kRowHeight), Qt::AlignVCenter, rows[r]);
         QFont small = font();
