@@ -85,13 +85,3 @@ void DragStep(benchmark::State& state)
 // The argument is the number of outputs whose curves are switched on: none, or all twelve.
 BENCHMARK(RepaintWithAllCurves)->Arg(0)->Arg(kOutputCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStep)->Arg(0)->Arg(kOutputCount)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -35,13 +35,3 @@ void RepaintGrid(benchmark::State& state)
 } // namespace
 
 BENCHMARK(RepaintGrid)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
