@@ -55,9 +55,11 @@ CPresetFiles::CPresetFiles(IPresetFileView& view, CJsonPresetFile& codec, CHMT51
 {
 }
 
-std::optional<CPresetFiles::Choice> CPresetFiles::ChooseFile(int kind, bool open, const QString& extension,
-                                                             const QString& filter)
+std::optional<CPresetFiles::Choice> CPresetFiles::ChooseFile(PcFileKind kind, bool open)
 {
+    const QString& extension = kind == kPcFileSingle ? g_strExtSingle : kind == kPcFileAll ? g_strExtAll : g_strExtMap;
+    const QString& filter =
+        kind == kPcFileSingle ? g_strFilterSingle : kind == kPcFileAll ? g_strFilterAll : g_strFilterMap;
     platform::FileDialogRequest request;
     request.open = open;
     request.confirmOverwrite = !open;
@@ -95,7 +97,7 @@ void CPresetFiles::PostLockState()
 
 BOOL CPresetFiles::DoSavePresetFile()
 {
-    const auto choice = ChooseFile(kPcFileSingle, false, g_strExtSingle, g_strFilterSingle);
+    const auto choice = ChooseFile(kPcFileSingle, false);
     if (!choice)
         return FALSE;
     m_doc.GetKTVData().StoreAllToImage();
@@ -111,7 +113,7 @@ BOOL CPresetFiles::DoSavePresetFile()
 
 BOOL CPresetFiles::DoLoadPresetFile()
 {
-    const auto choice = ChooseFile(kPcFileSingle, true, g_strExtSingle, g_strFilterSingle);
+    const auto choice = ChooseFile(kPcFileSingle, true);
     if (!choice)
         return FALSE;
     m_view.RememberPcFileFolder(kPcFileSingle, choice->folder);
@@ -137,7 +139,7 @@ BOOL CPresetFiles::DoLoadPresetFile()
 
 BOOL CPresetFiles::DoChooseAllPresetsFile()
 {
-    const auto choice = ChooseFile(kPcFileAll, false, g_strExtAll, g_strFilterAll);
+    const auto choice = ChooseFile(kPcFileAll, false);
     if (!choice)
         return FALSE;
     m_view.RememberPcFileFolder(kPcFileAll, choice->folder);
@@ -157,7 +159,7 @@ BOOL CPresetFiles::WriteAllPresetsFile()
 
 BOOL CPresetFiles::DoLoadAllPresetsFile()
 {
-    const auto choice = ChooseFile(kPcFileAll, true, g_strExtAll, g_strFilterAll);
+    const auto choice = ChooseFile(kPcFileAll, true);
     if (!choice)
         return FALSE;
     m_view.RememberPcFileFolder(kPcFileAll, choice->folder);
@@ -232,7 +234,7 @@ void CPresetFiles::WriteDefaultDataFile()
 
 BOOL CPresetFiles::SaveOutputMapFile()
 {
-    const auto choice = ChooseFile(kPcFileMap, false, g_strExtMap, g_strFilterMap);
+    const auto choice = ChooseFile(kPcFileMap, false);
     if (!choice)
         return FALSE;
     m_view.RememberPcFileFolder(kPcFileMap, choice->folder);
@@ -248,7 +250,7 @@ BOOL CPresetFiles::SaveOutputMapFile()
 
 BOOL CPresetFiles::LoadOutputMapFile()
 {
-    const auto choice = ChooseFile(kPcFileMap, true, g_strExtMap, g_strFilterMap);
+    const auto choice = ChooseFile(kPcFileMap, true);
     if (!choice)
         return FALSE;
     m_view.RememberPcFileFolder(kPcFileMap, choice->folder);

@@ -4,6 +4,7 @@
 // load the output map. The view owns one instance with its codec and forwards its operations of the same names
 // here. User-interface thread only.
 #include "platform/WinTypes.h"
+#include "presets/PresetFileView.h"
 
 #include <QString>
 
@@ -51,9 +52,9 @@ private:
         QString path;
         QString folder;
     };
-    // The file dialog of a kind in its remembered folder; a save dialog's name gets the extension unless it
-    // ends in exactly that extension.
-    std::optional<Choice> ChooseFile(int kind, bool open, const QString& extension, const QString& filter);
+    // The file dialog of a kind, with that kind's extension and filter, in its remembered folder; a save
+    // dialog's name gets the extension unless it ends in exactly that extension.
+    std::optional<Choice> ChooseFile(PcFileKind kind, bool open);
     void ShowError(const char* zh, const char* en);
     // The record tree from the working image; the effect record keeps its values.
     void LoadRecordsFromImage();
