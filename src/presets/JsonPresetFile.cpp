@@ -6,11 +6,10 @@
 #include "model/image/QueueLock.h"
 #include "model/text/ProgramTexts.h"
 #include "model/text/TextFields.h"
+#include "presets/FileBytes.h"
 #include "presets/PresetFileStage.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cjson/cJSON.h>
 
@@ -268,16 +267,7 @@ QByteArray CJsonPresetFile::MakeCompleteFile()
 
 BOOL CJsonPresetFile::WriteFile(const QString& path, const QByteArray& stored)
 {
-    if (stored.isEmpty())
-        return FALSE;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FALSE;
-    if (file.write(stored) != stored.size()) {
-        file.cancelWriting();
-        return FALSE;
-    }
-    return file.commit() ? TRUE : FALSE;
+    return stored.isEmpty() ? FALSE : SaveFileBytes(path, stored);
 }
 
 BOOL CJsonPresetFile::WriteSingleFile(const QString& path)
@@ -410,13 +400,8 @@ BOOL CJsonPresetFile::ReadCompleteData(QByteArrayView stored)
 
 BOOL CJsonPresetFile::ReadFile(const QString& path, const char* fileType)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return FALSE;
-    const QByteArray stored = file.read(kMaxFileSize + 1);
-    if (stored.size() > kMaxFileSize)
-        return FALSE;
-    return Read(stored, fileType);
+    const std::optional<QByteArray> stored = ReadFileBytes(path, kMaxFileSize);
+    return stored ? Read(*stored, fileType) : FALSE;
 }
 
 BOOL CJsonPresetFile::ReadSingleFile(const QString& path)

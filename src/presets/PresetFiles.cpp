@@ -19,28 +19,15 @@
 #include "platform/MessageBoxService.h"
 #include "platform/Messages.h"
 #include "presets/DefaultDataResources.h"
+#include "presets/FileBytes.h"
 #include "presets/JsonPresetFile.h"
 #include "presets/PresetFileView.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
-
-BOOL SaveBytes(const QString& path, QByteArrayView bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FALSE;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        file.cancelWriting();
-        return FALSE;
-    }
-    return file.commit() ? TRUE : FALSE;
-}
 
 // The file title: the name without folder and last extension.
 QString FileTitle(const QString& path)
@@ -227,7 +214,7 @@ void CPresetFiles::WriteDefaultDataFile()
     QString& path = bmix ? m_strDefaultDataFileBmix : m_strDefaultDataFile;
     path = QDir(folder).filePath(bmix ? kDefaultDataNameBmix : kDefaultDataName);
     if (const auto resource = FindJsonResource(bmix ? kDefaultDataResourceBmix : kDefaultDataResource))
-        SaveBytes(path, *resource);
+        SaveFileBytes(path, *resource);
 }
 
 // ---- Output map ----
@@ -241,7 +228,7 @@ BOOL CPresetFiles::SaveOutputMapFile()
     CArchive archive;
     m_doc.SerializeMap(archive);
     const auto& bytes = archive.Data();
-    if (!SaveBytes(choice->path, QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
+    if (!SaveFileBytes(choice->path, QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
         ShowError("保存输出配置错误!", "Save output map error!");
         return FALSE;
     }
@@ -254,11 +241,9 @@ BOOL CPresetFiles::LoadOutputMapFile()
     if (!choice)
         return FALSE;
     m_view.RememberPcFileFolder(kPcFileMap, choice->folder);
-    QFile file(choice->path);
     bool loaded = false;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= CJsonPresetFile::kMaxFileSize) {
-        const QByteArray bytes = file.readAll();
-        CArchive archive({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    if (const auto bytes = ReadFileBytes(choice->path, CJsonPresetFile::kMaxFileSize)) {
+        CArchive archive({reinterpret_cast<const std::uint8_t*>(bytes->constData()), std::size_t(bytes->size())});
         loaded = m_doc.SerializeMap(archive) != 0;
     }
     if (!loaded) {
