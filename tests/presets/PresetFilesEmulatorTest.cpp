@@ -3,11 +3,10 @@
 #include "PresetFilesFixture.h"
 
 #include "device/link/LinkMessages.h"
-#include "device/net/Net_Socket.h"
 #include "model/image/OutputLock.h"
 #include "model/image/QueueLock.h"
 #include "model/records/RecordFlags.h"
-#include "support/emulator/TcpEmulatorServer.h"
+#include "support/ConnectedLink.h"
 
 using namespace std::chrono_literals;
 using namespace preset_test;
@@ -28,44 +27,18 @@ protected:
     {
         g_bRecordChanges = 0;
         g_pDataProgress = &progress;
-        syncView.onCloseLink = [this] { CloseLink(); };
+        syncView.onCloseLink = [this] { connected.Close(); };
         link.SetConnected(0);
-        ASSERT_TRUE(server.Listening());
-        SetDeviceAddress("127.0.0.1", server.Port());
-        link.m_NetSocket.SetTimeoutsForTesting(1000, 1000);
-        link.m_NetSocket.SetProbes({nullptr, [](const QString&) { return true; }});
-        link.m_NetSocket.StartPing();
-        ASSERT_TRUE(owner.WaitFor(WM_NET_REACHABLE, 1, 10s));
-        link.m_NetSocket.StopPing(TRUE);
-
-        ASSERT_EQ(link.m_NetSocket.Connect(), 1);
-        g_nLinkType = 2;
-        link.m_nProgressCount = 0;
-        link.SetConnected(1);
-        {
-            std::scoped_lock lock(g_csQueue);
-            g_bNetConnected = 1;
-            sync.ReadSystemData(0);
-        }
-        link.StartIoThread();
-        ASSERT_TRUE(owner.WaitFor(WM_DEV_VERSION_RECEIVED, 1, 10s));
-        sync.CheckDeviceIdentity();
+        ASSERT_TRUE(connected.Connect());
         ASSERT_TRUE(owner.WaitFor(WM_DEV_PRESET_RECEIVED, 1, 20s));
         ASSERT_TRUE(owner.WaitFor(WM_DEV_COMMAND_DONE, 1, 10s));
         owner.Clear();
     }
     void TearDown() override
     {
-        CloseLink();
+        connected.Close();
         g_pDataProgress = nullptr;
         g_bRecordChanges = 0;
-    }
-    void CloseLink()
-    {
-        link.StopIoThread(TRUE);
-        link.m_NetSocket.Close();
-        g_nLinkType = 0;
-        g_bNetConnected = 0;
     }
     // Until the device acknowledged the whole transfer.
     void WaitUntilSent()
@@ -101,8 +74,8 @@ protected:
     }
 
     device_test::RecordingProgress progress;
-    emulator::DeviceEmulator device;
-    emulator::TcpEmulatorServer server{device};
+    testing_support::ConnectedLink connected{link, sync};
+    emulator::DeviceEmulator& device = connected.device;
     DeviceMemory written;
 };
 
