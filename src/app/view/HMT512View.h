@@ -93,7 +93,6 @@ public:
 
     // ---- Routines of neighbouring parts of the view (start-up and the language step call them) ----
     void ResetSpeakerButtons();
-    void ApplyDefaultMix(int output, int code);
     void SetPresetGroup(int group, BOOL check);
     void UpdateAfterLoad() override {}
     void UpdateSwitchControls() override {}
@@ -196,6 +195,21 @@ public:
     // ---- IMainView ----
     platform::Hwnd ViewHwnd() const override { return GetSafeHwnd(); }
     CKTV_Data* RecordTree() const override { return m_pData; }
+    void SyncLinkButtons(int channel, int group) override;
+    void CopyOutputChannel(int from, int to) override;
+    void PasteOutputChannel(int from, int to) override;
+    void ApplyDefaultMix(int output, int code) override;
+    void ResetOutputEQFrequencies() override;
+    void ResetOutputEQ(int channel) override;
+    void ResetInputEQFrequencies(int input) override;
+    void NotifyParamEdited() override;
+    void SetSystemDataPending(BOOL pending) override;
+    void SetSourceSetPending(BOOL pending) override;
+    void SendSystemCommand(int subCommand, int argument) override;
+
+    // ---- Output selection, the strips' notices and linking ----
+    // The current output's link group reset to ISO band frequencies under one hold of g_csQueue.
+    void DoResetOutputEQFrequencies();
 
     // ---- ISyncView ----
     void SetViewProgressRange(int upper) override;
@@ -296,6 +310,8 @@ private:
     bool OnLinkCommand(UINT id);
     bool OnSourceMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnBusyTimers(std::uintptr_t id);
+    // The output's record stored into the image and queued whole; the caller holds g_csQueue.
+    void QueueWholeOutputRecord(int output);
     void ShowConnectMenu(QMenu& menu);
     void OpenUsbLinkSteps();
     // Makes a path not held by another program the current one and opens it.

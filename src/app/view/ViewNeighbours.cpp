@@ -6,7 +6,6 @@
 #include "device/firmware/FirmwareUpdate.h"
 
 void CHMT512View::ResetSpeakerButtons() {}
-void CHMT512View::ApplyDefaultMix(int, int) {}
 void CHMT512View::SetPresetGroup(int, BOOL) {}
 
 void CHMT512View::SetDataProgressRange(int) {}

@@ -1,6 +1,6 @@
 #pragma once
 // What the pages, strips and dialogs reach of the main view. The view implements it; a page's test hosts the page
-// with a recorder of its own.
+// with a recorder of its own. The messages they post to the view are in ViewMessages.h.
 #include "platform/Messages.h"
 
 class CKTV_Data;
@@ -9,10 +9,44 @@ class IMainView {
 public:
     virtual ~IMainView() = default;
 
+    // ---- The view's window and records ----
     // Where the pages post their notices.
     virtual platform::Hwnd ViewHwnd() const = 0;
     // The document's record tree.
     virtual CKTV_Data* RecordTree() const = 0;
+
+    // ---- Selection and linking: outputs edited together, equalisers copied between them ----
+    // Every output of link value `group` gets the channel check any of them has; the others than `channel` show
+    // its gain.
+    virtual void SyncLinkButtons(int channel, int group) = 0;
+    // Output `to` takes the equaliser of `from` (31 bands, high-pass, low-pass, EQ mode); when connected its whole
+    // record is queued.
+    virtual void CopyOutputChannel(int from, int to) = 0;
+    // The same, then a tweeter position keeps its crossover sane; sent muted when connected.
+    virtual void PasteOutputChannel(int from, int to) = 0;
+    // The source levels of the speaker role `code` into the output's mix (the mixing page's defaults).
+    virtual void ApplyDefaultMix(int output, int code) = 0;
+
+    // ---- Equaliser resets (queued to the device when connected) ----
+    // The current output and its link group back to the ISO band frequencies, flat; the page's bands reloaded.
+    virtual void ResetOutputEQFrequencies() = 0;
+    // One output's bands back to the ISO frequencies; the caller holds g_csQueue where it must.
+    virtual void ResetOutputEQ(int channel) = 0;
+    virtual void ResetInputEQFrequencies(int input) = 0;
+
+    // ---- Sends to the device ----
+    // Tells the device a parameter was edited (system item 98 with the last reported preset); queued also while
+    // offline, where the next connect empties the queue.
+    virtual void NotifyParamEdited() = 0;
+    // Asks the change pump for system item 5 (master level) / item 2 (sources); only while connected.
+    virtual void SetSystemDataPending(BOOL pending) = 0;
+    virtual void SetSourceSetPending(BOOL pending) = 0;
+    // A system write (sub-command, argument) queued at once when connected.
+    virtual void SendSystemCommand(int subCommand, int argument) = 0;
+    // The busy guard: for a moment the device's status answers do not overwrite what the user just changed.
+    virtual void StartBusyTimer() = 0;
+
+    // ---- Presets ----
     // Shows the preset image's name (after a device preset was loaded or saved).
     virtual void ShowPresetName() = 0;
 };

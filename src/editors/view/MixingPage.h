@@ -17,4 +17,10 @@ public:
     virtual void ApplyLanguage() = 0;
     // Lays out the source controls for an input source code.
     virtual void LayoutForSource(int source) = 0;
+    // The default source levels of speaker role `code` into the output's record and, for the current output, the
+    // page.
+    virtual void ApplyDefaultMix(int output, int code) = 0;
+    // Its mixing strip of output `strip` around a change of the current output.
+    virtual void BeginChannelChange(int strip) = 0;
+    virtual void EndChannelChange(int strip) = 0;
 };

@@ -38,4 +38,13 @@ public:
     // After a preset file or the default data was loaded: the left/right link mode made to agree with the
     // speaker codes.
     virtual void CheckLRLink() = 0;
+
+    // The gain the page last showed for each output (600 = 0 dB); the view spreads a gain change over a link
+    // group against it.
+    virtual int StoredGain(int output) const = 0;
+    virtual void SetStoredGain(int output, int gain) = 0;
+    // The on/off button 1001's check (checked: the output is off).
+    virtual void SetMuteCheck(BOOL muted) = 0;
+    // The response graph redrawn whole, every output's curve included.
+    virtual void RefreshGraph() = 0;
 };

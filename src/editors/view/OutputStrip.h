@@ -17,10 +17,15 @@ public:
     virtual void SetBackground(UINT bitmap, UINT unused1 = 0, UINT unused2 = 0, UINT unused3 = 0) = 0;
     virtual void SetChannelButtonBitmaps(UINT normal, UINT hover, UINT down) = 0;
     virtual void SetChannelCheck(BOOL check) = 0;
+    virtual BOOL GetChannelCheck() const = 0;
     // The highlighted skin of its speaker-type button.
     virtual void SetHighlight(BOOL highlight) = 0;
     // The speaker-type button's caption from the output's speaker code.
     virtual void ShowSpeakerType() = 0;
+    // The speaker-type button takes clicks (disabled while left/right link mode is on).
+    virtual void EnableSpeakerButton(BOOL enable) = 0;
+    // The unit of its delay display (0 ms, 1 cm, 2 inch).
+    virtual void SetDelayUnit(int unit) = 0;
     virtual void SetLanguageFlag(BOOL chinese) = 0;
     // Routing toggle k (1-16): its state and bitmaps.
     virtual void SetRoute(int k, int on) = 0;

@@ -122,8 +122,14 @@ public:
     void SetChannelPolarity(int channel, int polarity) override { Log(Call("SetChannelPolarity", channel, polarity)); }
     void ReadLRPairSources(int direction) override { Log(Call("ReadLRPairSources", direction)); }
     void CheckLRLink() override { Log("CheckLRLink"); }
+    int StoredGain(int output) const override { return storedGains[std::size_t(output)]; }
+    void SetStoredGain(int output, int gain) override { storedGains[std::size_t(output)] = gain; }
+    void SetMuteCheck(BOOL muted) override { muteChecked = muted; }
+    void RefreshGraph() override { Log("RefreshGraph"); }
 
     BOOL refreshResult = TRUE;
+    std::array<int, kOutputCount> storedGains{};
+    BOOL muteChecked = -1;
     std::array<CKTV_OutData*, kOutputCount> attached{};
     QPointer<QDialog> window;
     QPointer<QLineEdit> edit;
@@ -144,8 +150,11 @@ public:
     void SetBackground(UINT bitmap, UINT, UINT, UINT) override { background = bitmap; }
     void SetChannelButtonBitmaps(UINT n, UINT h, UINT d) override { channelFaces = {n, h, d}; }
     void SetChannelCheck(BOOL c) override { checked = c; }
+    BOOL GetChannelCheck() const override { return checked == TRUE; }
     void SetHighlight(BOOL h) override { highlighted = h; }
     void ShowSpeakerType() override { Log("ShowSpeakerType"); }
+    void EnableSpeakerButton(BOOL enable) override { speakerEnabled = enable; }
+    void SetDelayUnit(int unit) override { delayUnit = unit; }
     void SetLanguageFlag(BOOL chinese) override { languageFlag = chinese; }
     void SetRoute(int k, int on) override { Log(Call("SetRoute", k, on)); }
     void SetGain(WORD g) override { gain = g; }
@@ -158,7 +167,8 @@ public:
     UINT background = 0;
     std::array<UINT, 3> channelFaces{};
     std::array<UINT, 2> linkFaces{};
-    BOOL checked = -1, highlighted = -1, languageFlag = -1;
+    BOOL checked = -1, highlighted = -1, languageFlag = -1, speakerEnabled = -1;
+    int delayUnit = -1;
     WORD gain = 0xFFFF;
 };
 
@@ -174,6 +184,9 @@ public:
     }
     void ApplyLanguage() override { Log("ApplyLanguage"); }
     void LayoutForSource(int source) override { Log(Call("LayoutForSource", source)); }
+    void ApplyDefaultMix(int output, int code) override { Log(Call("ApplyDefaultMix", output, code)); }
+    void BeginChannelChange(int strip) override { Log(Call("BeginChannelChange", strip)); }
+    void EndChannelChange(int strip) override { Log(Call("EndChannelChange", strip)); }
     BOOL refreshResult = TRUE;
 };
 

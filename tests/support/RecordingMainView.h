@@ -1,0 +1,46 @@
+#pragma once
+// A stand-in for the main view that hosts a page, strip or dialog alone: it records every call as text and posts
+// nowhere unless the test gives it a window to post to.
+#include "editors/view/MainView.h"
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class RecordingMainView : public IMainView {
+public:
+    platform::Hwnd ViewHwnd() const override { return hwnd; }
+    CKTV_Data* RecordTree() const override { return tree; }
+
+    void SyncLinkButtons(int channel, int group) override { Log("SyncLinkButtons", channel, group); }
+    void CopyOutputChannel(int from, int to) override { Log("CopyOutputChannel", from, to); }
+    void PasteOutputChannel(int from, int to) override { Log("PasteOutputChannel", from, to); }
+    void ApplyDefaultMix(int output, int code) override { Log("ApplyDefaultMix", output, code); }
+
+    void ResetOutputEQFrequencies() override { Log("ResetOutputEQFrequencies"); }
+    void ResetOutputEQ(int channel) override { Log("ResetOutputEQ", channel); }
+    void ResetInputEQFrequencies(int input) override { Log("ResetInputEQFrequencies", input); }
+
+    void NotifyParamEdited() override { Log("NotifyParamEdited"); }
+    void SetSystemDataPending(BOOL pending) override { Log("SetSystemDataPending", pending); }
+    void SetSourceSetPending(BOOL pending) override { Log("SetSourceSetPending", pending); }
+    void SendSystemCommand(int subCommand, int argument) override { Log("SendSystemCommand", subCommand, argument); }
+    void StartBusyTimer() override { Log("StartBusyTimer"); }
+
+    void ShowPresetName() override { Log("ShowPresetName"); }
+
+    // "Name", "Name(a)" or "Name(a,b)".
+    void Log(const std::string& name) { calls.push_back(name); }
+    void Log(const std::string& name, long long a) { calls.push_back(name + "(" + std::to_string(a) + ")"); }
+    void Log(const std::string& name, long long a, long long b)
+    {
+        calls.push_back(name + "(" + std::to_string(a) + "," + std::to_string(b) + ")");
+    }
+
+    platform::Hwnd hwnd = 0;
+    CKTV_Data* tree = nullptr;
+    std::vector<std::string> calls;
+};
+
+} // namespace testing_support
