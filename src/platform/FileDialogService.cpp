@@ -18,6 +18,14 @@ QString WithExactExtension(const QString& path, const QString& extension)
     return path + QLatin1Char('.') + extension;
 }
 
+std::optional<QStringList> FileDialogService::ShowPaths(const FileDialogRequest& request)
+{
+    const std::optional<QString> path = Show(request);
+    if (!path)
+        return std::nullopt;
+    return QStringList{*path};
+}
+
 FileDialogService* SetFileDialogService(FileDialogService* service)
 {
     return g_service.exchange(service);
@@ -27,6 +35,14 @@ std::optional<QString> RequestFileDialog(const FileDialogRequest& request)
 {
     if (FileDialogService* service = g_service.load())
         return service->Show(request);
+    qWarning().noquote() << "file dialog without a service:" << request.filter;
+    return std::nullopt;
+}
+
+std::optional<QStringList> RequestFileDialogPaths(const FileDialogRequest& request)
+{
+    if (FileDialogService* service = g_service.load())
+        return service->ShowPaths(request);
     qWarning().noquote() << "file dialog without a service:" << request.filter;
     return std::nullopt;
 }

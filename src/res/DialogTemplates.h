@@ -59,6 +59,7 @@ const DialogTemplate* FindDialogTemplate(UINT id);
 // Tables kept in files of their own, which the lookup gathers.
 const std::vector<DialogTemplate>& DeviceDialogTemplates();
 const std::vector<DialogTemplate>& GraphDialogTemplates();
+const std::vector<DialogTemplate>& LockPanelDialogTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;

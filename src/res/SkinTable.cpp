@@ -3,6 +3,8 @@
 #include "res/GraphColors.h"
 #include "res/skins/GraphSkins.h"
 #include "res/skins/MainViewSkins.h"
+#include "res/skins/PanelFaces.h"
+#include "res/skins/PresetPanelSkins.h"
 
 #include <QPainter>
 #include <QFontMetrics>
@@ -85,7 +87,7 @@ const std::vector<SkinEntry>& AllSkins()
 {
     static const std::vector<SkinEntry> all = [] {
         std::vector<SkinEntry> rows = kSkins;
-        for (std::span<const SkinEntry> family : {MainViewSkins(), GraphSkins()})
+        for (std::span<const SkinEntry> family : {MainViewSkins(), GraphSkins(), PresetPanelSkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();
@@ -490,6 +492,12 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         break;
     case SkinKind::DarkField:
         DrawDarkField(p, rect, caption);
+        break;
+    case SkinKind::RemotePanel:
+        DrawRemotePanel(p, rect, caption);
+        break;
+    case SkinKind::LockedNotice:
+        DrawLockedNotice(p, rect, caption);
         break;
     case SkinKind::Lamp: {
         p.fillRect(rect, SkinColors::Face());

@@ -36,6 +36,8 @@ enum class SkinKind {
     // A curve legend's toggle. Given its curve's colour by its control, a dark face framed in that colour and
     // filled with it when checked, so the toggles read as the legend of the curves; given none, a Button face.
     LegendToggle,
+    RemotePanel,  // the preset panel's and its password prompt's backgrounds (skins/PanelFaces.h)
+    LockedNotice, // the locked-data picture over the page frame (skins/PanelFaces.h)
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };

@@ -1,6 +1,10 @@
 #include "app/view/ViewPageFactory.h"
 
+#include "presets/ui/Encryption.h"
+
 ViewPages MakeViewPages()
 {
-    return {};
+    ViewPages pages;
+    pages.lockOverlay = std::make_unique<CEncryption>();
+    return pages;
 }

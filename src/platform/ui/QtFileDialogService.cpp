@@ -129,19 +129,40 @@ QtFileDialogService::~QtFileDialogService()
 
 std::optional<QString> QtFileDialogService::Show(const FileDialogRequest& request)
 {
+    const std::optional<QStringList> paths = ShowPaths(request);
+    if (!paths)
+        return std::nullopt;
+    return paths->value(0);
+}
+
+std::optional<QStringList> QtFileDialogService::ShowPaths(const FileDialogRequest& request)
+{
     const QtTextsInUserLanguage texts;
     FileDialog dialog(QApplication::activeWindow(), request.confirmOverwrite, request.exactExtension);
-    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(NameFiltersFromFilterString(request.filter));
-    dialog.setDefaultSuffix(request.defaultExtension);
+    dialog.setAcceptMode(request.open || request.chooseFolder ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (request.chooseFolder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else if (request.open) {
+        dialog.setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+    }
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    if (!request.chooseFolder) {
+        dialog.setNameFilters(NameFiltersFromFilterString(request.filter));
+        dialog.setDefaultSuffix(request.defaultExtension);
+    }
     if (!request.folder.isEmpty())
         dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.ChosenPath();
+    QStringList paths = dialog.selectedFiles();
+    paths[0] = dialog.ChosenPath();
+    return paths;
 }
 
 } // namespace platform::ui

@@ -20,6 +20,7 @@ public:
     QtFileDialogService& operator=(const QtFileDialogService&) = delete;
 
     std::optional<QString> Show(const platform::FileDialogRequest& request) override;
+    std::optional<QStringList> ShowPaths(const platform::FileDialogRequest& request) override;
 
 private:
     platform::FileDialogService* m_previous;

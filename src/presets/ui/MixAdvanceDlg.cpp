@@ -1,0 +1,39 @@
+#include "presets/ui/MixAdvanceDlg.h"
+
+#include "controls/statics/TransparentStatic.h"
+#include "platform/Language.h"
+#include "platform/ui/SharedDrawing.h"
+#include "res/LockPanelDialogTemplates.h"
+
+#include <QLineEdit>
+
+namespace {
+// This prompt's texts are shown as written, without the traditional-character conversion.
+QString Pick(const char* zh, const char* en)
+{
+    return QString::fromUtf8(g_nLanguage != 0 ? zh : en);
+}
+} // namespace
+
+CMixAdvanceDlg::CMixAdvanceDlg(QWidget* parent) : CCodeEntryDlg(res::kDlgMixAdvance, kCodeBytes, parent) {}
+
+bool CMixAdvanceDlg::OnInitDialog()
+{
+    CCodeEntryDlg::OnInitDialog();
+    // The dialog, its buttons and the prompt take the shared font; the edit keeps the template's.
+    QLineEdit* edit = CodeEdit();
+    const QFont editFont = edit ? edit->font() : font();
+    setFont(g_fontArial16);
+    if (edit)
+        edit->setFont(editFont);
+    setWindowTitle(Pick("提示", "Prompted"));
+    SetDlgItemText(res::kIdCodeOk, Pick("确定", "OK"));
+    SetDlgItemText(res::kIdCodeSecond, Pick("取消", "Cancel"));
+    m_pPrompt->SetText(Pick("请输入8位数密码:", "Enter password(8-digit):"));
+    return true;
+}
+
+QString CMixAdvanceDlg::WrongLengthText() const
+{
+    return Pick("输入密码格式不正确!请输入8位数密码!", "The password length is incorrect! Please enter a 8-digit password!");
+}
