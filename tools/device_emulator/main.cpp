@@ -1,40 +1,60 @@
 // Serves the emulated processor on a loopback TCP port, one connection at a time, for trying the program without
 // a processor.
 //
-//   vrqa_device_emulator [--port N] [--fault NAME[:TIMES]] [--split BYTES]
+//   vrqa_device_emulator [--port N] [--fault NAME[:TIMES]] [--split BYTES] [--log FILE] [--control PORT]
 //
 // The address comes from VRQA730_DEVICE_ADDRESS ("host" or "host:port", a 127.x.x.x host), the port from --port,
 // else from that variable, else 8899. Faults: silence, checksum, end, split, merged, empty, busy, drop; TIMES -1
-// keeps the fault on.
+// keeps the fault on. --log writes one line per frame in both directions (FrameLog.h); --control serves commands
+// on the same host (EmulatorControl.h): a memory dump to a file, and faults switched while the device runs.
+#include "support/emulator/ControlPort.h"
 #include "support/emulator/DeviceEmulator.h"
+#include "support/emulator/EmulatorFaults.h"
+#include "support/emulator/FrameLog.h"
 #include "support/emulator/TcpEmulatorServer.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
-using emulator::DeviceEmulator;
-using emulator::Fault;
+using namespace emulator;
 
 namespace {
 
 constexpr int kDefaultPort = 8899;
 
-bool ParseFault(const std::string& text, DeviceEmulator& device)
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = kDefaultPort;
+    std::string logPath;
+    int controlPort = -1;
+};
+
+bool ParseArguments(int argc, char** argv, Options& options, DeviceEmulator& device)
 {
-    static const std::map<std::string, Fault> names = {
-        {"silence", Fault::Silence}, {"checksum", Fault::CorruptChecksum}, {"end", Fault::WrongEndByte},
-        {"split", Fault::Split},     {"merged", Fault::Merged},            {"empty", Fault::EmptyReply},
-        {"busy", Fault::UpdateStep}, {"drop", Fault::Drop}};
-    const auto colon = text.find(':');
-    const auto it = names.find(text.substr(0, colon));
-    if (it == names.end())
-        return false;
-    device.SetFault(it->second, colon == std::string::npos ? 1 : std::atoi(text.c_str() + colon + 1));
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return false;
+        const std::string value = argv[++i];
+        if (arg == "--port") {
+            options.port = std::atoi(value.c_str());
+        } else if (arg == "--split") {
+            device.SetSplitSize(std::size_t(std::atoi(value.c_str())));
+        } else if (arg == "--log") {
+            options.logPath = value;
+        } else if (arg == "--control") {
+            options.controlPort = std::atoi(value.c_str());
+        } else if (const std::optional<FaultSpec> spec = ParseFaultSpec(value); arg == "--fault" && spec) {
+            device.SetFault(spec->fault, spec->times);
+        } else {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -43,35 +63,50 @@ bool ParseFault(const std::string& text, DeviceEmulator& device)
 int main(int argc, char** argv)
 {
     DeviceEmulator device;
-    std::string host = "127.0.0.1";
-    int port = kDefaultPort;
+    Options options;
     if (const char* address = std::getenv("VRQA730_DEVICE_ADDRESS")) {
         const std::string text = address;
         const auto colon = text.rfind(':');
-        host = text.substr(0, colon);
+        options.host = text.substr(0, colon);
         if (colon != std::string::npos)
-            port = std::atoi(text.c_str() + colon + 1);
+            options.port = std::atoi(text.c_str() + colon + 1);
     }
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--port" && i + 1 < argc) {
-            port = std::atoi(argv[++i]);
-        } else if (arg == "--split" && i + 1 < argc) {
-            device.SetSplitSize(std::size_t(std::atoi(argv[++i])));
-        } else if (arg == "--fault" && i + 1 < argc && ParseFault(argv[i + 1], device)) {
-            ++i;
-        } else {
-            std::fprintf(stderr, "usage: %s [--port N] [--fault NAME[:TIMES]] [--split BYTES]\n", argv[0]);
-            return 2;
-        }
+    if (!ParseArguments(argc, argv, options, device)) {
+        std::fprintf(stderr,
+                     "usage: %s [--port N] [--fault NAME[:TIMES]] [--split BYTES] [--log FILE] [--control PORT]\n",
+                     argv[0]);
+        return 2;
     }
 
-    emulator::TcpEmulatorServer server(device, host, std::uint16_t(port));
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> logFile(nullptr, &std::fclose);
+    std::optional<FrameLog> log;
+    if (!options.logPath.empty()) {
+        logFile.reset(std::fopen(options.logPath.c_str(), "a"));
+        if (!logFile) {
+            std::fprintf(stderr, "cannot write %s\n", options.logPath.c_str());
+            return 1;
+        }
+        log.emplace(logFile.get());
+        device.AttachObserver(&*log);
+    }
+
+    TcpEmulatorServer server(device, options.host, std::uint16_t(options.port));
     if (!server.Listening()) {
-        std::fprintf(stderr, "cannot listen on %s:%d (only 127.x.x.x addresses are served)\n", host.c_str(), port);
+        std::fprintf(stderr, "cannot listen on %s:%d (only 127.x.x.x addresses are served)\n", options.host.c_str(),
+                     options.port);
         return 1;
     }
-    std::printf("device emulator on %s:%d\n", host.c_str(), int(server.Port()));
+    EmulatorControl control(device);
+    std::optional<ControlPort> controlPort;
+    if (options.controlPort >= 0) {
+        controlPort.emplace(control, options.host, std::uint16_t(options.controlPort));
+        if (!controlPort->Listening()) {
+            std::fprintf(stderr, "cannot serve the control port %d\n", options.controlPort);
+            return 1;
+        }
+        std::printf("control on %s:%d\n", options.host.c_str(), int(controlPort->Port()));
+    }
+    std::printf("device emulator on %s:%d\n", options.host.c_str(), int(server.Port()));
     std::fflush(stdout);
     for (;;)
         pause();

@@ -37,8 +37,11 @@ const Block* BlockOfType(int type)
 bool ChannelOk(const Block& b, int type, int channel) { return type == 2 || channel < b.channels; }
 int BlockStart(const Block& b, int type, int channel) { return b.first + (type == 2 ? 0 : channel * b.stride); }
 
-constexpr int kSystemItems[] = {2, 5, 8, 10, 11, 97};
-bool IsSystemItem(int sub) { return std::find(std::begin(kSystemItems), std::end(kSystemItems), sub) != std::end(kSystemItems); }
+bool IsSystemItem(int sub)
+{
+    const auto& items = DeviceEmulator::kSystemItems;
+    return std::find(items.begin(), items.end(), sub) != items.end();
+}
 
 WireFrame ReplyTo(const WireFrame& request, std::uint8_t command, Bytes payload)
 {
@@ -103,15 +106,15 @@ std::vector<Bytes> DeviceEmulator::Receive(const std::uint8_t* data, std::size_t
     m_reader.Push(data, n);
     while (auto request = m_reader.Next()) {
         m_received.push_back(*request);
+        if (m_observer)
+            m_observer->OnReceived(*request);
         if (m_loader && IsUpdateFrame(*request)) {
             UpdateLoader::Response response = m_loader->OnUpdateFrame(*request);
             for (WireFrame& reply : response.replies)
                 for (auto& d : Deliver(std::move(reply)))
                     out.push_back(std::move(d));
-            if (response.restart) {
-                m_connected = false;
-                m_held.clear();
-            }
+            if (response.restart)
+                SetConnected(false);
         } else {
             for (auto& d : Deliver(Answer(*request)))
                 out.push_back(std::move(d));
@@ -221,13 +224,14 @@ std::vector<Bytes> DeviceEmulator::Deliver(WireFrame reply)
         reply.command = kBusy;
         reply.payload.assign(kItem, 0);
     }
+    if (m_observer)
+        m_observer->OnAnswered(reply, fault);
     Bytes bytes = EncodeFrame(reply);
     switch (fault) {
     case Fault::Silence:
         return {};
     case Fault::Drop:
-        m_connected = false;
-        m_held.clear();
+        SetConnected(false);
         return {};
     case Fault::CorruptChecksum:
         bytes[bytes.size() - 2] ^= 0x5A;
@@ -276,8 +280,17 @@ bool DeviceEmulator::Connected() const
 void DeviceEmulator::Reconnect()
 {
     std::lock_guard lock(m_mutex);
-    m_connected = true;
     m_reader = FrameReader();
+    SetConnected(true);
+}
+
+void DeviceEmulator::SetConnected(bool connected)
+{
+    m_connected = connected;
+    if (!connected)
+        m_held.clear();
+    if (m_observer)
+        m_observer->OnLinkChanged(connected);
 }
 
 Bytes DeviceEmulator::Image(int slot) const
@@ -373,6 +386,12 @@ void DeviceEmulator::AttachLoader(UpdateLoader* loader)
 {
     std::lock_guard lock(m_mutex);
     m_loader = loader;
+}
+
+void DeviceEmulator::AttachObserver(EmulatorObserver* observer)
+{
+    std::lock_guard lock(m_mutex);
+    m_observer = observer;
 }
 
 int DeviceEmulator::FactoryResets() const

@@ -41,12 +41,26 @@ public:
     virtual Response OnUpdateFrame(const WireFrame& request) = 0;
 };
 
+// Sees every frame in both directions and the link going up and down, without changing what the device does.
+// Called with the emulator's lock held, so it must not call back into the emulator.
+class EmulatorObserver {
+public:
+    virtual ~EmulatorObserver() = default;
+    // A frame from the PC as the device read it.
+    virtual void OnReceived(const WireFrame& request) = 0;
+    // An answer as the device built it, and the fault it then suffered (None: sent as built).
+    virtual void OnAnswered(const WireFrame& reply, Fault fault) = 0;
+    virtual void OnLinkChanged(bool connected) = 0;
+};
+
 class DeviceEmulator {
 public:
     static constexpr int kImageSize = 5000;
     static constexpr int kSlots = 6;
     static constexpr int kModeTableSize = 98;
     static constexpr int kIdentitySize = 11;
+    // The system items the device keeps in its own table.
+    static constexpr std::array<int, 6> kSystemItems = {2, 5, 8, 10, 11, 97};
 
     DeviceEmulator();
 
@@ -80,6 +94,7 @@ public:
 
     // Hands the update traffic to the loader (nullptr: the application answers everything again).
     void AttachLoader(UpdateLoader* loader);
+    void AttachObserver(EmulatorObserver* observer);
 
 private:
     WireFrame Answer(const WireFrame& request);
@@ -88,6 +103,7 @@ private:
     std::vector<Bytes> Deliver(WireFrame reply);
     std::uint8_t* SlotImage(int slot);
     void Reset();
+    void SetConnected(bool connected);
 
     mutable std::mutex m_mutex;
     FrameReader m_reader;
@@ -107,6 +123,7 @@ private:
     Bytes m_held;
     bool m_connected = true;
     UpdateLoader* m_loader = nullptr;
+    EmulatorObserver* m_observer = nullptr;
 };
 
 } // namespace emulator

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace emulator {
@@ -25,6 +26,11 @@ struct WireFrame {
 // 78 78 78 EE, seven header bytes, a zero, the u16 length, the payload, the XOR of everything from the command
 // byte to the last payload byte, AA.
 Bytes EncodeFrame(const WireFrame& f);
+
+// Hex digits, two per byte, and back (nullopt for anything else): how the emulator's log, dump and control port
+// write bytes.
+std::string ToHex(const Bytes& bytes);
+std::optional<Bytes> FromHex(const std::string& text);
 
 // Finds whole, valid frames in a byte stream that may arrive in any pieces, with anything in between (report ids,
 // padding, noise). A frame with a bad checksum or end byte is counted and skipped.
