@@ -60,6 +60,7 @@ const DialogTemplate* FindDialogTemplate(UINT id);
 const std::vector<DialogTemplate>& DeviceDialogTemplates();
 const std::vector<DialogTemplate>& GraphDialogTemplates();
 const std::vector<DialogTemplate>& LockPanelDialogTemplates();
+const std::vector<DialogTemplate>& AppDialogTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;

@@ -32,4 +32,13 @@ constexpr UINT kMenuPreset = 112;
 constexpr UINT kMenuSettings = 113;
 constexpr UINT kMenuLink = 114;
 
+// Commands of the preset popup; the first three are removed from it when the view loads it.
+constexpr UINT kCmdLoadMachinePreset = 720, kCmdSaveMachinePreset = 721, kCmdDeleteMachinePreset = 722;
+constexpr UINT kCmdLoadPcPresetFile = 723, kCmdLoadAllPresets = 724, kCmdSavePcPresetFile = 725,
+               kCmdSaveAllPresets = 726;
+// Commands of the settings popup; player volume and boot source are removed from it when the view loads it.
+constexpr UINT kCmdFirmwareUpdate = 727, kCmdAdvancedInput = 728, kCmdLanguage = 729, kCmdHelp = 730, kCmdAbout = 731;
+constexpr UINT kCmdFactorySettings = 32775, kCmdPlayerVolume = 32776, kCmdBootSource = 32777,
+               kCmdSourceVolume = 32778;
+
 } // namespace res

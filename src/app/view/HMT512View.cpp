@@ -46,10 +46,7 @@ CHMT512View::~CHMT512View()
 {
     qApp->removeEventFilter(this);
     // The worker uses the transports and the record tree: it ends before any of them goes.
-    m_link.StopIoThread(TRUE);
-    m_link.m_NetSocket.StopPing(FALSE);
-    if (g_pDataProgress.load() && m_pages.progress && g_pDataProgress.load() == m_pages.progress->ProgressBar())
-        g_pDataProgress = nullptr;
+    OnDestroy();
     if (g_pView == this) {
         g_pView = nullptr;
         g_pKTVCommand = nullptr;
@@ -118,11 +115,13 @@ LRESULT CHMT512View::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_START_USB_LINK: return OnStartUsbLink();
     case WM_SHOW_PRESET_NAME: OnShowPresetName(); return 0;
     case WM_COMMAND:
-        if (OnLinkCommand(LOWORD(wParam)))
+        if (OnLinkCommand(LOWORD(wParam)) || OnMenuCommand(LOWORD(wParam)) || OnWindowCommand(LOWORD(wParam)))
             return 0;
         break;
     default: break;
     }
+    if (OnWindowMessage(message, wParam, lParam))
+        return 0;
     if (LRESULT result = 0; OnLinkMessage(message, wParam, lParam, result))
         return result;
     if (OnSourceMessage(message, wParam, lParam))

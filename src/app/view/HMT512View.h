@@ -93,9 +93,49 @@ public:
 
     // ---- Routines of neighbouring parts of the view (start-up and the language step call them) ----
     void ResetSpeakerButtons();
-    void SetPresetGroup(int group, BOOL check);
     void UpdateAfterLoad() override {}
     void UpdateSwitchControls() override {}
+
+    // ---- Menus: the preset and settings popups and their items (each choice runs its handler once) ----
+    void OnPresetMenuButton();
+    void OnSettingsMenuButton();
+    void OnLoadPcPresetFile();
+    void OnSavePcPresetFile();
+    void OnLoadAllPresets();
+    void OnSaveAllPresets();
+    void OnLanguageItem();
+    void OnAdvancedSettings();
+    void OnFirmwareUpdate();
+    void OnSourceVolumes();
+    void OnFactorySettings();
+    void OnHelp();
+    void OnAbout();
+    // Items the view removes from its popups; nothing reaches their handlers.
+    void OnLoadMachinePreset();
+    void OnSaveMachinePreset();
+    void OnDeleteMachinePreset();
+    void OnPlayerVolume();
+    void OnBootSource();
+
+    // ---- Window chrome: preset groups, pages, the mixer/EQ toggles, minimise, close, the window drag ----
+    // Without change: clears the current group's button; with change to another group: makes it current.
+    void SetPresetGroup(int group, BOOL change);
+    // The group buttons (hidden): selects the group and sends the whole group table.
+    void OnPresetGroup(int group);
+    // The page buttons (hidden): selects the page unless it is current.
+    void OnPageButton(int page);
+    void OnShowPage2();
+    // The lock overlay while the lock button is checked, else the mixing page (mixer) or the output page.
+    void ShowMixerOrPage(int unused, BOOL mixer);
+    void OnMixerEqButton();
+    // The hidden toggle: switches the two pages without regard to the lock.
+    void OnMixToggle();
+    void OnSystemButton();
+    void OnMinimize();
+    // The teardown, then the main window closes.
+    void OnCloseButton();
+    // The teardown and the watchdog's stop, when the view goes.
+    void OnDestroy();
 
     // ---- Device link ----
     int ConnectUsb() { return m_usb.ConnectUsb(); }
@@ -280,6 +320,7 @@ public:
     CRect m_rcStripArea;
     CRect m_rcClient;
     int m_bDragging = 0;
+    QPoint m_ptDragStart;
     QFont m_fontName;
     platform::ui::CMsgBox m_MsgBox;
     CKTV_Data* m_pData = nullptr;
@@ -292,6 +333,9 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(std::uintptr_t id);
     void paintEvent(QPaintEvent* event) override; // OnPaint; nothing is erased first
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -309,6 +353,17 @@ private:
     bool OnLinkMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool OnLinkCommand(UINT id);
     bool OnSourceMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnMenuCommand(UINT id);
+    bool OnWindowCommand(UINT id);
+    bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The popup at the button's left edge, 2 pixels below it; the view gets the chosen command.
+    void TrackViewPopup(QMenu& menu, QWidget& button);
+    void RunPresetBank(int mode);
+    CXPButton* GroupButton(int group);
+    // The worker stopped first (its replies drive the progress bar), then the link dialogs deleted and the USB
+    // path value removed.
+    void TearDown();
+    void DeleteTransferDialogs();
     void OnBusyTimers(std::uintptr_t id);
     // The output's record stored into the image and queued whole; the caller holds g_csQueue.
     void QueueWholeOutputRecord(int output);

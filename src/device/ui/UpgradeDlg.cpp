@@ -87,7 +87,8 @@ bool CUpgradeDlg::OnInitDialog()
     m_status.Bind(m_pStatus);
     g_pUpgradeStatus = &m_status;
 
-    setFixedSize(kWidth, kHeight); // the hidden controls below stay outside
+    if (const QWidget* buttons = GetDlgItem(res::kIdUpgradeCancel))
+        setFixedSize(kWidth, buttons->geometry().bottom() + 1 + kBottomMargin);
     m_pMenu = platform::ui::LoadMenu(res::kMenuLink, this);
     SwallowEnterAndEscape(*this);
     return true;

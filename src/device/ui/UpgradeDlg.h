@@ -23,7 +23,8 @@ class QComboBox;
 class CUpgradeDlg final : public platform::ui::SkinnedDialog {
 public:
     static constexpr int kWidth = 397;
-    static constexpr int kHeight = 160;
+    // Below the Update and Quit buttons; the hidden controls further down stay outside the window.
+    static constexpr int kBottomMargin = 10;
     static constexpr unsigned kPacingMs = 500;
 
     explicit CUpgradeDlg(IUpgradeView& view, QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "editors/view/GainStrip.h"
 #include "editors/view/LockOverlay.h"
 #include "editors/view/MixingPage.h"
+#include "editors/view/ModalDialogs.h"
 #include "editors/view/OutputPage.h"
 #include "editors/view/OutputStrip.h"
 #include "editors/view/ProgressDialog.h"
@@ -20,4 +21,5 @@ struct ViewPages {
     std::array<std::unique_ptr<IOutputStrip>, kOutputCount> strips;
     std::unique_ptr<IProgressDialog> progress;
     std::unique_ptr<IDataMonitorDialog> dataMonitor;
+    ModalDialogs dialogs;
 };

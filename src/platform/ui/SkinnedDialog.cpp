@@ -1,5 +1,6 @@
 #include "platform/ui/SkinnedDialog.h"
 
+#include "platform/LocalText.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/SkinPushButton.h"
 #include "platform/ui/WindowClasses.h"
@@ -245,6 +246,12 @@ void SkinnedDialog::reject()
 void SkinnedDialog::accept()
 {
     OnOK();
+}
+
+void SetDialogTexts(SkinnedDialog& dialog, std::span<const DialogText> texts)
+{
+    for (const DialogText& t : texts)
+        dialog.SetDlgItemText(t.id, LocalPick(t.zh, t.en));
 }
 
 } // namespace platform::ui

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <span>
+
 namespace res {
 struct DialogItem;
 struct DialogTemplate;
@@ -59,5 +61,14 @@ private:
     bool m_bCreated = false;
     DialogBaseUnits m_units;
 };
+
+// A control's text in both languages: the English one while the language is English, else the Chinese one
+// through the text localiser.
+struct DialogText {
+    UINT id;
+    const char* zh;
+    const char* en;
+};
+void SetDialogTexts(SkinnedDialog& dialog, std::span<const DialogText> texts);
 
 } // namespace platform::ui

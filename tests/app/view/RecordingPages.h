@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ inline std::string Call(const char* name, long long a, long long b)
 template <class Interface>
 class RecordingWindow : public Interface, public CallLog {
 public:
+    ~RecordingWindow() override
+    {
+        if (onDelete)
+            onDelete();
+    }
     BOOL Create(QWidget* parent) override
     {
         Log("Create");
@@ -64,6 +70,8 @@ public:
     QWidget* createdParent = nullptr;
     bool shown = false;
     QRect rect;
+    // Run when the view deletes it, to look at the view at that moment.
+    std::function<void()> onDelete;
 };
 
 class RecordingOutputPage : public RecordingWindow<IOutputPage> {
@@ -228,9 +236,39 @@ public:
 
 class RecordingProgressDialog : public RecordingWindow<IProgressDialog> {
 public:
+    void ShowProgress(BOOL fromDialog) override { Log(Call("ShowProgress", fromDialog)); }
     void HideProgress() override { Log("HideProgress"); }
+    void SetFactoryMode() override { Log("SetFactoryMode"); }
+    void SetProgressRange(int upper) override { Log(Call("SetProgressRange", upper)); }
+    void SetCoveredWindows(QWidget* a, QWidget* p) override { covered = {a, p}; }
+    std::pair<QWidget*, QWidget*> covered{};
     IDataProgress* ProgressBar() override { return &bar; }
     RecordingBar bar;
+};
+
+// The modal dialogs the view opens through its runners: each run is logged by the runner's name.
+class RecordingDialogs : public CallLog {
+public:
+    ModalDialogs Runners()
+    {
+        const auto runner = [this](const char* name) {
+            return [this, name](IMainView&) {
+                Log(name);
+                return 1;
+            };
+        };
+        ModalDialogs d;
+        d.advancedInput = runner("advancedInput");
+        d.sourceVolume = runner("sourceVolume");
+        d.bootSource = runner("bootSource");
+        d.limiter = runner("limiter");
+        d.dataView = runner("dataView");
+        d.presetBank = [this](IMainView&, BOOL connected, int mode) {
+            Log(Call("presetBank", connected, mode));
+            return 1;
+        };
+        return d;
+    }
 };
 
 } // namespace view_test

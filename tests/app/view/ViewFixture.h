@@ -4,6 +4,7 @@
 #include "RecordingPages.h"
 
 #include "app/view/HMT512View.h"
+#include "app/view/HostedLinkDialogs.h"
 #include "app/view/ViewGlobals.h"
 #include "app/view/ViewIds.h"
 #include "device/link/LinkFlags.h"
@@ -77,8 +78,16 @@ protected:
         install(services.pages.mixing, mixing);
         install(services.pages.lockOverlay, overlay);
         install(services.pages.gain, gain);
-        install(services.pages.progress, progress);
-        install(services.pages.dataMonitor, monitor);
+        progress = nullptr;
+        monitor = nullptr;
+        if (realLinkDialogs) {
+            services.pages.progress = std::make_unique<CHostedDisplayDlg>();
+            services.pages.dataMonitor = std::make_unique<CHostedLockDataDlg>();
+        } else {
+            install(services.pages.progress, progress);
+            install(services.pages.dataMonitor, monitor);
+        }
+        services.pages.dialogs = dialogs.Runners();
         for (int i = 0; i < kOutputCount; ++i)
             install(services.pages.strips[std::size_t(i)], strips[std::size_t(i)]);
         view = std::make_unique<CHMT512View>(document, std::move(services));
@@ -124,6 +133,9 @@ protected:
     RecordingProgressDialog* progress = nullptr;
     RecordingDataMonitor* monitor = nullptr;
     std::array<RecordingStrip*, kOutputCount> strips{};
+    RecordingDialogs dialogs;
+    // The program's own progress and traffic-monitor dialogs in place of their recorders.
+    bool realLinkDialogs = false;
 };
 
 } // namespace view_test

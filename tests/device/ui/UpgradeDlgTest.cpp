@@ -112,7 +112,11 @@ TEST_F(UpgradeDlgTest, OpensPublishingItsBarAndStatusAndShowsTheFile)
 {
     g_strUpgradeFile = QStringLiteral("/firmware/last.bin");
     Open();
-    EXPECT_EQ(dlg->size(), QSize(CUpgradeDlg::kWidth, CUpgradeDlg::kHeight));
+    EXPECT_EQ(dlg->width(), CUpgradeDlg::kWidth);
+    const QRect inside = dlg->rect().adjusted(0, 0, 0, -CUpgradeDlg::kBottomMargin);
+    for (UINT button : {res::kIdUpgradeStart, res::kIdUpgradeCancel})
+        EXPECT_TRUE(inside.contains(Item(button)->geometry())) << "button " << button << " cut by the window's edge";
+    EXPECT_FALSE(dlg->rect().intersects(Item(res::kIdUpgradeLinkGroup)->geometry()));
     EXPECT_EQ(g_pUpgradeProgress.load(), &dlg->Progress());
     EXPECT_EQ(g_pUpgradeStatus.load(), &dlg->Status());
     EXPECT_EQ(dlg->GetDlgItemText(res::kIdUpgradeFile), QStringLiteral("/firmware/last.bin"));

@@ -1,0 +1,35 @@
+#include "app/dialogs/FactorySettingsDlg.h"
+
+#include "controls/statics/TransparentStatic.h"
+#include "platform/LocalText.h"
+#include "platform/ui/SharedDrawing.h"
+#include "res/AppDialogTemplates.h"
+
+namespace {
+
+constexpr platform::ui::DialogText kTexts[] = {
+    {res::kIdFactoryText, "   该操作将引起设备重启并恢复到出厂时的状态", "   This operation will restore factory Settings"},
+    {1, "确定", "OK"},
+    {2, "取消", "Quit"},
+};
+
+} // namespace
+
+CINIT::CINIT(QWidget* parent) : SkinnedDialog(res::kDlgFactorySettings, parent) {}
+
+bool CINIT::OnInitDialog()
+{
+    // The dialog's own font; its controls keep the template's, as they were made before it was set.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setFont(child->font());
+    setFont(g_fontArial16Bold);
+    platform::ui::SetDialogTexts(*this, kTexts);
+    setWindowTitle(LocalPick("恢复出厂设置", "Restore factory settings"));
+
+    auto* warning = new CTransparentStatic(this);
+    warning->SubclassDlgItem(res::kIdFactoryWarning, this);
+    warning->setFont(g_fontArial24);
+    warning->SetTextColor(RGB(255, 0, 0));
+    warning->SetText(LocalPick("警告!", "Warning! "));
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The modal dialogs the main view opens from its menus and buttons. Each runner builds its dialog, runs it and
+// destroys it before it returns; the view ignores the result. An entry is filled where its dialog joins the
+// program (MakeViewPages); an empty entry opens nothing.
+#include "platform/WinTypes.h"
+
+#include <functional>
+
+class IMainView;
+
+struct ModalDialogs {
+    using Runner = std::function<int(IMainView& view)>;
+
+    // Settings menu: the advanced input settings (given the view and its record tree) and the source volumes.
+    Runner advancedInput;
+    Runner sourceVolume;
+    // The boot default source; no menu item offers it.
+    Runner bootSource;
+    // The device preset bank in mode 0 (load), 1 (save as) or 2 (delete), told whether a device is connected; no
+    // menu item offers it.
+    std::function<int(IMainView& view, BOOL connected, int mode)> presetBank;
+    // The limiter and compressor dialog of the hidden system button, with the record tree.
+    Runner limiter;
+    // The parameter table, which nothing opens.
+    Runner dataView;
+};
