@@ -27,8 +27,20 @@ public:
     void SetSourceSetPending(BOOL pending) override { Log("SetSourceSetPending", pending); }
     void SendSystemCommand(int subCommand, int argument) override { Log("SendSystemCommand", subCommand, argument); }
     void StartBusyTimer() override { Log("StartBusyTimer"); }
+    void ReadPreset(int slot) override { Log("ReadPreset", slot); }
+
+    BOOL IsConnected() const override { return connected; }
+    int ToggleConnection() override
+    {
+        Log("ToggleConnection");
+        connected = connectsOnToggle;
+        return connected;
+    }
+    void ApplyLanguage() override { Log("ApplyLanguage"); }
 
     void ShowPresetName() override { Log("ShowPresetName"); }
+
+    void HideProgress() override { Log("HideProgress"); }
 
     // "Name", "Name(a)" or "Name(a,b)".
     void Log(const std::string& name) { calls.push_back(name); }
@@ -40,6 +52,8 @@ public:
 
     platform::Hwnd hwnd = 0;
     CKTV_Data* tree = nullptr;
+    BOOL connected = FALSE;
+    BOOL connectsOnToggle = TRUE; // what a toggle leaves
     std::vector<std::string> calls;
 };
 

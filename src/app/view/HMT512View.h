@@ -70,7 +70,7 @@ public:
 
     // ---- Language ----
     void ToggleLanguage(BOOL bToggle);
-    void ApplyLanguage();
+    void ApplyLanguage() override;
 
     // ---- Pages, painting, keys, preset name ----
     void SelectPage(int nPage, BOOL bSwitch);
@@ -152,7 +152,7 @@ public:
 
     // ---- Connection management: opening and closing the link on the user's and the worker's reports ----
     void OnConnectButton();
-    int ToggleConnection();
+    int ToggleConnection() override;
     void OnSelectUsbDevice(UINT id);
     void OnLinkMenuUsb();
     void OnLinkMenuNetwork();
@@ -235,6 +235,13 @@ public:
     // ---- IMainView ----
     platform::Hwnd ViewHwnd() const override { return GetSafeHwnd(); }
     CKTV_Data* RecordTree() const override { return m_pData; }
+    void ReadPreset(int slot) override { m_sync.ReadPreset(slot); }
+    BOOL IsConnected() const override { return m_link.IsConnected(); }
+    void HideProgress() override
+    {
+        if (m_pages.progress)
+            m_pages.progress->HideProgress();
+    }
     void SyncLinkButtons(int channel, int group) override;
     void CopyOutputChannel(int from, int to) override;
     void PasteOutputChannel(int from, int to) override;

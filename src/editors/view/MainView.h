@@ -45,8 +45,22 @@ public:
     virtual void SendSystemCommand(int subCommand, int argument) = 0;
     // The busy guard: for a moment the device's status answers do not overwrite what the user just changed.
     virtual void StartBusyTimer() = 0;
+    // Device slot `slot` into the working image; it becomes the current preset.
+    virtual void ReadPreset(int slot) = 0;
+
+    // ---- Connection and language: the link the view owns, the language it shows ----
+    // Nonzero while a device link is open.
+    virtual BOOL IsConnected() const = 0;
+    // Closes the open link, else opens one; returns the connected flag.
+    virtual int ToggleConnection() = 0;
+    // Shows every skin, text and menu of the window in g_nLanguage.
+    virtual void ApplyLanguage() = 0;
 
     // ---- Presets ----
     // Shows the preset image's name (after a device preset was loaded or saved).
     virtual void ShowPresetName() = 0;
+
+    // ---- Dialogs the view owns ----
+    // Hides the transfer progress dialog; the view keeps it for its next transfer.
+    virtual void HideProgress() = 0;
 };

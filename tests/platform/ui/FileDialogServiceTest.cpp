@@ -2,6 +2,7 @@
 #include "platform/ui/QtFileDialogService.h"
 #include "support/LanguageScope.h"
 #include "support/RecordingMessageBox.h"
+#include "support/WaitUntil.h"
 #include "support/WindowPicture.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 using platform::FileDialogRequest;
@@ -51,6 +54,15 @@ protected:
     // dialog still open after the last step is cancelled (and counted).
     std::optional<QString> Run(const FileDialogRequest& request, std::vector<Step> steps)
     {
+        return Drive(std::move(steps), [&] { return platform::RequestFileDialog(request); });
+    }
+    std::optional<QStringList> RunPaths(const FileDialogRequest& request, std::vector<Step> steps)
+    {
+        return Drive(std::move(steps), [&] { return platform::RequestFileDialogPaths(request); });
+    }
+    template <class ShowDialog>
+    std::invoke_result_t<ShowDialog> Drive(std::vector<Step> steps, ShowDialog show)
+    {
         std::size_t next = 0;
         QTimer driver;
         driver.setInterval(0);
@@ -74,7 +86,7 @@ protected:
             }
         });
         driver.start();
-        return platform::RequestFileDialog(request);
+        return show();
     }
     FileDialogRequest Save(bool confirm = true) const
     {
@@ -224,6 +236,47 @@ TEST_F(FileDialogServiceTest, TheDialogSpeaksTheUsersLanguage)
     ASSERT_EQ(captions.size(), 2);
     EXPECT_NE(captions[0], captions[1]) << captions[0].toStdString();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As")) << "nothing is left installed";
+}
+
+TEST_F(FileDialogServiceTest, AnOpenDialogMayChooseSeveralFilesAndAFolderDialogAFolder)
+{
+    const QString first = Touch(QStringLiteral("a.qejs"));
+    const QString second = Touch(QStringLiteral("b.qejs"));
+    FileDialogRequest request = Save(false);
+    request.open = true;
+    request.multiple = true;
+    // Both files selected in the list with Ctrl+A, then Open clicked.
+    const Step selectAllAndOpen = [](QFileDialog& dialog) {
+        auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(testing_support::WaitUntil([&] { return list->model()->rowCount(list->rootIndex()) == 2; }));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        QPushButton* open = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        QTest::mouseClick(open, Qt::LeftButton);
+    };
+    std::optional<QStringList> chosen = RunPaths(request, {selectAllAndOpen});
+    ASSERT_TRUE(chosen);
+    chosen->sort(); // in the order the list selected them
+    EXPECT_EQ(*chosen, (QStringList{first, second})) << chosen->join(QLatin1Char(';')).toStdString();
+    EXPECT_EQ(Run(request, {Type(QStringLiteral("b.qejs"))}), second) << "one path for a caller that takes one";
+
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+
+    FileDialogRequest folder;
+    folder.chooseFolder = true;
+    folder.folder = dir.path();
+    folder.title = QStringLiteral("Choose a folder");
+    QString title;
+    EXPECT_EQ(Run(folder, {[&](QFileDialog& dialog) {
+                  title = dialog.windowTitle();
+                  Type(QStringLiteral("sub"))(dialog);
+              }}),
+              dir.filePath(QStringLiteral("sub")));
+    EXPECT_EQ(title, folder.title);
+    EXPECT_EQ(seenFolder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(leftOpen, 0);
+    EXPECT_TRUE(boxes.Requests().empty());
 }
 
 TEST(FileDialogService, TheServiceIsInstalledForItsLifetime)
