@@ -65,7 +65,8 @@ const std::vector<DialogTemplate> kTemplates = {
 const DialogTemplate* FindDialogTemplate(UINT id)
 {
     for (const std::vector<DialogTemplate>* table : {&kTemplates, &DeviceDialogTemplates(), &GraphDialogTemplates(),
-                                                          &LockPanelDialogTemplates(), &AppDialogTemplates()}) {
+                                                          &LockPanelDialogTemplates(), &AppDialogTemplates(),
+                                                          &InputDialogTemplates()}) {
         auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
         if (it != table->end())
             return &*it;

@@ -61,6 +61,7 @@ const std::vector<DialogTemplate>& DeviceDialogTemplates();
 const std::vector<DialogTemplate>& GraphDialogTemplates();
 const std::vector<DialogTemplate>& LockPanelDialogTemplates();
 const std::vector<DialogTemplate>& AppDialogTemplates();
+const std::vector<DialogTemplate>& InputDialogTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;

@@ -2,6 +2,7 @@
 
 #include "res/GraphColors.h"
 #include "res/skins/GraphSkins.h"
+#include "res/skins/InputSkins.h"
 #include "res/skins/MainViewSkins.h"
 #include "res/skins/PanelFaces.h"
 #include "res/skins/PresetPanelSkins.h"
@@ -87,7 +88,7 @@ const std::vector<SkinEntry>& AllSkins()
 {
     static const std::vector<SkinEntry> all = [] {
         std::vector<SkinEntry> rows = kSkins;
-        for (std::span<const SkinEntry> family : {MainViewSkins(), GraphSkins(), PresetPanelSkins()})
+        for (std::span<const SkinEntry> family : {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();
@@ -383,6 +384,40 @@ void DrawBackdrop(QPainter& p, const QRect& rect, const QString& caption)
     }
 }
 
+// The mixing page's background: a light band behind each of its five rows, split into the left and right column,
+// and the names of the row's two sources right-aligned before their on/off buttons.
+void DrawMixBackdrop(QPainter& p, const QRect& rect, const QString& caption)
+{
+    p.fillRect(rect, SkinColors::Face());
+    const QStringList names = caption.split(QLatin1Char('\n'));
+    // Row centres down the page and each column's band (x, width) and name box (x, width).
+    static constexpr int kRowCentres[] = {100, 214, 333, 445, 561};
+    static constexpr int kBands[2][2] = {{6, 604}, {616, 624}};
+    static constexpr int kNameBoxes[2][2] = {{10, 136}, {620, 150}};
+    constexpr int kBandHalf = 40, kNameHeight = 24;
+    QFont font = SkinCaptionFont();
+    font.setPixelSize(14);
+    font.setBold(true);
+    for (int row = 0; row < int(std::size(kRowCentres)); ++row) {
+        const int y = rect.top() + kRowCentres[row];
+        for (int column = 0; column < 2; ++column) {
+            const QRectF band(rect.left() + kBands[column][0], y - kBandHalf, kBands[column][1], 2 * kBandHalf);
+            p.setPen(QPen(SkinColors::Border(), 1));
+            p.setBrush(SkinColors::FaceHover());
+            p.drawRoundedRect(band.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+            const int index = 2 * row + column;
+            if (index >= names.size())
+                continue;
+            const QRect box(rect.left() + kNameBoxes[column][0], y - kNameHeight / 2, kNameBoxes[column][1], kNameHeight);
+            const FittedLabel fitted = FitLabel(names[index], font, box.size(), 2 * kNameHeight);
+            p.setFont(fitted.font);
+            p.setPen(SkinColors::Text());
+            p.drawText(box.adjusted(0, -kNameHeight / 2, 0, kNameHeight / 2), Qt::AlignVCenter | Qt::AlignRight,
+                       fitted.text);
+        }
+    }
+}
+
 // The graphs' dark surround; with a caption, a plate a shade lighter with the text large and faint on it.
 void DrawDarkField(QPainter& p, const QRect& rect, const QString& caption)
 {
@@ -498,6 +533,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         break;
     case SkinKind::LockedNotice:
         DrawLockedNotice(p, rect, caption);
+        break;
+    case SkinKind::MixBackdrop:
+        DrawMixBackdrop(p, rect, caption);
         break;
     case SkinKind::Lamp: {
         p.fillRect(rect, SkinColors::Face());

@@ -38,6 +38,9 @@ enum class SkinKind {
     LegendToggle,
     RemotePanel,  // the preset panel's and its password prompt's backgrounds (skins/PanelFaces.h)
     LockedNotice, // the locked-data picture over the page frame (skins/PanelFaces.h)
+    // The mixing page's background: a band for each row of sources, the names of the row's two sources (the
+    // caption's lines, left then right, row by row) before their controls.
+    MixBackdrop,
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };

@@ -18,6 +18,8 @@ public:
     void PasteOutputChannel(int from, int to) override { Log("PasteOutputChannel", from, to); }
     void ApplyDefaultMix(int output, int code) override { Log("ApplyDefaultMix", output, code); }
 
+    void FocusOutputPageEdit(UINT id) override { Log("FocusOutputPageEdit", id); }
+
     void ResetOutputEQFrequencies() override { Log("ResetOutputEQFrequencies"); }
     void ResetOutputEQ(int channel) override { Log("ResetOutputEQ", channel); }
     void ResetInputEQFrequencies(int input) override { Log("ResetInputEQFrequencies", input); }
@@ -48,6 +50,14 @@ public:
     void Log(const std::string& name, long long a, long long b)
     {
         calls.push_back(name + "(" + std::to_string(a) + "," + std::to_string(b) + ")");
+    }
+
+    int Count(const std::string& call) const
+    {
+        int n = 0;
+        for (const std::string& c : calls)
+            n += c == call;
+        return n;
     }
 
     platform::Hwnd hwnd = 0;

@@ -156,6 +156,9 @@ bool CHMT512View::eventFilter(QObject* watched, QEvent* event)
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || !(target == this || isAncestorOf(target)))
         return false;
+    // A key the focused window leaves goes on to its parents: it is offered once, on its first delivery.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != target)
+        return false;
     auto* key = static_cast<QKeyEvent*>(event);
     return platform::ui::WalkPreTranslateTree(target, this, key) || PreTranslateMessage(key);
 }

@@ -253,6 +253,7 @@ public:
     void SetSystemDataPending(BOOL pending) override;
     void SetSourceSetPending(BOOL pending) override;
     void SendSystemCommand(int subCommand, int argument) override;
+    void FocusOutputPageEdit(UINT id) override;
 
     // ---- Output selection, the strips' notices and linking ----
     // The current output's link group reset to ISO band frequencies under one hold of g_csQueue.

@@ -2,6 +2,8 @@
 
 #include "presets/ui/Encryption.h"
 #include "app/view/HostedLinkDialogs.h"
+#include "editors/input/GainDlg.h"
+#include "editors/input/MixInPutCom.h"
 
 ViewPages MakeViewPages()
 {
@@ -9,5 +11,7 @@ ViewPages MakeViewPages()
     pages.lockOverlay = std::make_unique<CEncryption>();
     pages.progress = std::make_unique<CHostedDisplayDlg>();
     pages.dataMonitor = std::make_unique<CHostedLockDataDlg>();
+    pages.mixing = std::make_unique<CMixInPutCom>();
+    pages.gain = std::make_unique<CGainDlg>();
     return pages;
 }

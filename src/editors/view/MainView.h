@@ -27,6 +27,10 @@ public:
     // The source levels of the speaker role `code` into the output's mix (the mixing page's defaults).
     virtual void ApplyDefaultMix(int output, int code) = 0;
 
+    // ---- Keyboard focus across the hosted pages ----
+    // The output page's edit with the id takes the focus (the master-level strip's edit belongs to its ring).
+    virtual void FocusOutputPageEdit(UINT id) = 0;
+
     // ---- Equaliser resets (queued to the device when connected) ----
     // The current output and its link group back to the ISO band frequencies, flat; the page's bands reloaded.
     virtual void ResetOutputEQFrequencies() = 0;

@@ -1,0 +1,19 @@
+#pragma once
+// The edit navigation of the input editors' pages and strips: Enter, Tab and Right arrow while an edit has the
+// focus post WM_EDIT_NAVIGATE (edit id, next) to the page, Left arrow (edit id, previous); the page's handler
+// moves the focus. The keys then go on as usual; Escape gives the focus to the page.
+#include "platform/Messages.h"
+
+constexpr UINT WM_EDIT_NAVIGATE = 1724;
+constexpr UINT WM_EDIT_COMMIT = 1725;
+constexpr LPARAM kNavigatePrevious = 37, kNavigateNext = 39;
+
+class QKeyEvent;
+
+namespace platform::ui {
+class SkinnedDialog;
+}
+
+// The key filter of such a page (or strip): Escape gives the focus to the page and is consumed (TRUE); the
+// navigation keys in an edit post WM_EDIT_NAVIGATE to the page and go on.
+BOOL PreTranslateEditKeys(platform::ui::SkinnedDialog& page, QKeyEvent* event);

@@ -1,0 +1,58 @@
+#include "editors/input/MixInPutCom.h"
+
+#include "platform/Language.h"
+#include "res/InputDialogTemplates.h"
+
+#include <QPainter>
+
+CMixInPutCom::CMixInPutCom(QWidget* parent) : SkinnedDialog(res::kDlgMixing, parent)
+{
+}
+
+CMixInPutCom::~CMixInPutCom() = default;
+
+BOOL CMixInPutCom::Create(QWidget* parent)
+{
+    setParent(parent);
+    return SkinnedDialog::Create() ? TRUE : FALSE;
+}
+
+void CMixInPutCom::ShowWindow(int showState)
+{
+    setVisible(showState != SW_HIDE);
+}
+
+void CMixInPutCom::MoveWindow(const QRect& rect)
+{
+    setFixedSize(rect.size());
+    move(rect.topLeft());
+}
+
+void CMixInPutCom::ApplyLanguage()
+{
+    for (CRouteMixCom& strip : m_RouteMix)
+        strip.ApplyLanguage();
+}
+
+void CMixInPutCom::BeginChannelChange(int strip)
+{
+    if (strip >= 0 && strip < kOutputCount)
+        m_RouteMix[std::size_t(strip)].BeginChannelChange();
+}
+
+void CMixInPutCom::EndChannelChange(int strip)
+{
+    if (strip >= 0 && strip < kOutputCount)
+        m_RouteMix[std::size_t(strip)].EndChannelChange();
+}
+
+const QPixmap& CMixInPutCom::Background() const
+{
+    return g_nLanguage == 1 ? m_bmpBackZh : g_nLanguage == 2 ? m_bmpBackTw : m_bmpBackEn;
+}
+
+void CMixInPutCom::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, Background());
+}
