@@ -66,5 +66,8 @@ const std::vector<DialogTemplate>& InputDialogTemplates();
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;
 constexpr UINT kDlgCurveToggles = 967;
+// The output-map reset's question: OK (1) empties the map, 2768 restores the default one, Cancel (2).
+constexpr UINT kDlgReMap = 711;
+constexpr UINT kIdReMapDefault = 2768, kIdReMapPrompt = 2769;
 
 } // namespace res

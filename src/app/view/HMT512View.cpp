@@ -5,6 +5,7 @@
 #include "app/view/ViewSkinSets.h"
 #include "device/link/ChangePumpSource.h"
 #include "device/link/DataProgress.h"
+#include "device/net/Net_Socket.h"
 #include "device/usb/HidapiBackend.h"
 #include "model/document/HMT512Doc.h"
 #include "model/document/SessionState.h"
@@ -75,6 +76,8 @@ void CHMT512View::OnInitialUpdate()
     ResetUsbRegistryKey();
     DeleteUsbPathValue();
     LoadDspMcuSettings();
+    // Before the first timer starts the watchdog, which looks for the device at this address.
+    LoadDeviceAddress(m_store);
     m_settings.DecideStartLanguage();
     m_pData->LoadFromImage(g_PresetImage, g_nCurOutCh);
     InitControls();
@@ -125,6 +128,8 @@ LRESULT CHMT512View::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     if (LRESULT result = 0; OnLinkMessage(message, wParam, lParam, result))
         return result;
     if (OnSourceMessage(message, wParam, lParam))
+        return 0;
+    if (OnChannelMessage(message, wParam, lParam))
         return 0;
     return SkinnedWindow::OnMessage(message, wParam, lParam);
 }

@@ -255,9 +255,36 @@ public:
     void SendSystemCommand(int subCommand, int argument) override;
     void FocusOutputPageEdit(UINT id) override;
 
-    // ---- Output selection, the strips' notices and linking ----
+    // ---- Output selection and the strips' notices ----
+    void OnSelectOutChannel(int output);
+    void OnMixSelectChannel(int output);
+    void OnSetSpeakerType(int output, int code);
+    void OnOutGainChanged(int output, int gain);
+    void OnOutGroupMute(int output, int on);
+    void OnOutPolarity(int output, int polarity);
+    // A routing toggle of a strip changed: the mix levels stay as the mixing page set them.
+    void OnRouteToggle(int toggle, int output, int state);
+    // `notice` packs {output, source} as MixLevelNotice does.
+    void OnMixLevelChanged(WPARAM notice, int level);
+    void OnGainStepChanged();
+    void OnApplyDefaultMix(int output, int code);
+    // The delay unit (0 ms, 1 cm, 2 inch) on the twelve strips; the first two arguments are not read.
+    void SetStripsDelayUnit(int unused1, int unused2, int unit);
+
+    // ---- Linking: link groups marked on the strips, left/right pairs ----
+    void OnLinkButton();
+    // Every enabled left/right pair joins its source's link group and takes its equaliser (direction 0: left
+    // onto right). TRUE when any pair was applied.
+    BOOL LinkLRPairs(int direction);
+    // The other members of the output's link group checked (or no longer) on the strips and speaker buttons.
+    void MarkLinkedOutputs(int output);
+    void UnmarkLinkedOutputs(int output);
     // The current output's link group reset to ISO band frequencies under one hold of g_csQueue.
     void DoResetOutputEQFrequencies();
+
+    // ---- Output-map reset ----
+    // Asks whether to empty the speaker map or restore the default one, applies it and ends left/right linking.
+    void OnResetMap();
 
     // ---- ISyncView ----
     void SetViewProgressRange(int upper) override;
@@ -372,9 +399,23 @@ private:
     // path value removed.
     void TearDown();
     void DeleteTransferDialogs();
+    bool OnChannelMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnBusyTimers(std::uintptr_t id);
     // The output's record stored into the image and queued whole; the caller holds g_csQueue.
     void QueueWholeOutputRecord(int output);
+    // The twelve strips' speaker-type buttons enabled or not; each strip's channel check and highlight.
+    void EnableSpeakerButtons(BOOL enable);
+    void MarkStrip(int output, BOOL mark);
+    // Only the current output's strip marked.
+    void UnmarkOtherStrips();
+    // The empty or the default speaker map applied to every output, its pages and strips, and queued.
+    void ApplySpeakerMap(bool useDefaults);
+    // The left/right flag of output 0's lock record in the image; the record marked changed so the change pump
+    // sends it.
+    static void SetImageLRLinkFlag(int linked);
+    void MarkLockRecordChanged();
+    // Left/right linking off after the map changed: flag, mode, button, link groups and strips.
+    void EndLRLinking();
     void ShowConnectMenu(QMenu& menu);
     void OpenUsbLinkSteps();
     // Makes a path not held by another program the current one and opens it.

@@ -45,7 +45,7 @@ void CHMT512View::SelectPage(int nPage, BOOL bSwitch)
 void CHMT512View::RefreshPages()
 {
     g_SpeakerSummary.Build();
-    m_btnPlayType.SetCheck(g_SystemBlock[kPlayTypeByte]);
+    m_btnPlayType.SetCheck(SystemByte(kPlayTypeByte));
     if (m_pages.output && !m_pages.output->RefreshAll())
         return;
     if (m_pages.mixing && !m_pages.mixing->RefreshChannel())
@@ -69,7 +69,7 @@ void CHMT512View::RefreshGainStrip()
     if (!m_pages.gain)
         return;
     m_pages.gain->SetStep(MasterLevel());
-    m_pages.gain->SetMuteCheck(g_SystemBlock[kUnmuteByte] == 0);
+    m_pages.gain->SetMuteCheck(SystemByte(kUnmuteByte) == 0);
 }
 
 void CHMT512View::SetPresetName(const QString& name)
@@ -113,7 +113,7 @@ void CHMT512View::ShowReceivedPresetName()
         return;
     }
     m_btnPresetName.SetCheck(TRUE);
-    const bool custom = g_SystemBlock[kSysItem52] == 0 && name == g_strCustomName && g_nLanguage != 0;
+    const bool custom = SystemByte(kSysItem52) == 0 && name == g_strCustomName && g_nLanguage != 0;
     m_btnPresetName.SetWindowText(custom ? GetLocalText("自定义") : name);
 }
 

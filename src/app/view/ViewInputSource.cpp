@@ -73,9 +73,10 @@ void CHMT512View::SelectInputSource(int code, BOOL send)
         m_sync.SendSystemCommand(frame::kSysSource, 0);
     }
     RefreshGainStrip();
-    LayoutMixingForSource(g_SystemBlock[kInputSourceByte]);
-    ShowMixerSource(g_SystemBlock[kMixerSourceByte], send);
-    g_bSameSource = g_SystemBlock[kInputSourceByte] == g_SystemBlock[kMixerSourceByte] ? 1 : 0;
+    const int input = SystemByte(kInputSourceByte), mixer = SystemByte(kMixerSourceByte);
+    LayoutMixingForSource(input);
+    ShowMixerSource(mixer, send);
+    g_bSameSource = input == mixer ? 1 : 0;
     m_cbMixerSource.update();
 }
 
@@ -98,7 +99,7 @@ void CHMT512View::OnDropListSelect(UINT id)
 {
     if (id == view_id::kInputSourceList) {
         const int index = m_cbInputSource.GetCurSel();
-        if (!IsSourceItem(index) || kInputCodes[index] == g_SystemBlock[kInputSourceByte])
+        if (!IsSourceItem(index) || kInputCodes[index] == SystemByte(kInputSourceByte))
             return;
         StartBusyTimer();
         SelectInputSource(kInputCodes[index], TRUE);
@@ -106,13 +107,13 @@ void CHMT512View::OnDropListSelect(UINT id)
     }
     if (id == view_id::kMixerSourceList) {
         const int index = m_cbMixerSource.GetCurSel();
-        if (!IsSourceItem(index) || kMixerCodes[index] == g_SystemBlock[kMixerSourceByte])
+        if (!IsSourceItem(index) || kMixerCodes[index] == SystemByte(kMixerSourceByte))
             return;
         StartBusyTimer();
         SetSystemByte(kMixerSourceByte, kMixerCodes[index]);
         m_sync.SendSystemCommand(frame::kSysSource, 0);
         m_cbMixerSource.update();
-        g_bSameSource = g_SystemBlock[kInputSourceByte] == g_SystemBlock[kMixerSourceByte] ? 1 : 0;
+        g_bSameSource = SystemByte(kInputSourceByte) == SystemByte(kMixerSourceByte) ? 1 : 0;
         m_cbMixerSource.ClearHoverLook();
     }
 }

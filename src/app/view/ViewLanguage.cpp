@@ -114,7 +114,7 @@ void CHMT512View::ApplyLanguage()
 
     // The default name of the current preset follows the language; a localised traditional text is not
     // recognised by the English branch and stays.
-    if (online && g_SystemBlock[kSysItem52] == 0) {
+    if (online && view_bytes::SystemByte(kSysItem52) == 0) {
         const QString name = m_btnPresetName.GetWindowText();
         if (chinese && name == g_strCustomName)
             m_btnPresetName.SetWindowText(zhText("自定义"));

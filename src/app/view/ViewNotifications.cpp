@@ -99,15 +99,15 @@ void CHMT512View::OnPresetReceived(WPARAM preset)
     RefreshPages();
     UpdateAfterLoad();
     ApplyLRLinkState();
-    SelectInputSource(g_SystemBlock[kInputSourceByte], FALSE);
+    SelectInputSource(SystemByte(kInputSourceByte), FALSE);
     ShowReceivedPresetName();
     // A notice handled after the link closed must not put the records back online.
     if (m_link.IsConnected())
         g_bRecordChanges = 1;
     g_bTransferring = 0;
-    m_btnPlayType.SetCheck(g_SystemBlock[kPlayTypeByte]);
+    m_btnPlayType.SetCheck(SystemByte(kPlayTypeByte));
     UpdateSwitchControls();
-    m_btnBridge.SetCheck(g_SystemBlock[kBridgeByte]);
+    m_btnBridge.SetCheck(SystemByte(kBridgeByte));
 }
 
 void CHMT512View::OnAllPresetsReceived()
@@ -135,11 +135,13 @@ void CHMT512View::OnOutputMapReceived(WPARAM which)
         g_bLRLinkMode = 0;
         ApplyLinkModeToStrips();
     }
-    g_nInputChannel = g_SystemBlock[kInputSourceByte];
-    SelectInputSource(g_SystemBlock[kInputSourceByte], FALSE);
+    g_nInputChannel = SystemByte(kInputSourceByte);
+    SelectInputSource(g_nInputChannel, FALSE);
     // A notice handled after a close queues nothing: the closed link's queue stays empty.
-    if (m_link.IsConnected())
+    if (m_link.IsConnected()) {
+        std::scoped_lock lock(g_csQueue); // the frame is built from the system bytes
         m_link.m_Command.AddCommand(MakeSystemFrame(frame::kSysName, 0));
+    }
 }
 
 void CHMT512View::ApplySpeakerTypesToRecords()
@@ -153,37 +155,31 @@ void CHMT512View::OnSystemDataReceived()
 {
     if (!m_link.IsConnected() || g_bUiBusy)
         return;
-    int input = 0, mixer = 0, level = 0, unmute = 0;
+    bool inputChanged = false, mixerChanged = false, levelChanged = false;
+    int input = 0, mixer = 0;
     {
-        // The worker files the next answer under the same lock.
+        // The worker files the next answer, and a full read's replies, under the same lock: the comparisons and
+        // the writes see one state.
         std::scoped_lock lock(g_csQueue);
         input = g_SystemReadback[0];
         mixer = g_SystemReadback[1];
-        level = g_SystemReadback[kReadbackLevelLow] + 256 * g_SystemReadback[kReadbackLevelHigh];
-        unmute = g_SystemReadback[kReadbackUnmute];
-    }
-    if (g_SystemBlock[kInputSourceByte] != input) {
-        {
-            std::scoped_lock lock(g_csQueue);
-            g_SystemBlock[kInputSourceByte] = std::uint8_t(input);
-        }
-        SelectInputSource(input, FALSE);
-    }
-    if (g_SystemBlock[kMixerSourceByte] != mixer) {
-        {
-            std::scoped_lock lock(g_csQueue);
-            g_SystemBlock[kMixerSourceByte] = std::uint8_t(mixer);
-        }
-        ShowMixerSource(mixer, FALSE);
-    }
-    if (level == MasterLevel() && g_SystemBlock[kUnmuteByte] == unmute)
-        return; // nothing changed: nothing is redrawn
-    {
-        std::scoped_lock lock(g_csQueue);
+        const int level = g_SystemReadback[kReadbackLevelLow] + 256 * g_SystemReadback[kReadbackLevelHigh];
+        const int unmute = g_SystemReadback[kReadbackUnmute];
+        inputChanged = g_SystemBlock[kInputSourceByte] != input;
+        mixerChanged = g_SystemBlock[kMixerSourceByte] != mixer;
+        levelChanged = level != MasterLevel() || g_SystemBlock[kUnmuteByte] != unmute;
+        g_SystemBlock[kInputSourceByte] = std::uint8_t(input);
+        g_SystemBlock[kMixerSourceByte] = std::uint8_t(mixer);
         g_SystemBlock[kMasterLevelLow] = std::uint8_t(level & 0xFF);
         g_SystemBlock[kMasterLevelHigh] = std::uint8_t(level >> 8);
         g_SystemBlock[kUnmuteByte] = std::uint8_t(unmute);
     }
+    if (inputChanged)
+        SelectInputSource(input, FALSE);
+    if (mixerChanged)
+        ShowMixerSource(mixer, FALSE);
+    if (!levelChanged)
+        return; // nothing changed: nothing is redrawn
     RefreshGainStrip();
 }
 
@@ -206,7 +202,5 @@ void CHMT512View::ApplyLoadedSpeakerTypes(BOOL keepLink)
     }
 }
 
-// Filled by the device-lock and strip-linking parts of the view.
+// Filled by the device-lock part of the view.
 void CHMT512View::ReceiveLockRecord() {}
-void CHMT512View::ApplyLRLinkState() {}
-void CHMT512View::ApplyLinkModeToStrips() {}

@@ -1,6 +1,10 @@
 #pragma once
-// The system bytes the main view reads and writes, and the source codes behind the input selector's items.
+// The system bytes the main view reads and writes, and the source codes behind the input selector's items. The
+// worker files the device's replies into the same bytes, so the view reads and writes them under g_csQueue.
 #include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+
+#include <mutex>
 
 namespace view_bytes {
 
@@ -12,8 +16,15 @@ constexpr int kPlayTypeByte = kSysItem8 + 0, kBridgeByte = kSysItem8 + 2;
 // Items 0-3 of the input-source selector: Bluetooth, player, AUX, high level.
 constexpr int kInputCodes[] = {2, 5, 3, 1};
 
+inline std::uint8_t SystemByte(int offset)
+{
+    std::scoped_lock lock(g_csQueue);
+    return g_SystemBlock[offset];
+}
+
 inline int MasterLevel()
 {
+    std::scoped_lock lock(g_csQueue);
     return g_SystemBlock[kMasterLevelLow] | (g_SystemBlock[kMasterLevelHigh] << 8);
 }
 

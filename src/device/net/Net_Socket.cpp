@@ -68,10 +68,10 @@ void SetDeviceAddress(const QString& ip, int port)
     g_nDevicePort = port;
 }
 
-void LoadDeviceAddress()
+void LoadDeviceAddress(const platform::SettingsStore& settings)
 {
     const platform::DeviceAddress builtIn{g_strDefaultDeviceIP, std::uint16_t(CNet_Socket::kDefaultPort)};
-    const platform::DeviceAddress a = platform::ResolveDeviceAddress(builtIn, platform::CurrentUserSettings());
+    const platform::DeviceAddress a = platform::ResolveDeviceAddress(builtIn, settings);
     SetDeviceAddress(a.host, a.port);
 }
 

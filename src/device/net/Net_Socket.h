@@ -14,6 +14,10 @@
 #include <mutex>
 #include <vector>
 
+namespace platform {
+class SettingsStore;
+}
+
 class CPing_Net_Thread;
 struct sockaddr_in;
 
@@ -37,8 +41,9 @@ inline bool ConnectionEnded(int result, int length)
 // The device's address, read by the worker and the watchdog, written by the user-interface thread.
 QString DeviceIp();
 void SetDeviceAddress(const QString& ip, int port);
-// Resolves the address from VRQA730_DEVICE_ADDRESS, the settings, or the built-in default (start-up).
-void LoadDeviceAddress();
+// Resolves the address from VRQA730_DEVICE_ADDRESS, the settings, or the built-in default; the program does it
+// at start-up, before the watchdog first looks for the device.
+void LoadDeviceAddress(const platform::SettingsStore& settings);
 
 class CNet_Socket {
 public:

@@ -21,18 +21,28 @@ constexpr int kAcceptedVariant = 2;
 
 void CDeviceSync::CheckDeviceIdentity()
 {
-    if (std::memcmp(g_DeviceVersion, kAcceptedIdentity, kComparedBytes) != 0) {
+    bool accepted = false;
+    {
+        // The worker files the identity reply and a full read's system items under the same lock.
+        std::scoped_lock lock(g_csQueue);
+        accepted = std::memcmp(g_DeviceVersion, kAcceptedIdentity, kComparedBytes) == 0;
+    }
+    if (!accepted) {
+        // The close stops the worker, so it runs without the lock.
         m_view.CloseLink();
         m_link.m_Command.ClearQueue();
+        std::scoped_lock lock(g_csQueue);
         std::memset(g_DeviceVersion, ' ', sizeof g_DeviceVersion);
         return;
     }
     g_nDeviceVariant = kAcceptedVariant;
+    int source = 0;
     {
         std::scoped_lock lock(g_csQueue);
         ReadSystemData(1);
         ReadPreset(0);
+        source = g_SystemBlock[kSysItem2 + 0];
     }
     g_bRecordChanges = 1;
-    m_view.LayoutMixingForSource(g_SystemBlock[kSysItem2 + 0]);
+    m_view.LayoutMixingForSource(source);
 }

@@ -23,4 +23,7 @@ struct ModalDialogs {
     Runner limiter;
     // The parameter table, which nothing opens.
     Runner dataView;
+    // The "L/R Link" dialog of the link button: IDOK or IDCANCEL, which the view reads, and on IDOK the direction
+    // chosen (0 left onto right, 1 right onto left).
+    std::function<int(int& direction)> lrLink;
 };

@@ -31,6 +31,8 @@ void FillOutputs(std::uint8_t* image, int seed)
 {
     for (int i = kOutputBlockOffset(0); i < kOutputBlockOffset(kOutputCount); ++i)
         image[i] = std::uint8_t((seed + i * 7 + i / 251) & 0xFF);
+    // Not left/right linked: a linked preset would have its left outputs' equalisers copied onto the right ones.
+    image[kLockRecordOffset + kLockLRLinkFlag] = 0;
 }
 
 class ViewPresetFilesTest : public ViewFixture {

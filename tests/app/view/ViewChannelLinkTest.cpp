@@ -1,0 +1,221 @@
+// Speaker positions, equaliser copies, the left/right link and the output-map reset followed from the view to the
+// device emulator's memory over the link the watchdog opened.
+#include "LinkedViewFixture.h"
+
+#include "app/view/ReMap_Dlg.h"
+#include "controls/ControlTestSupport.h"
+#include "device/protocol/FrameFormat.h"
+#include "editors/view/ViewMessages.h"
+#include "model/image/ByteOrder.h"
+#include "model/image/QueueLock.h"
+#include "model/records/KTV_Data.h"
+#include "model/records/KTV_OutData.h"
+#include "model/records/LinkGroups.h"
+#include "model/records/ViewState.h"
+#include "model/speakers/OutputSpeakerPresets.h"
+#include "model/speakers/SpeakerPairs.h"
+#include "model/speakers/SpeakerType.h"
+#include "platform/ui/ControlId.h"
+#include "res/DialogTemplates.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace view_test;
+using emulator::Bytes;
+
+namespace {
+
+constexpr int kBandItems = 31;
+const Bytes kDefaultCodes = {6, 12, 15, 18, 0, 0, 0, 0, 22, 23, 0, 0};
+
+class ViewChannelLinkTest : public LinkedViewFixture {
+protected:
+    void SetUp() override
+    {
+        LinkedViewFixture::SetUp();
+        device.SetSystemItem(frame::kSysSpeakers0to7, Bytes(kDefaultCodes.begin(), kDefaultCodes.begin() + 8));
+        device.SetSystemItem(frame::kSysSpeakers8to11, {22, 23, 0, 0, 0, 0, 0, 0});
+        StartView();
+        ASSERT_TRUE(ConnectThroughWatchdog());
+    }
+    void TearDown() override
+    {
+        g_bLRLinked = 0;
+        g_bLRLinkMode = 0;
+        LinkedViewFixture::TearDown();
+    }
+
+    CKTV_OutData& Out(int i) { return *document.GetKTVData().GetOutData(i); }
+
+    // Items first .. first + count - 1 of an output block of an image.
+    static Bytes Items(const std::uint8_t* image, int output, int first, int count)
+    {
+        const std::uint8_t* block = image + kOutputBlockOffset(output) + first * kItemSize;
+        return Bytes(block, block + count * kItemSize);
+    }
+    Bytes DeviceItems(int output, int first, int count) const
+    {
+        return Items(device.Image(0).data(), output, first, count);
+    }
+    // The output's bands and crossover as the view holds them, stored into its image first.
+    Bytes ViewEqualiser(int output)
+    {
+        std::scoped_lock lock(g_csQueue);
+        Out(output).StoreToImage();
+        Bytes eq = Items(g_PresetImage, output, 0, kBandItems);
+        const Bytes xover = Items(g_PresetImage, output, kOutItemCrossover, 1);
+        eq.insert(eq.end(), xover.begin(), xover.end());
+        return eq;
+    }
+    Bytes DeviceEqualiser(int output) const
+    {
+        Bytes eq = DeviceItems(output, 0, kBandItems);
+        const Bytes xover = DeviceItems(output, kOutItemCrossover, 1);
+        eq.insert(eq.end(), xover.begin(), xover.end());
+        return eq;
+    }
+    // A recognisable equaliser the view holds without marking it changed (so only a copy can send it).
+    void Distinguish(int output)
+    {
+        std::scoped_lock lock(g_csQueue);
+        for (int band = 0; band < kBandItems; ++band)
+            Out(output).GetFilter(band)->SetFreq(25 + 37 * band, FALSE);
+    }
+    int DeviceLinkFlag() const { return device.Image(0)[std::size_t(kLockRecordOffset + kLockLRLinkFlag)]; }
+    Bytes DeviceCodes() const
+    {
+        Bytes codes = device.SystemItem(frame::kSysSpeakers0to7);
+        const Bytes rest = device.SystemItem(frame::kSysSpeakers8to11);
+        codes.insert(codes.end(), rest.begin(), rest.begin() + 4);
+        return codes;
+    }
+    void LinkLeftOntoRight()
+    {
+        view->m_pages.dialogs.lrLink = [](int& direction) {
+            direction = 0;
+            return platform::IDOK;
+        };
+        controls_test::Click(view->m_btnLink);
+        QCoreApplication::processEvents();
+    }
+    // Presses a button of the modal dialog the next action opens, once it shows.
+    void AnswerModal(UINT button)
+    {
+        QTimer::singleShot(0, [this, button] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* control = modal ? platform::ui::FindControl(modal, button) : nullptr;
+            if (!control) {
+                AnswerModal(button);
+                return;
+            }
+            controls_test::Click(*control);
+        });
+    }
+    bool OnlyTheCurrentStripMarked() const
+    {
+        for (int i = 0; i < kOutputCount; ++i) {
+            const BOOL current = i == g_nCurOutCh;
+            if (strips[std::size_t(i)]->checked != current || strips[std::size_t(i)]->highlighted != current)
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(ViewChannelLinkTest, ASpeakerPositionReachesItemsTenAndElevenAndTheOutputsCrossover)
+{
+    constexpr int kCode = 24; // the single subwoofer, free in the default map
+    const auto preset = FindSpeakerCrossoverPreset(kCode);
+    ASSERT_TRUE(preset.has_value());
+    platform::PostMessage(view->ViewHwnd(), WM_SET_SPEAKER_TYPE, 4, kCode);
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        const Bytes xover = DeviceItems(4, kOutItemCrossover, 1);
+        return DeviceCodes()[4] == kCode && GetU16(xover.data() + kXoverHpfFreq) == preset->hpfHz
+            && GetU16(xover.data() + kXoverLpfFreq) == preset->lpfHz;
+    }));
+    EXPECT_EQ(SpeakerCodeOfOutput(4), kCode);
+    EXPECT_GE(mixing->IndexOf(Call("ApplyDefaultMix", 4, kCode)), 0);
+    EXPECT_EQ(device.RejectedFrames(), 0);
+}
+
+TEST_F(ViewChannelLinkTest, ACopyWhileConnectedGivesTheDevicesTargetTheSourcesEqualiser)
+{
+    Distinguish(1);
+    ASSERT_NE(DeviceEqualiser(5), ViewEqualiser(1));
+    view->CopyOutputChannel(1, 5);
+    ASSERT_TRUE(WaitUntil([&] { return DeviceEqualiser(5) == ViewEqualiser(1); }));
+    EXPECT_EQ(device.RejectedFrames(), 0);
+}
+
+TEST_F(ViewChannelLinkTest, ALeftRightLinkCopiesLeftOntoRightOnTheDeviceAndSendsTheLinkFlag)
+{
+    Distinguish(0);
+    ASSERT_EQ(DeviceLinkFlag(), 0);
+    LinkLeftOntoRight();
+    EXPECT_EQ(g_bLRLinked.load(), 1);
+    EXPECT_EQ(g_bLRLinkMode, 1);
+    EXPECT_EQ(view->m_btnLink.GetCheck(), 1);
+    EXPECT_EQ(g_LinkGroupTable[1], 0); // the right front joins the left front
+    for (RecordingStrip* s : strips)
+        EXPECT_EQ(s->speakerEnabled, FALSE);
+    ASSERT_TRUE(WaitUntil([&] { return DeviceEqualiser(1) == ViewEqualiser(0) && DeviceLinkFlag() == 1; }));
+    EXPECT_EQ(device.RejectedFrames(), 0);
+}
+
+TEST_F(ViewChannelLinkTest, TheMapResetEmptiesOrRestoresTheCodesOnTheDeviceAndEndsTheLink)
+{
+    LinkLeftOntoRight();
+    ASSERT_TRUE(WaitUntil([&] { return DeviceLinkFlag() == 1; }));
+    struct Case {
+        UINT button;
+        Bytes codes;
+    };
+    const Case cases[] = {{1, Bytes(kOutputCount, 0)}, {res::kIdReMapDefault, kDefaultCodes}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        AnswerModal(c.button);
+        controls_test::Click(view->m_btnResetMap);
+        ASSERT_TRUE(WaitUntil([&] { return DeviceCodes() == c.codes && DeviceLinkFlag() == 0; }));
+        for (int i = 0; i < kOutputCount; ++i)
+            EXPECT_EQ(SpeakerCodeOfOutput(i), c.codes[std::size_t(i)]) << i;
+        EXPECT_EQ(g_bLRLinked.load(), 0);
+        EXPECT_EQ(g_bLRLinkMode, 0);
+        EXPECT_EQ(view->m_btnLink.GetCheck(), 0);
+        EXPECT_TRUE(OnlyTheCurrentStripMarked());
+        for (int i = 0; i < kOutputCount; ++i)
+            EXPECT_EQ(g_LinkGroupTable[i], i);
+        for (RecordingStrip* s : strips)
+            EXPECT_EQ(s->speakerEnabled, TRUE);
+    }
+    EXPECT_EQ(device.RejectedFrames(), 0);
+}
+
+TEST_F(ViewChannelLinkTest, CancellingTheMapResetChangesNothing)
+{
+    const Bytes before = DeviceCodes();
+    mixing->calls.clear();
+    AnswerModal(2);
+    controls_test::Click(view->m_btnResetMap);
+    EXPECT_TRUE(Quiet());
+    EXPECT_EQ(DeviceCodes(), before);
+    EXPECT_TRUE(mixing->calls.empty());
+    EXPECT_EQ(view->Link().m_Command.GetCount(), 0);
+}
+
+class ViewEditNoticeTest : public LinkedViewFixture {};
+
+// Edit notices queued while no device was connected never reach the one connected next.
+TEST_F(ViewEditNoticeTest, NoticesQueuedOfflineAreGoneAfterTheConnect)
+{
+    StartView();
+    view->NotifyParamEdited();
+    view->NotifyParamEdited();
+    ASSERT_EQ(view->Link().m_Command.GetCount(), 2);
+    ASSERT_TRUE(ConnectThroughWatchdog());
+    for (const auto& f : device.ReceivedFrames())
+        EXPECT_FALSE(f.type == frame::kTypeSystem && f.channel == frame::kSysEditNotice);
+}
+
+} // namespace
