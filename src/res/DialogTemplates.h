@@ -28,6 +28,7 @@ constexpr unsigned kItemHidden = 0x8;   // created hidden
 constexpr unsigned kItemReadOnly = 0x10;
 constexpr unsigned kItemBorder = 0x20;   // thin border round the control
 constexpr unsigned kItemMultiLine = 0x40; // an edit of several lines that scrolls
+constexpr unsigned kItemDisabled = 0x80;  // created disabled
 
 struct DialogItem {
     UINT id;
@@ -62,6 +63,7 @@ const std::vector<DialogTemplate>& GraphDialogTemplates();
 const std::vector<DialogTemplate>& LockPanelDialogTemplates();
 const std::vector<DialogTemplate>& AppDialogTemplates();
 const std::vector<DialogTemplate>& InputDialogTemplates();
+const std::vector<DialogTemplate>& OutputStripTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;
@@ -69,5 +71,7 @@ constexpr UINT kDlgCurveToggles = 967;
 // The output-map reset's question: OK (1) empties the map, 2768 restores the default one, Cancel (2).
 constexpr UINT kDlgReMap = 711;
 constexpr UINT kIdReMapDefault = 2768, kIdReMapPrompt = 2769;
+constexpr UINT kDlgOutputStrip = 110;
+constexpr UINT kDlgPhaseSettings = 1137;
 
 } // namespace res

@@ -41,6 +41,14 @@ MenuTemplate LinkMenu()
     return {kMenuLink, {Item(732, "USB"), Item(733, "Network")}};
 }
 
+// The output strips' link-group menu (Chinese only).
+MenuTemplate LinkGroupMenu()
+{
+    return {kMenuLinkGroup,
+            {Item(kCmdLinkGroupCreate, "生成新联调组"), Item(kCmdLinkGroupJoin, "加入已有联调组"),
+             Item(kCmdLinkGroupLeave, "退出联调组"), Item(kCmdLinkGroupDissolve, "撤销联调组")}};
+}
+
 const std::vector<MenuTemplate>& Menus()
 {
     // One entry per menu.
@@ -50,6 +58,7 @@ const std::vector<MenuTemplate>& Menus()
         PresetMenu(),
         SettingsMenu(),
         LinkMenu(),
+        LinkGroupMenu(),
     };
     return menus;
 }

@@ -41,4 +41,11 @@ constexpr UINT kCmdFirmwareUpdate = 727, kCmdAdvancedInput = 728, kCmdLanguage =
 constexpr UINT kCmdFactorySettings = 32775, kCmdPlayerVolume = 32776, kCmdBootSource = 32777,
                kCmdSourceVolume = 32778;
 
+// The output strips' link-group popup: create, join, leave, dissolve.
+constexpr UINT kMenuLinkGroup = 962;
+constexpr UINT kCmdLinkGroupCreate = 32771;
+constexpr UINT kCmdLinkGroupJoin = 32772;
+constexpr UINT kCmdLinkGroupLeave = 32773;
+constexpr UINT kCmdLinkGroupDissolve = 32774;
+
 } // namespace res

@@ -4,6 +4,7 @@
 #include "res/skins/GraphSkins.h"
 #include "res/skins/InputSkins.h"
 #include "res/skins/MainViewSkins.h"
+#include "res/skins/OutputStripSkins.h"
 #include "res/skins/PanelFaces.h"
 #include "res/skins/PresetPanelSkins.h"
 
@@ -88,7 +89,8 @@ const std::vector<SkinEntry>& AllSkins()
 {
     static const std::vector<SkinEntry> all = [] {
         std::vector<SkinEntry> rows = kSkins;
-        for (std::span<const SkinEntry> family : {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins()})
+        for (std::span<const SkinEntry> family :
+             {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), OutputStripSkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();
@@ -150,6 +152,11 @@ QColor SkinColors::ListHeaderText() { return QColor(0, 0, 0); }
 
 QColor SkinColors::LegendFace() { return QColor(0x3A, 0x3E, 0x48); }
 QColor SkinColors::LegendText() { return QColor(0xD2, 0xD4, 0xDC); }
+
+QColor SkinColors::CurrentStripFrame() { return QColor(231, 46, 37); }
+QColor SkinColors::StripCaption() { return QColor(220, 220, 220); }
+QColor SkinColors::StripCaptionDisabled() { return QColor(210, 210, 210); }
+QColor SkinColors::PanelTitleText() { return QColor(41, 41, 41); }
 
 QFont SkinCaptionFont()
 {

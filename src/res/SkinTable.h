@@ -103,6 +103,12 @@ struct SkinColors {
     // Curve legend toggles.
     static QColor LegendFace(); // resting, beside the dark graphs
     static QColor LegendText(); // its caption
+
+    // Output strips and their phase panel.
+    static QColor CurrentStripFrame();    // the frame round the strip of the current output
+    static QColor StripCaption();         // a position name on the dark speaker-position button
+    static QColor StripCaptionDisabled(); // the same while the button is disabled
+    static QColor PanelTitleText();       // the phase panel's channel title
 };
 
 // The text colour drawn on a face of that kind and state (for widgets that draw their own text over a face).

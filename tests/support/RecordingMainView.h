@@ -2,7 +2,10 @@
 // A stand-in for the main view that hosts a page, strip or dialog alone: it records every call as text and posts
 // nowhere unless the test gives it a window to post to.
 #include "editors/view/MainView.h"
+#include "editors/view/OutputStrip.h"
+#include "model/records/LinkGroupSlots.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,15 @@ public:
     void CopyOutputChannel(int from, int to) override { Log("CopyOutputChannel", from, to); }
     void PasteOutputChannel(int from, int to) override { Log("PasteOutputChannel", from, to); }
     void ApplyDefaultMix(int output, int code) override { Log("ApplyDefaultMix", output, code); }
+    IOutputStrip* OutputStrip(int output) const override { return strips[std::size_t(output)]; }
+    IOutputPage* OutputPage() const override { return page; }
+    CLinkGroupSlots& LinkGroupSlots() override { return linkSlots; }
+    void RedrawStripArea() override { Log("RedrawStripArea"); }
+    void OpenJointDebugDialog(IOutputStrip&, int output, int jointState, int linkMask, BOOL create) override
+    {
+        Log(std::string(create ? "OpenJointDebugCreate" : "OpenJointDebugJoin") + "(" + std::to_string(output) + ","
+            + std::to_string(jointState) + "," + std::to_string(linkMask) + ")");
+    }
 
     void FocusOutputPageEdit(UINT id) override { Log("FocusOutputPageEdit", id); }
 
@@ -64,6 +76,9 @@ public:
     CKTV_Data* tree = nullptr;
     BOOL connected = FALSE;
     BOOL connectsOnToggle = TRUE; // what a toggle leaves
+    std::array<IOutputStrip*, kOutputCount> strips{};
+    IOutputPage* page = nullptr;
+    CLinkGroupSlots linkSlots;
     std::vector<std::string> calls;
 };
 

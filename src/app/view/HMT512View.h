@@ -246,6 +246,11 @@ public:
     void CopyOutputChannel(int from, int to) override;
     void PasteOutputChannel(int from, int to) override;
     void ApplyDefaultMix(int output, int code) override;
+    IOutputStrip* OutputStrip(int output) const override;
+    IOutputPage* OutputPage() const override { return m_pages.output.get(); }
+    CLinkGroupSlots& LinkGroupSlots() override;
+    void RedrawStripArea() override;
+    void OpenJointDebugDialog(IOutputStrip& strip, int output, int jointState, int linkMask, BOOL create) override;
     void ResetOutputEQFrequencies() override;
     void ResetOutputEQ(int channel) override;
     void ResetInputEQFrequencies(int input) override;

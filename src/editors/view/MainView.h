@@ -4,6 +4,9 @@
 #include "platform/Messages.h"
 
 class CKTV_Data;
+class CLinkGroupSlots;
+class IOutputPage;
+class IOutputStrip;
 
 class IMainView {
 public:
@@ -26,6 +29,12 @@ public:
     virtual void PasteOutputChannel(int from, int to) = 0;
     // The source levels of the speaker role `code` into the output's mix (the mixing page's defaults).
     virtual void ApplyDefaultMix(int output, int code) = 0;
+    // The strips above the pages (null while an output has none), the output page, the link-button group slots,
+    // and the strip row redrawn after the current output changed.
+    virtual IOutputStrip* OutputStrip(int output) const = 0;
+    virtual IOutputPage* OutputPage() const = 0;
+    virtual CLinkGroupSlots& LinkGroupSlots() = 0;
+    virtual void RedrawStripArea() = 0;
 
     // ---- Keyboard focus across the hosted pages ----
     // The output page's edit with the id takes the focus (the master-level strip's edit belongs to its ring).
@@ -67,4 +76,6 @@ public:
     // ---- Dialogs the view owns ----
     // Hides the transfer progress dialog; the view keeps it for its next transfer.
     virtual void HideProgress() = 0;
+    // The joint debug settings of an output's strip, in create mode (a new group around the output) or join mode.
+    virtual void OpenJointDebugDialog(IOutputStrip& strip, int output, int jointState, int linkMask, BOOL create) = 0;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 
 class IMainView;
+class IOutputStrip;
 
 struct ModalDialogs {
     using Runner = std::function<int(IMainView& view)>;
@@ -26,4 +27,8 @@ struct ModalDialogs {
     // The "L/R Link" dialog of the link button: IDOK or IDCANCEL, which the view reads, and on IDOK the direction
     // chosen (0 left onto right, 1 right onto left).
     std::function<int(int& direction)> lrLink;
+    // The joint debug settings of an output strip's link-group menu: create mode (a new group around the output)
+    // or join mode, with the strip's joint-state flag and link mask.
+    std::function<int(IMainView& view, IOutputStrip& strip, int output, int jointState, int linkMask, BOOL create)>
+        jointDebug;
 };

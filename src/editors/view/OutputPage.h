@@ -8,6 +8,7 @@
 class CKTV_Data;
 class CKTV_OutData;
 class IMainView;
+class IOutputStrip;
 
 class IOutputPage : public IHostedWindow {
 public:
@@ -47,4 +48,11 @@ public:
     virtual void SetMuteCheck(BOOL muted) = 0;
     // The response graph redrawn whole, every output's curve included.
     virtual void RefreshGraph() = 0;
+
+    // Linking: the page's own strips (window-less; they carry the joint-debug link masks), the members of
+    // source's group switched off (mute) and back on around a copy, and source's values shown on the view's
+    // strips of the outputs in mask.
+    virtual IOutputStrip* PageStrip(int output) = 0;
+    virtual void MuteGroupForCopy(int source, BOOL mute) = 0;
+    virtual void ShowGroupOnStrips(int source, int mask) = 0;
 };

@@ -9,9 +9,11 @@ class IOutputStrip : public IHostedWindow {
 public:
     // Its channel index, output record, view and link bit mask (1 shifted left by the channel index).
     virtual void SetChannel(int channel) = 0;
+    virtual int GetChannel() const = 0;
     virtual void SetOutput(CKTV_OutData* output) = 0;
     virtual void SetView(IMainView* view) = 0;
     virtual void SetLinkMask(int mask) = 0;
+    virtual int GetLinkMask() const = 0;
 
     // The background bitmap; the three further ids are ignored.
     virtual void SetBackground(UINT bitmap, UINT unused1 = 0, UINT unused2 = 0, UINT unused3 = 0) = 0;
@@ -33,6 +35,10 @@ public:
     virtual void SetGain(WORD gain) = 0;
     // The link button: its face for every state and its checked face.
     virtual void SetLinkButtonBitmaps(UINT face, UINT checkedFace) = 0;
-    // The strip's own face of a link group (link value 1-11) in Chinese or English.
+    // The strip's own face of a link group (link value 1-12) in Chinese or English; 0 for any other value.
     virtual UINT GroupBitmap(int linkValue, BOOL chinese) const = 0;
+    // The link button's check (checked: the output is in a link-button group) and its checked face.
+    virtual void SetLinkCheck(BOOL check) = 0;
+    virtual BOOL GetLinkCheck() const = 0;
+    virtual void SetLinkCheckedBitmap(UINT face) = 0;
 };

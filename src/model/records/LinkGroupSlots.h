@@ -5,8 +5,8 @@
 #include "model/image/PresetImage.h"
 
 struct OutGroupEntry {
-    int joined = 0; // the output is a member of its group
-    int slot = 0;   // its group slot 0-11
+    int pending = 0; // the output stepped out of its group and may come back to it
+    int slot = 0;    // the group slot 0-11 it last joined
 };
 
 class CLinkGroupSlots {

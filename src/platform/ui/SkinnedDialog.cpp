@@ -128,6 +128,8 @@ QWidget* CreateDialogItem(const res::DialogItem& item, const DialogBaseUnits& un
     control->setFocusPolicy((item.style & res::kItemTabStop) ? Qt::StrongFocus : Qt::NoFocus);
     if (item.style & res::kItemHidden)
         control->hide();
+    if (item.style & res::kItemDisabled)
+        control->setEnabled(false);
     return control;
 }
 

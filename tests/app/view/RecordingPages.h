@@ -134,6 +134,10 @@ public:
     void SetStoredGain(int output, int gain) override { storedGains[std::size_t(output)] = gain; }
     void SetMuteCheck(BOOL muted) override { muteChecked = muted; }
     void RefreshGraph() override { Log("RefreshGraph"); }
+    IOutputStrip* PageStrip(int output) override { return pageStrips[std::size_t(output)]; }
+    void MuteGroupForCopy(int source, BOOL mute) override { Log(Call("MuteGroupForCopy", source, mute)); }
+    void ShowGroupOnStrips(int source, int mask) override { Log(Call("ShowGroupOnStrips", source, mask)); }
+    std::array<IOutputStrip*, kOutputCount> pageStrips{};
 
     BOOL refreshResult = TRUE;
     std::array<int, kOutputCount> storedGains{};
@@ -154,7 +158,9 @@ public:
     }
     void SetOutput(CKTV_OutData* o) override { output = o; }
     void SetView(IMainView*) override { Log("SetView"); }
+    int GetChannel() const override { return channel; }
     void SetLinkMask(int mask) override { linkMask = mask; }
+    int GetLinkMask() const override { return linkMask; }
     void SetBackground(UINT bitmap, UINT, UINT, UINT) override { background = bitmap; }
     void SetChannelButtonBitmaps(UINT n, UINT h, UINT d) override { channelFaces = {n, h, d}; }
     void SetChannelCheck(BOOL c) override { checked = c; }
@@ -168,6 +174,9 @@ public:
     void SetGain(WORD g) override { gain = g; }
     void SetLinkButtonBitmaps(UINT face, UINT checkedFace) override { linkFaces = {face, checkedFace}; }
     UINT GroupBitmap(int linkValue, BOOL chinese) const override { return (chinese ? 5000 : 6000) + UINT(linkValue); }
+    void SetLinkCheck(BOOL c) override { linkChecked = c; }
+    BOOL GetLinkCheck() const override { return linkChecked; }
+    void SetLinkCheckedBitmap(UINT face) override { linkFaces[1] = face; }
 
     int channel = -1;
     CKTV_OutData* output = nullptr;
@@ -175,7 +184,7 @@ public:
     UINT background = 0;
     std::array<UINT, 3> channelFaces{};
     std::array<UINT, 2> linkFaces{};
-    BOOL checked = -1, highlighted = -1, languageFlag = -1, speakerEnabled = -1;
+    BOOL checked = -1, highlighted = -1, languageFlag = -1, speakerEnabled = -1, linkChecked = FALSE;
     int delayUnit = -1;
     WORD gain = 0xFFFF;
 };

@@ -36,6 +36,6 @@ TEST(CLinkGroupSlots, ClearingEmptiesTheCountersButKeepsTheMembership)
     table.m_OutGroup[4] = {1, 2};
     table.ClearGroupTables();
     EXPECT_EQ(table.m_bOutModified[3] + table.m_bGroupUsed[2] + table.m_nGroupMembers[2] + table.m_nGroupMask[2], 0);
-    EXPECT_EQ(table.m_OutGroup[4].joined, 1);
+    EXPECT_EQ(table.m_OutGroup[4].pending, 1);
     EXPECT_EQ(table.m_OutGroup[4].slot, 2);
 }
