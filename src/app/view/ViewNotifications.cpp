@@ -65,25 +65,8 @@ void CHMT512View::OnBusyTimers(std::uintptr_t id)
 
 void CHMT512View::ShowPagesByLockState()
 {
-    IHostedWindow* output = m_pages.output.get();
-    IHostedWindow* mixing = m_pages.mixing.get();
-    IHostedWindow* overlay = m_pages.lockOverlay.get();
-    const auto show = [](IHostedWindow* w, bool shown) {
-        if (w)
-            w->ShowWindow(shown ? SW_SHOW : SW_HIDE);
-    };
-    if (g_bDataLocked == 1) {
-        m_btnLock.SetCheck(TRUE);
-        show(output, false);
-        show(mixing, false);
-        show(overlay, true);
-        return;
-    }
-    m_btnLock.SetCheck(FALSE);
-    const bool mixingWanted = m_btnMixerEq.GetCheck() != 0;
-    show(mixing, mixingWanted);
-    show(output, !mixingWanted);
-    show(overlay, false);
+    m_btnLock.SetCheck(g_bDataLocked == 1);
+    ShowMixerOrPage(0, m_btnMixerEq.GetCheck());
 }
 
 void CHMT512View::OnPresetReceived(WPARAM preset)
