@@ -18,6 +18,7 @@
 #include "platform/Locale.h"
 #include "platform/Settings.h"
 #include "platform/ui/SharedDrawing.h"
+#include "presets/ui/Encryption.h"
 #include "support/FakeHidBackend.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,11 @@ protected:
         };
         install(services.pages.output, output);
         install(services.pages.mixing, mixing);
-        install(services.pages.lockOverlay, overlay);
+        overlay = nullptr;
+        if (realLockOverlay)
+            services.pages.lockOverlay = std::make_unique<CEncryption>();
+        else
+            install(services.pages.lockOverlay, overlay);
         install(services.pages.gain, gain);
         progress = nullptr;
         monitor = nullptr;
@@ -136,6 +141,8 @@ protected:
     RecordingDialogs dialogs;
     // The program's own progress and traffic-monitor dialogs in place of their recorders.
     bool realLinkDialogs = false;
+    // The program's locked-data overlay in place of its recorder.
+    bool realLockOverlay = false;
 };
 
 } // namespace view_test
