@@ -29,8 +29,8 @@ private:
 
 } // namespace
 
-CCodeEntryDlg::CCodeEntryDlg(UINT templateId, int codeBytes, QWidget* parent)
-    : SkinnedDialog(templateId, parent), m_nCodeBytes(codeBytes)
+CCodeEntryDlg::CCodeEntryDlg(UINT templateId, UINT promptId, int codeBytes, QWidget* parent)
+    : SkinnedDialog(templateId, parent), m_nPromptId(promptId), m_nCodeBytes(codeBytes)
 {
 }
 
@@ -42,7 +42,7 @@ QLineEdit* CCodeEntryDlg::CodeEdit() const
 bool CCodeEntryDlg::OnInitDialog()
 {
     m_pPrompt = new CTransparentStatic(this);
-    m_pPrompt->SubclassDlgItem(res::kIdCodePrompt, this);
+    m_pPrompt->SubclassDlgItem(m_nPromptId, this);
     if (QLineEdit* edit = CodeEdit()) {
         edit->setEchoMode(QLineEdit::Password);
         edit->setAlignment(Qt::AlignCenter);

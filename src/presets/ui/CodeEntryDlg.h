@@ -18,7 +18,7 @@ public:
     BOOL m_bEntered = FALSE;
 
 protected:
-    CCodeEntryDlg(UINT templateId, int codeBytes, QWidget* parent);
+    CCodeEntryDlg(UINT templateId, UINT promptId, int codeBytes, QWidget* parent);
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -28,8 +28,9 @@ protected:
     // The message of a code of the wrong length, in the current language.
     virtual QString WrongLengthText() const = 0;
 
-    CTransparentStatic* m_pPrompt = nullptr;
+    CTransparentStatic* m_pPrompt = nullptr; // the prompt line, in the place of the template's
 
 private:
+    UINT m_nPromptId;
     int m_nCodeBytes;
 };

@@ -15,7 +15,10 @@ QString Pick(const char* zh, const char* en)
 }
 } // namespace
 
-CMixAdvanceDlg::CMixAdvanceDlg(QWidget* parent) : CCodeEntryDlg(res::kDlgMixAdvance, kCodeBytes, parent) {}
+CMixAdvanceDlg::CMixAdvanceDlg(QWidget* parent)
+    : CCodeEntryDlg(res::kDlgMixAdvance, res::kIdMixAdvancePrompt, kCodeBytes, parent)
+{
+}
 
 bool CMixAdvanceDlg::OnInitDialog()
 {

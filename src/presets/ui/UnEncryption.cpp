@@ -6,7 +6,10 @@
 #include "platform/LocalText.h"
 #include "res/LockPanelDialogTemplates.h"
 
-CUnEncryption::CUnEncryption(QWidget* parent) : CCodeEntryDlg(res::kDlgUnEncryption, kCodeBytes, parent) {}
+CUnEncryption::CUnEncryption(QWidget* parent)
+    : CCodeEntryDlg(res::kDlgUnEncryption, res::kIdCodePrompt, kCodeBytes, parent)
+{
+}
 
 bool CUnEncryption::OnInitDialog()
 {

@@ -2,9 +2,11 @@
 // self-closing message, the byte limit of the edit, the reset request of the second button, the texts.
 #include "PresetUiTestSupport.h"
 
+#include "controls/statics/TransparentStatic.h"
 #include "model/image/DeviceLock.h"
 #include "presets/ui/MixAdvanceDlg.h"
 #include "presets/ui/UnEncryption.h"
+#include "res/DialogTemplates.h"
 #include "res/LockPanelDialogTemplates.h"
 #include "support/LanguageScope.h"
 #include "support/RecordingMessageBox.h"
@@ -36,6 +38,21 @@ struct LockGlobals {
 QPushButton* Button(platform::ui::SkinnedDialog& dlg, UINT id)
 {
     return qobject_cast<QPushButton*>(dlg.GetDlgItem(id));
+}
+
+// The prompt line is the transparent static in the template item's place, showing text.
+void ExpectPrompt(platform::ui::SkinnedDialog& dlg, UINT id, const char* text)
+{
+    auto* prompt = dynamic_cast<CTransparentStatic*>(dlg.GetDlgItem(id));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->GetText(), QString::fromUtf8(text));
+    const res::DialogTemplate* tmpl = res::FindDialogTemplate(dlg.TemplateId());
+    ASSERT_NE(tmpl, nullptr);
+    for (const res::DialogItem& item : tmpl->items) {
+        if (item.id != id)
+            continue;
+        EXPECT_EQ(prompt->geometry(), platform::ui::MapDialogRect(dlg.BaseUnits(), item.x, item.y, item.cx, item.cy));
+    }
 }
 
 void TypeAndPressEnter(QLineEdit* edit, const QString& text)
@@ -149,6 +166,7 @@ TEST(UnEncryption, TextsFollowTheLanguageAndTheMode)
         EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(dlg.GetDlgItemText(res::kIdCodeOk), QString::fromUtf8(c.first));
         EXPECT_EQ(dlg.GetDlgItemText(res::kIdCodeSecond), QString::fromUtf8(c.second));
+        ExpectPrompt(dlg, res::kIdCodePrompt, c.prompt);
         QTest::keyClicks(dlg.CodeEdit(), QStringLiteral("abc"));
         const QImage shot = preset_ui_test::SaveShot(dlg, QString::fromUtf8(c.shot));
         EXPECT_FALSE(shot.isNull());
@@ -187,6 +205,7 @@ TEST(MixAdvanceDlg, CancelEndsWithoutACodeAndTheScreenshotsAreSaved)
         ASSERT_TRUE(dlg.Create());
         ShowActive(dlg);
         EXPECT_EQ(dlg.GetDlgItemText(res::kIdCodeSecond), language ? QStringLiteral("取消") : QStringLiteral("Cancel"));
+        ExpectPrompt(dlg, res::kIdMixAdvancePrompt, language ? "请输入8位数密码:" : "Enter password(8-digit):");
         QTest::keyClicks(dlg.CodeEdit(), QStringLiteral("1234"));
         preset_ui_test::SaveShot(dlg, language ? "mix_advance_code_zh.png" : "mix_advance_code_en.png");
         Click(Button(dlg, res::kIdCodeSecond));
