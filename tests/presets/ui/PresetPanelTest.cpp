@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override { g_bTransferring = 0; }
 
-    bool Shown(QWidget& button) const { return button.isVisibleTo(const_cast<CAddSet_Dlg*>(&panel)); }
+    bool Shown(QWidget& button) { return button.isVisibleTo(&panel); }
     // The presets whose buttons show the current mark.
     std::vector<int> Checked()
     {
