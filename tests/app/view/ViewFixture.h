@@ -9,6 +9,8 @@
 #include "app/view/ViewIds.h"
 #include "device/link/LinkFlags.h"
 #include "device/usb/HidPaths.h"
+#include "editors/input/GainDlg.h"
+#include "editors/input/MixInPutCom.h"
 #include "model/document/HMT512Doc.h"
 #include "model/document/SessionState.h"
 #include "model/filters/ValueTables.h"
@@ -76,13 +78,20 @@ protected:
             slot.reset(recorder);
         };
         install(services.pages.output, output);
-        install(services.pages.mixing, mixing);
         overlay = nullptr;
         if (realLockOverlay)
             services.pages.lockOverlay = std::make_unique<CEncryption>();
         else
             install(services.pages.lockOverlay, overlay);
-        install(services.pages.gain, gain);
+        mixing = nullptr;
+        gain = nullptr;
+        if (realInputPages) {
+            services.pages.mixing = std::make_unique<CMixInPutCom>();
+            services.pages.gain = std::make_unique<CGainDlg>();
+        } else {
+            install(services.pages.mixing, mixing);
+            install(services.pages.gain, gain);
+        }
         progress = nullptr;
         monitor = nullptr;
         if (realLinkDialogs) {
@@ -143,6 +152,8 @@ protected:
     bool realLinkDialogs = false;
     // The program's locked-data overlay in place of its recorder.
     bool realLockOverlay = false;
+    // The real mixing page and master-level strip in place of their recorders (which then stay null).
+    bool realInputPages = false;
 };
 
 } // namespace view_test
