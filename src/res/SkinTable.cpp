@@ -6,7 +6,9 @@
 #include "res/skins/MainViewSkins.h"
 #include "res/skins/OutputStripSkins.h"
 #include "res/skins/PanelFaces.h"
+#include "res/skins/PopupFaces.h"
 #include "res/skins/PresetPanelSkins.h"
+#include "res/skins/PresetSlotSkins.h"
 
 #include <QPainter>
 #include <QFontMetrics>
@@ -90,7 +92,7 @@ const std::vector<SkinEntry>& AllSkins()
     static const std::vector<SkinEntry> all = [] {
         std::vector<SkinEntry> rows = kSkins;
         for (std::span<const SkinEntry> family :
-             {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), OutputStripSkins()})
+             {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), OutputStripSkins(), PresetSlotSkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();
@@ -157,6 +159,9 @@ QColor SkinColors::CurrentStripFrame() { return QColor(231, 46, 37); }
 QColor SkinColors::StripCaption() { return QColor(220, 220, 220); }
 QColor SkinColors::StripCaptionDisabled() { return QColor(210, 210, 210); }
 QColor SkinColors::PanelTitleText() { return QColor(41, 41, 41); }
+QColor SkinColors::PopupBody() { return QColor(0x2B, 0x30, 0x45); }
+QColor SkinColors::DarkFace() { return QColor(0x47, 0x4E, 0x6A); }
+QColor SkinColors::DarkFaceHover() { return QColor(0x5E, 0x67, 0x8A); }
 
 QFont SkinCaptionFont()
 {
@@ -443,11 +448,29 @@ void DrawDarkField(QPainter& p, const QRect& rect, const QString& caption)
     p.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
+// A face on a dark panel: light text in every state, the states told apart by fill and frame.
+FaceLook DarkLookOf(SkinState state)
+{
+    const QColor light = SkinColors::TextOnAccent();
+    switch (state) {
+    case SkinState::Hover: return {SkinColors::DarkFaceHover(), SkinColors::AccentHover(), light, 2};
+    case SkinState::Down: return {SkinColors::PopupBody(), SkinColors::AccentHover(), light, 2};
+    case SkinState::Checked:
+    case SkinState::CheckedHover:
+    case SkinState::CheckedDown: return {SkinColors::Accent(), SkinColors::AccentHover().lighter(130), light, 2};
+    case SkinState::Disabled:
+    case SkinState::DisabledChecked:
+        return {SkinColors::PopupBody(), SkinColors::TextDisabled(), SkinColors::TextDisabled(), 1};
+    default: return {SkinColors::DarkFace(), SkinColors::DarkFace().lighter(140), light, 1};
+    }
+}
+
 } // namespace
 
 QColor SkinTextColor(SkinKind kind, SkinState state)
 {
     switch (kind) {
+    case SkinKind::DarkButton: return DarkLookOf(state).text;
     case SkinKind::NumEdit: return EditLookOf(state).text;
     case SkinKind::SpinBar:
     case SkinKind::SpinBarLeft:
@@ -462,7 +485,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
                   const QFont& font, const QColor& accent)
 {
     const bool legend = kind == SkinKind::LegendToggle && accent.isValid();
-    const FaceLook look = legend ? LegendLookOf(state, accent) : LookOf(state);
+    const FaceLook look = legend                          ? LegendLookOf(state, accent)
+                          : kind == SkinKind::DarkButton ? DarkLookOf(state)
+                                                         : LookOf(state);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     switch (kind) {
@@ -472,6 +497,7 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         break;
     case SkinKind::Button:
     case SkinKind::LegendToggle:
+    case SkinKind::DarkButton:
     case SkinKind::Tab: {
         const qreal half = look.borderWidth / 2.0;
         QRectF r = QRectF(rect).adjusted(half, half, -half, -half);
@@ -544,6 +570,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
     case SkinKind::MixBackdrop:
         DrawMixBackdrop(p, rect, caption);
         break;
+    case SkinKind::PopupBackdrop:
+        DrawPopupBackdrop(p, rect, caption);
+        break;
     case SkinKind::Lamp: {
         p.fillRect(rect, SkinColors::Face());
         const int d = std::min(rect.width(), rect.height()) - 2;
@@ -574,7 +603,9 @@ QImage RenderSkin(const SkinEntry& entry, const QColor& accent)
     QImage image(std::max(entry.width, 1), std::max(entry.height, 1), QImage::Format_ARGB32_Premultiplied);
     // A legend's corners show the dark field it stands on.
     const bool legend = entry.kind == SkinKind::LegendToggle && accent.isValid();
-    image.fill(legend ? GraphColors::Backdrop() : SkinColors::Face());
+    image.fill(legend                                ? GraphColors::Backdrop()
+               : entry.kind == SkinKind::DarkButton ? SkinColors::PopupBody()
+                                                    : SkinColors::Face());
     QPainter p(&image);
     DrawSkinFace(p, image.rect(), entry.kind, entry.state, QString::fromUtf8(entry.caption), SkinCaptionFont(),
                  accent);

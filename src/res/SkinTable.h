@@ -41,6 +41,12 @@ enum class SkinKind {
     // The mixing page's background: a band for each row of sources, the names of the row's two sources (the
     // caption's lines, left then right, row by row) before their controls.
     MixBackdrop,
+    // A face on a dark panel, read with light text: dark at rest, lighter and framed in the accent under the
+    // pointer, the accent when checked.
+    DarkButton,
+    // A frameless popup's whole face: a light title strip with the first caption line, a dark body with an
+    // information mark and the next two lines as its hint (skins/PopupFaces.h).
+    PopupBackdrop,
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };
@@ -109,6 +115,10 @@ struct SkinColors {
     static QColor StripCaption();         // a position name on the dark speaker-position button
     static QColor StripCaptionDisabled(); // the same while the button is disabled
     static QColor PanelTitleText();       // the phase panel's channel title
+    // Dark popups: their body and the faces on it.
+    static QColor PopupBody();
+    static QColor DarkFace();
+    static QColor DarkFaceHover();
 };
 
 // The text colour drawn on a face of that kind and state (for widgets that draw their own text over a face).

@@ -42,6 +42,8 @@ public:
     void SendSystemCommand(int subCommand, int argument) override { Log("SendSystemCommand", subCommand, argument); }
     void StartBusyTimer() override { Log("StartBusyTimer"); }
     void ReadPreset(int slot) override { Log("ReadPreset", slot); }
+    void SendPreset(int slot, BOOL fromDocument) override { Log("SendPreset", slot, fromDocument); }
+    void SendCurrentPresetDeleted(int slot) override { Log("SendCurrentPresetDeleted", slot); }
 
     BOOL IsConnected() const override { return connected; }
     int ToggleConnection() override
@@ -53,8 +55,24 @@ public:
     void ApplyLanguage() override { Log("ApplyLanguage"); }
 
     void ShowPresetName() override { Log("ShowPresetName"); }
+    QString LoadOrSaveDevicePreset(BOOL bLoad, int nSlot) override
+    {
+        Log("LoadOrSaveDevicePreset", bLoad, nSlot);
+        return storedName;
+    }
+    BOOL DeleteDevicePreset(const QString& name, int nSlot) override
+    {
+        Log("DeleteDevicePreset", nSlot);
+        deletedName = name;
+        return deletes;
+    }
 
     void HideProgress() override { Log("HideProgress"); }
+    void SetPresetBankDialog(QWidget* dialog) override
+    {
+        Log("SetPresetBankDialog", dialog != nullptr);
+        bankDialog = dialog;
+    }
 
     // "Name", "Name(a)" or "Name(a,b)".
     void Log(const std::string& name) { calls.push_back(name); }
@@ -79,6 +97,10 @@ public:
     std::array<IOutputStrip*, kOutputCount> strips{};
     IOutputPage* page = nullptr;
     CLinkGroupSlots linkSlots;
+    QString storedName;           // what a slot's load or save answers: the name stored, if any
+    BOOL deletes = TRUE;          // whether a slot's deletion is confirmed
+    QString deletedName;          // the name the last deletion was asked under
+    QWidget* bankDialog = nullptr;
     std::vector<std::string> calls;
 };
 

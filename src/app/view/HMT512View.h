@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -236,6 +237,12 @@ public:
     platform::Hwnd ViewHwnd() const override { return GetSafeHwnd(); }
     CKTV_Data* RecordTree() const override { return m_pData; }
     void ReadPreset(int slot) override { m_sync.ReadPreset(slot); }
+    void SendPreset(int slot, BOOL fromDocument) override { m_sync.SendPreset(slot, fromDocument); }
+    void SendCurrentPresetDeleted(int slot) override { m_sync.SendCurrentPresetDeleted(slot); }
+    // The device preset commands; their bodies come with the preset buttons' commands.
+    QString LoadOrSaveDevicePreset(BOOL bLoad, int nSlot) override;
+    BOOL DeleteDevicePreset(const QString& name, int nSlot) override;
+    void SetPresetBankDialog(QWidget* dialog) override;
     BOOL IsConnected() const override { return m_link.IsConnected(); }
     void HideProgress() override
     {
@@ -431,6 +438,8 @@ private:
     static void ShowInUpdateStatus(const QString& text);
 
     QMenu* m_pConnectPopup = nullptr;
+    // The open preset bank dialog, covered by the progress dialog during transfers.
+    QPointer<QWidget> m_pProgramDlg;
 
     CHMT512Doc& m_document;
     TreeSyncRecords m_syncRecords;

@@ -131,3 +131,11 @@ int CHMT512View::OpenUsbLink()
     OpenUsbLinkSteps();
     return 1;
 }
+
+void CHMT512View::SetPresetBankDialog(QWidget* dialog)
+{
+    m_pProgramDlg = dialog;
+    // The advanced-settings dialog is covered only in factory mode, and only while it is open: none is here.
+    if (m_pages.progress)
+        m_pages.progress->SetCoveredWindows(nullptr, m_pProgramDlg);
+}

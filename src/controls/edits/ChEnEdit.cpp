@@ -3,6 +3,8 @@
 #include "controls/common/DlgItemPlace.h"
 #include "platform/CodePage.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -49,6 +51,21 @@ QString EvenOffsetInsertion(int bytesBefore, const QString& typed, bool doubleBy
     return result;
 }
 
+QString FitByteLimit(int bytesKept, const QString& insertion, int limit)
+{
+    if (limit <= 0)
+        return insertion;
+    QString fitted;
+    int bytes = bytesKept;
+    for (const QString& character : Characters(insertion)) {
+        bytes += platform::TextByteLength(character);
+        if (bytes > limit)
+            break;
+        fitted += character;
+    }
+    return fitted;
+}
+
 CChEnEdit::CChEnEdit(QWidget* parent, BOOL doubleByteAllowed) : QLineEdit(parent), m_bDbcsAllowed(doubleByteAllowed)
 {
 }
@@ -68,8 +85,22 @@ int CChEnEdit::UnselectedBytes() const
     return platform::TextByteLength(text()) - platform::TextByteLength(selectedText());
 }
 
+QString CChEnEdit::Insertion(const QString& typed) const
+{
+    const int kept = UnselectedBytes();
+    return FitByteLimit(kept, EvenOffsetInsertion(kept, typed, m_bDbcsAllowed), m_nByteLimit);
+}
+
 void CChEnEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // Pasted text takes the typed text's road, so that the limit and the even offsets hold for it too.
+        const QString pasted = QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).value(0);
+        if (const QString insertion = Insertion(pasted); !insertion.isEmpty())
+            insert(insertion);
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
                            std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() || c.isSurrogate(); });
@@ -77,7 +108,7 @@ void CChEnEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const QString insertion = EvenOffsetInsertion(UnselectedBytes(), typed, m_bDbcsAllowed);
+    const QString insertion = Insertion(typed);
     if (!insertion.isEmpty())
         insert(insertion);
     event->accept();
@@ -90,7 +121,7 @@ void CChEnEdit::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     QInputMethodEvent adjusted(event->preeditString(), event->attributes());
-    adjusted.setCommitString(EvenOffsetInsertion(UnselectedBytes(), event->commitString(), m_bDbcsAllowed),
+    adjusted.setCommitString(Insertion(event->commitString()),
                              event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&adjusted);
 }

@@ -3,10 +3,13 @@
 // with a recorder of its own. The messages they post to the view are in ViewMessages.h.
 #include "platform/Messages.h"
 
+#include <QString>
+
 class CKTV_Data;
 class CLinkGroupSlots;
 class IOutputPage;
 class IOutputStrip;
+class QWidget;
 
 class IMainView {
 public:
@@ -60,6 +63,10 @@ public:
     virtual void StartBusyTimer() = 0;
     // Device slot `slot` into the working image; it becomes the current preset.
     virtual void ReadPreset(int slot) = 0;
+    // The working preset into device slot `slot`, storing every record into the image first when fromDocument.
+    virtual void SendPreset(int slot, BOOL fromDocument) = 0;
+    // The slot's (now blank) name and "no current preset".
+    virtual void SendCurrentPresetDeleted(int slot) = 0;
 
     // ---- Connection and language: the link the view owns, the language it shows ----
     // Nonzero while a device link is open.
@@ -72,10 +79,18 @@ public:
     // ---- Presets ----
     // Shows the preset image's name (after a device preset was loaded or saved).
     virtual void ShowPresetName() = 0;
+    // Loads device slot nSlot into the working parameters (bLoad), or asks for a name and stores them into it;
+    // returns the stored name, empty when nothing was stored (and after a load).
+    virtual QString LoadOrSaveDevicePreset(BOOL bLoad, int nSlot) = 0;
+    // Asks whether to delete slot nSlot (shown under name) and blanks it in the bank and on the device; nonzero
+    // when it was deleted.
+    virtual BOOL DeleteDevicePreset(const QString& name, int nSlot) = 0;
 
     // ---- Dialogs the view owns ----
     // Hides the transfer progress dialog; the view keeps it for its next transfer.
     virtual void HideProgress() = 0;
     // The joint debug settings of an output's strip, in create mode (a new group around the output) or join mode.
     virtual void OpenJointDebugDialog(IOutputStrip& strip, int output, int jointState, int linkMask, BOOL create) = 0;
+    // The open preset bank dialog, which the progress dialog disables while it shows; null once closed.
+    virtual void SetPresetBankDialog(QWidget* dialog) = 0;
 };

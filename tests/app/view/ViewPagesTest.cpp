@@ -1,5 +1,5 @@
-// Pages and keys: the page selection, the full refresh with its stops and the master level's bound, and the
-// keys the view takes before the pages' dialogs can act on them.
+// Pages and keys: the page selection, the full refresh with its stops and the master level's bound, the keys the
+// view takes before the pages' dialogs can act on them, and the preset bank dialog handed to the progress dialog.
 #include "ViewFixture.h"
 
 #include "model/records/ViewState.h"
@@ -116,5 +116,17 @@ TEST_F(ViewPagesTest, TabOnTheOutputPageGoesToItsFirstEditAndNowhereElse)
         view->setFocus();
         TypeKey(view.get(), Qt::Key_Tab);
         EXPECT_EQ(output->Count("FocusFirstEdit"), before + (page == 1));
+    }
+}
+
+TEST_F(ViewPagesTest, TheOpenPresetBankDialogIsCoveredByTheProgressDialogUntilItCloses)
+{
+    Start();
+    {
+        QWidget bankDialog;
+        view->SetPresetBankDialog(&bankDialog);
+        EXPECT_EQ(progress->covered, std::make_pair(static_cast<QWidget*>(nullptr), &bankDialog));
+        view->SetPresetBankDialog(nullptr);
+        EXPECT_EQ(progress->covered.second, nullptr);
     }
 }
