@@ -340,7 +340,8 @@ FaceLook LegendLookOf(SkinState state, const QColor& curve)
     case SkinState::CheckedHover: return {curve.lighter(115), curve.darker(140), ReadableOn(curve.lighter(115)), 2};
     case SkinState::CheckedDown: return {curve.darker(125), curve.darker(150), ReadableOn(curve.darker(125)), 2};
     case SkinState::Disabled:
-        return {SkinColors::LegendFace(), SkinColors::TextDisabled(), SkinColors::TextDisabled(), 1};
+        // Lighter than the resting face, so a disabled toggle reads as greyed out at a glance.
+        return {SkinColors::LegendFace().lighter(170), SkinColors::TextDisabled(), SkinColors::TextDisabled(), 1};
     case SkinState::DisabledChecked:
         return {curve.darker(200), SkinColors::TextDisabled(), SkinColors::TextDisabled(), 1};
     }

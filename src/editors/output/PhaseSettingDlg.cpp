@@ -56,11 +56,19 @@ bool CPhaseSettingDlg::OnInitDialog()
     m_sliderRelease.SetVertical(FALSE);
     m_sliderRelease.EnableHoverNotify(TRUE);
 
-    setWindowTitle(Chinese() ? GetLocalText("相位设置") : QStringLiteral("Sets of Phase"));
     m_btnPolarity.SubclassDlgItem(kPolarityButtonId, this);
-    ShowPolarity();
-    // The record's limiter times are read but not applied: the sliders start at 0.
     return true;
+}
+
+// Each run starts as a new window would: the title and polarity in the current language, both sliders at 0 (the
+// record's limiter times are not applied).
+void CPhaseSettingDlg::showEvent(QShowEvent* event)
+{
+    setWindowTitle(Chinese() ? GetLocalText("相位设置") : QStringLiteral("Sets of Phase"));
+    ShowPolarity();
+    m_sliderAttack.SetRawPos(0);
+    m_sliderRelease.SetRawPos(0);
+    SkinnedDialog::showEvent(event);
 }
 
 void CPhaseSettingDlg::ShowPolarity()

@@ -37,6 +37,7 @@ protected:
     // Enter and Escape never close the panel; its close box does.
     void OnOK() override {}
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

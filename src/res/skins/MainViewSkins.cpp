@@ -154,9 +154,9 @@ std::vector<SkinEntry> BuildRows()
         // Preset-name button (hidden, disabled): the name is its window text.
         {718, 75, 19, K::Button, S::Disabled, ""},
         {716, 75, 19, K::Button, S::DisabledChecked, ""},
-        // Output strips: backgrounds and link buttons by language.
-        {1151, 98, 46, K::Panel, S::Normal, ""},
-        {1152, 98, 46, K::Panel, S::Normal, ""},
+        // Output strips: backgrounds (a framed card) and link buttons by language.
+        {1151, 98, 46, K::Button, S::Normal, ""},
+        {1152, 98, 46, K::Button, S::Normal, ""},
         {1018, 32, 16, K::Button, S::Normal, "联调"},
         {1019, 32, 16, K::Button, S::Normal, "Link"},
         // Master-level strip: backgrounds by language, fader channel and thumb.

@@ -56,8 +56,8 @@ std::vector<SkinEntry> BuildRows()
         // Phase panel: backgrounds by language, the two sliders' grooves and thumbs.
         {1173, 680, 360, K::Panel, S::Normal, ""},
         {1174, 680, 360, K::Panel, S::Normal, ""},
-        {1205, 260, 90, K::Channel, S::Normal, ""},
-        {1175, 260, 90, K::Channel, S::Normal, ""},
+        {1205, 220, 152, K::Channel, S::Normal, ""},
+        {1175, 200, 152, K::Channel, S::Normal, ""},
         {1177, 16, 30, K::Thumb, S::Normal, ""},
         {1206, 16, 30, K::Thumb, S::Normal, ""},
         // Phase panel polarity: English then Chinese; base + 0/1 in phase, base + 3/4 inverted.

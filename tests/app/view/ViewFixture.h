@@ -11,6 +11,7 @@
 #include "device/usb/HidPaths.h"
 #include "editors/input/GainDlg.h"
 #include "editors/input/MixInPutCom.h"
+#include "editors/output/OutRoute_Dlg.h"
 #include "model/document/HMT512Doc.h"
 #include "model/document/SessionState.h"
 #include "model/filters/ValueTables.h"
@@ -102,8 +103,12 @@ protected:
             install(services.pages.dataMonitor, monitor);
         }
         services.pages.dialogs = dialogs.Runners();
-        for (int i = 0; i < kOutputCount; ++i)
-            install(services.pages.strips[std::size_t(i)], strips[std::size_t(i)]);
+        for (int i = 0; i < kOutputCount; ++i) {
+            if (realStrips)
+                services.pages.strips[std::size_t(i)] = std::make_unique<COutRoute_Dlg>(i);
+            else
+                install(services.pages.strips[std::size_t(i)], strips[std::size_t(i)]);
+        }
         view = std::make_unique<CHMT512View>(document, std::move(services));
     }
 
@@ -154,6 +159,8 @@ protected:
     bool realLockOverlay = false;
     // The real mixing page and master-level strip in place of their recorders (which then stay null).
     bool realInputPages = false;
+    // The program's own output strips in place of their recorders (strips[] stays empty).
+    bool realStrips = false;
 };
 
 } // namespace view_test
