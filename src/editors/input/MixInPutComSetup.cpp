@@ -9,7 +9,6 @@
 #include "platform/ui/ControlId.h"
 #include "platform/ui/SharedDrawing.h"
 #include "platform/ui/SkinService.h"
-#include "res/SkinTable.h"
 
 #include <QLabel>
 

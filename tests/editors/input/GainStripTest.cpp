@@ -7,6 +7,7 @@
 #include "editors/view/ViewMessages.h"
 #include "model/document/SessionState.h"
 #include "model/image/PresetImage.h"
+#include "res/InputDialogTemplates.h"
 #include "support/LanguageScope.h"
 #include "support/WaitUntil.h"
 
@@ -78,6 +79,8 @@ TEST_F(GainStripTest, LaysOutEditMinusFaderPlusAndMuteInsideTheStrip)
             EXPECT_GT(order[i]->x(), order[i - 1]->x());
     }
     EXPECT_EQ(strip.m_sliderLevel.size(), QSize(159, 24));
+    // At the template's places in the units of "Arial" 8 (6 x 14).
+    ExpectAtTemplatePlaces(strip, res::kDlgGainStrip, 6, 14);
     EXPECT_TRUE(strip.m_spinLevel.isHidden());
     EXPECT_TRUE(strip.m_cbList.isHidden());
     EXPECT_FALSE(strip.m_cbList.isEnabled());

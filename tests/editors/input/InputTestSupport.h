@@ -5,9 +5,11 @@
 #include "model/document/HMT512Doc.h"
 #include "model/image/InitData.h"
 #include "platform/ui/ControlId.h"
+#include "platform/ui/DialogUnits.h"
 #include "platform/ui/PreTranslate.h"
 #include "platform/ui/SharedDrawing.h"
 #include "platform/ui/SkinnedWindow.h"
+#include "res/DialogTemplates.h"
 #include "support/RecordingMainView.h"
 #include "support/RecordingMessageBox.h"
 
@@ -118,6 +120,26 @@ protected:
     CHMT512Doc document;
     RecordingView view;
 };
+
+// Every control of the template stands at its place in the template's dialog units, whose base units are the
+// given ones; edits keep the template's size too (buttons and faders take the size of their faces).
+inline void ExpectAtTemplatePlaces(const QWidget& dialog, UINT templateId, int unitX, int unitY)
+{
+    const res::DialogTemplate* tmpl = res::FindDialogTemplate(templateId);
+    ASSERT_NE(tmpl, nullptr);
+    const platform::ui::DialogBaseUnits units = platform::ui::TemplateBaseUnits(tmpl->fontFace, tmpl->pointSize);
+    ASSERT_EQ(units.cx, unitX);
+    ASSERT_EQ(units.cy, unitY);
+    for (const res::DialogItem& item : tmpl->items) {
+        SCOPED_TRACE(item.id);
+        const QWidget* control = platform::ui::FindControl(&dialog, item.id);
+        ASSERT_NE(control, nullptr);
+        const QRect place = platform::ui::MapDialogRect(units, item.x, item.y, item.cx, item.cy);
+        EXPECT_EQ(control->pos(), place.topLeft());
+        if (item.kind == res::DlgItemKind::Edit)
+            EXPECT_EQ(control->size(), place.size());
+    }
+}
 
 inline void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
 {

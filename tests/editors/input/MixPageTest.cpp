@@ -9,6 +9,7 @@
 #include "model/records/ViewState.h"
 #include "platform/Language.h"
 #include "platform/ui/SkinService.h"
+#include "res/InputDialogTemplates.h"
 #include "support/LanguageScope.h"
 
 #include <QLabel>
@@ -142,6 +143,23 @@ TEST_F(MixPageTest, AnOutOfRangeLevelIsAskedAboutOnceAndEverySourceStillLoads)
         }
         // The record keeps what it holds.
         EXPECT_EQ(Output(1).GetMixLevel(kMixSources[Index(3)].slot), 150);
+    }
+}
+
+// Every control stands at its template place, converted with the base units of "Arial" 7 (5 x 12): sources 1-4
+// and 11-16 inside the page frame's 607 pixels, the rows of sources 5-10 below it.
+TEST_F(MixPageTest, ControlsStandAtTheirTemplatePlaces)
+{
+    Build();
+    ExpectAtTemplatePlaces(page, res::kDlgMixing, 5, 12);
+    for (const MixSource& s : kMixSources) {
+        SCOPED_TRACE(s.number);
+        const QRect edit = page.m_editLevel[Index(s.number)].geometry();
+        const QRect fader = page.m_sliderLevel[Index(s.number)].geometry();
+        EXPECT_EQ(fader.size(), QSize(340, 32));
+        const bool belowFrame = s.number >= 5 && s.number <= 10;
+        EXPECT_EQ(edit.top() >= kPageFrame.height(), belowFrame);
+        EXPECT_EQ(fader.bottom() < kPageFrame.height(), !belowFrame);
     }
 }
 
