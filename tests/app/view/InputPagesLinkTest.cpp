@@ -106,6 +106,7 @@ TEST_F(InputPagesLinkTest, PictureOfTheViewWithTheMixingPage)
     const std::pair<int, const char*> locales[] = {{platform::kLocaleEnglishUS, "en"},
                                                    {platform::kLocaleChineseSimplified, "zh"}};
     for (const auto& [locale, suffix] : locales) {
+        store.DeleteKey(CRegistrySettings::kDspMcuKey); // the language the system's locale gives
         Start(locale);
         view->KillTimer(kFirstUsbTimer);
         Click(view->m_btnMixerEq);
