@@ -9,11 +9,24 @@ namespace res {
 
 namespace {
 
-MenuTemplate SpeakerMenu(UINT id, UINT firstString)
+// The speaker-position popup: "NULL" first, then the positions by place and side, each item named as in the string
+// table. chinese picks the group captions.
+MenuTemplate SpeakerMenu(UINT id, UINT firstString, bool chinese)
 {
-    MenuTemplate menu{id, {}};
-    for (int code = 0; code < kSpeakerCodeCount; ++code)
-        menu.items.push_back({kCmdSpeakerTypeBase + UINT(code), LoadString(firstString + UINT(code)), {}, false});
+    const auto codes = [firstString](int first, int last) {
+        std::vector<MenuItem> items;
+        for (int code = first; code <= last; ++code)
+            items.push_back({kCmdSpeakerTypeBase + UINT(code), LoadString(firstString + UINT(code)), {}, false});
+        return items;
+    };
+    const auto group = [chinese](const char* zh, const char* en, std::vector<MenuItem> items) {
+        return MenuItem{0, QString::fromUtf8(chinese ? zh : en), std::move(items), false};
+    };
+    MenuTemplate menu{id, codes(0, 0)};
+    menu.items.push_back(group("前置", "Front", {group("左", "Left", codes(1, 6)), group("右", "Right", codes(7, 12))}));
+    menu.items.push_back(group("后置", "Rear", {group("左", "Left", codes(13, 15)), group("右", "Right", codes(16, 18))}));
+    menu.items.push_back(group("中置", "Center", codes(19, 21)));
+    menu.items.push_back(group("超低", "Subwoofer", codes(22, 24)));
     return menu;
 }
 
@@ -53,8 +66,8 @@ const std::vector<MenuTemplate>& Menus()
 {
     // One entry per menu.
     static const std::vector<MenuTemplate> menus = {
-        SpeakerMenu(kMenuSpeakerTypeZh, kSpeakerNameZh),
-        SpeakerMenu(kMenuSpeakerTypeEn, kSpeakerNameEn),
+        SpeakerMenu(kMenuSpeakerTypeZh, kSpeakerNameZh, true),
+        SpeakerMenu(kMenuSpeakerTypeEn, kSpeakerNameEn, false),
         PresetMenu(),
         SettingsMenu(),
         LinkMenu(),

@@ -22,7 +22,8 @@ struct MenuTemplate {
 
 const MenuTemplate* FindMenu(UINT id);
 
-// The speaker-position popup: Chinese (106) and its English twin (107); item 4100 + code for codes 0-24.
+// The speaker-position popup: Chinese (106) and its English twin (107); item 4100 + code for codes 0-24: code 0
+// first, then Front (Left 1-6, Right 7-12), Rear (Left 13-15, Right 16-18), Center (19-21) and Subwoofer (22-24).
 constexpr UINT kMenuSpeakerTypeZh = 106;
 constexpr UINT kMenuSpeakerTypeEn = 107;
 constexpr UINT kCmdSpeakerTypeBase = 4100;

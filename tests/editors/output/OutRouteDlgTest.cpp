@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -299,6 +300,24 @@ TEST_F(StripRow, ScreenshotsInEnglishAndChinese)
         QImage picture = host.grab().toImage();
         EXPECT_TRUE(picture.save(QString(VRQA_ARTIFACT_DIR) + "/" + name));
     }
+    // The popup of output 2 (FL-M & T) with its front-left submenu: its own position checked, positions that
+    // overlap the front right's FR-Tweeter greyed.
+    RebuildSpeakerTypeStates();
+    QTimer::singleShot(50, [] {
+        QMenu* front = g_menuSpeakerType->actions()[1]->menu();
+        QMenu* left = front->actions()[0]->menu();
+        const QImage root = g_menuSpeakerType->grab().toImage();
+        const QImage sub = left->grab().toImage();
+        QImage picture(root.width() + sub.width() + 4, std::max(root.height(), sub.height()), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter p(&picture);
+        p.drawImage(0, 0, root);
+        p.drawImage(root.width() + 4, 0, sub);
+        p.end();
+        EXPECT_TRUE(picture.save(QString(VRQA_ARTIFACT_DIR) + "/speaker_popup_en.png"));
+        g_menuSpeakerType->close();
+    });
+    QTest::mouseClick(&Strip(2).SpeakerButton(), Qt::LeftButton);
 }
 
 } // namespace

@@ -21,12 +21,22 @@ TEST(Menus, SpeakerMenusCarryTheCommandsAndTextsOfTheStringTables)
     for (const auto& m : menus) {
         auto menu = LoadMenu(m.menu);
         ASSERT_TRUE(menu);
-        ASSERT_EQ(menu->actions().size(), 25);
+        // "NULL", then Front, Rear, Center and Subwoofer.
+        ASSERT_EQ(menu->actions().size(), 5);
+        EXPECT_EQ(CommandOf(menu->actions()[0]), 4100u);
         for (int code = 0; code < 25; ++code) {
-            const QAction* action = menu->actions()[code];
-            EXPECT_EQ(CommandOf(action), 4100u + code);
+            const QAction* action = FindCommand(*menu, 4100u + code);
+            ASSERT_TRUE(action) << code;
             EXPECT_EQ(action->text(), res::LoadString(m.strings + code));
         }
+        // The codes of each place and side in their submenu: front left 1-6, rear right 16-18, subwoofers 22-24.
+        const auto submenu = [&](int place, int side) {
+            QMenu* group = menu->actions()[place]->menu();
+            return side < 0 ? group : group->actions()[side]->menu();
+        };
+        EXPECT_EQ(CommandOf(submenu(1, 0)->actions()[5]), 4106u);
+        EXPECT_EQ(CommandOf(submenu(2, 1)->actions()[0]), 4116u);
+        EXPECT_EQ(CommandOf(submenu(4, -1)->actions()[2]), 4124u);
     }
     EXPECT_EQ(res::LoadString(6201), "FL-Tweeter");
     EXPECT_EQ(res::LoadString(6324), QString::fromUtf8("超低频"));
