@@ -5,6 +5,7 @@
 #include "editors/input/MixInPutCom.h"
 #include "editors/output/OutRoute_Dlg.h"
 #include "presets/ui/Encryption.h"
+#include "presets/ui/ProgramDlg.h"
 
 ViewPages MakeViewPages()
 {
@@ -16,5 +17,12 @@ ViewPages MakeViewPages()
     pages.gain = std::make_unique<CGainDlg>();
     for (int i = 0; i < kOutputCount; ++i)
         pages.strips[std::size_t(i)] = std::make_unique<COutRoute_Dlg>(i);
+    // The bank dialog tells on line from off line itself, by the records' change flag.
+    pages.dialogs.presetBank = [](IMainView& view, BOOL, int mode) {
+        CProgramDlg dlg;
+        dlg.m_pView = &view;
+        dlg.m_nMode = mode;
+        return dlg.DoModal();
+    };
     return pages;
 }

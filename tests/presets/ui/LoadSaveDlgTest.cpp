@@ -250,6 +250,11 @@ TEST_F(LoadSaveDlgTest, Screenshots)
         for (int mode : {1, 0}) {
             CLoadSaveDlg& dlg = Open(mode);
             EXPECT_EQ(dlg.size(), QSize(CLoadSaveDlg::kWidth, CLoadSaveDlg::kHeight));
+            // Slot 4 under the pointer, slot 2 checked, the rest at rest.
+            CBitButton& hovered = dlg.SlotButton(4);
+            const QPointF at = hovered.rect().center();
+            QMouseEvent move(QEvent::MouseMove, at, hovered.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&hovered, &move);
             dialog_test::SaveShot(dlg, QString("slot_dlg_%1_%2.png").arg(mode ? "load" : "save", names[language]));
         }
     }

@@ -7,6 +7,8 @@
 #include "presets/ui/SaveDlg.h"
 #include "res/PresetSlotDialogTemplates.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,14 @@ TEST(SaveDlg, TakesAtMostThirteenBytesWithDoubleByteCharactersWhole)
     preset_ui_test::Key(edit, Qt::Key_Backspace);
     preset_ui_test::Type(edit, QString::fromUtf8("七"));
     EXPECT_EQ(edit->text(), QString::fromUtf8("六个汉字场景")) << "nor in place of the letter: 14 bytes";
+
+    // A paste keeps to the limit too and breaks no character: the letter, the even-offset space and five
+    // characters make 12 bytes, and a sixth would make 14.
+    edit->clear();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("A六个汉字场景七八"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(edit, &paste);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("A 六个汉字场"));
 }
 
 TEST(SaveDlg, OkStoresTheTypedNameWhileCancelEscapeAndTheCloseBoxReturnCancel)
