@@ -9,11 +9,15 @@ set(VRQA_TEST_ENVIRONMENT
   LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp)
 
-# vrqa_add_test_suite(<name> LIBS <libs...> [GUI] [LABELS <labels...>])
+# Every test program with a test labelled "threads": the ThreadSanitizer configuration builds this target only.
+add_custom_target(threads_tests)
+
+# vrqa_add_test_suite(<name> LIBS <libs...> [GUI] [LABELS <labels...>] [THREADED_IF <regex>])
 # Builds every .cpp of the calling folder and its subfolders into one GoogleTest program and registers its tests with CTest.
-# GUI programs get a QApplication, others a QCoreApplication.
+# GUI programs get a QApplication, others a QCoreApplication. THREADED_IF labels "threads" the tests of every source
+# with a line matching the regex, so that they run under ThreadSanitizer too.
 function(vrqa_add_test_suite name)
-  cmake_parse_arguments(ARG "GUI" "" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "THREADED_IF" "LIBS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # A subfolder with a CMakeLists.txt of its own is another suite.
   file(GLOB_RECURSE nested LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -30,11 +34,30 @@ function(vrqa_add_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
   # Tests are found by scanning the sources at configure time (the sources become configure dependencies), so
   # that their properties can be set here with proper lists.
-  gtest_add_tests(TARGET ${name} SOURCES ${sources} TEST_LIST tests)
+  set(tests "")
+  set(threaded "")
+  foreach(source IN LISTS sources)
+    gtest_add_tests(TARGET ${name} SOURCES ${source} TEST_LIST found)
+    list(APPEND tests ${found})
+    if(ARG_THREADED_IF AND found)
+      file(STRINGS ${source} matches REGEX "${ARG_THREADED_IF}")
+      if(matches)
+        list(APPEND threaded ${found})
+      endif()
+    endif()
+  endforeach()
   # A test that skips itself (GTEST_SKIP) shows as skipped in CTest's summary rather than passed.
   set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${VRQA_TEST_ENVIRONMENT}" TIMEOUT 120
     SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   if(ARG_LABELS)
     set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  if(threaded OR "threads" IN_LIST ARG_LABELS)
+    add_dependencies(threads_tests ${name})
+  endif()
+  if(threaded)
+    set(threadLabels ${ARG_LABELS} threads)
+    list(REMOVE_DUPLICATES threadLabels)
+    set_tests_properties(${threaded} PROPERTIES LABELS "${threadLabels}")
   endif()
 endfunction()

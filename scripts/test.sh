@@ -18,8 +18,9 @@ configure asan -DCMAKE_BUILD_TYPE=Debug -DVRQA_HEADLESS=ON -DVRQA_SANITIZE=addre
 cmake --build "build/asan"
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRQA_HEADLESS=ON -DVRQA_SANITIZE=thread
-cmake --build "build/tsan"
+# Only the programs with threaded tests are built here: the headless libraries' and the view's over a live link.
+configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRQA_HEADLESS=OFF -DVRQA_SANITIZE=thread
+cmake --build "build/tsan" --target threads_tests
 ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads
 
 cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 >/dev/null

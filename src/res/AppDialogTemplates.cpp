@@ -24,6 +24,13 @@ const std::vector<DialogTemplate>& AppDialogTemplates()
              {2, DlgItemKind::PushButton, "Cancel", 125, 56, 50, 14, kItemTabStop},
              {kIdSaveDataText, DlgItemKind::Static, "", 1, 30, 180, 16, kItemCentre},
          }},
+        {kDlgReMap, "", "Arial", 8, 183, 78, kPopupCaption,
+         {
+             {1, DlgItemKind::DefPushButton, "Emptied", 9, 56, 50, 14, kItemTabStop},
+             {kIdReMapDefault, DlgItemKind::PushButton, "Default", 67, 56, 50, 14, kItemTabStop},
+             {2, DlgItemKind::PushButton, "Cancel", 125, 56, 50, 14, kItemTabStop},
+             {kIdReMapText, DlgItemKind::Static, "", 1, 30, 180, 16, kItemCentre},
+         }},
         {kDlgWarn, "HMT512 Software", "Arial", 8, 163, 63, kPopupCaption,
          {
              {1, DlgItemKind::DefPushButton, "OK", 57, 41, 50, 14, kItemTabStop},

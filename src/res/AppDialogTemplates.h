@@ -1,6 +1,6 @@
 #pragma once
 // Resource ids of the application shell's small dialogs: the factory-settings confirmation, the save question,
-// the message dialog and the start screen.
+// the output-map reset's question, the message dialog and the start screen.
 #include "platform/WinTypes.h"
 
 namespace res {
@@ -14,6 +14,11 @@ constexpr UINT kIdFactoryWarning = 2885;
 constexpr UINT kDlgSaveData = 719;
 constexpr UINT kIdSaveDataNo = 2790;
 constexpr UINT kIdSaveDataText = 2774;
+
+// The output-map reset's question: Emptied (1), Default, Cancel (2) and the question.
+constexpr UINT kDlgReMap = 711;
+constexpr UINT kIdReMapDefault = 2768;
+constexpr UINT kIdReMapText = 2769;
 
 // The message dialog: OK (1) and the message.
 constexpr UINT kDlgWarn = 676;

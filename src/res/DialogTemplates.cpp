@@ -14,14 +14,6 @@ const std::vector<DialogTemplate> kTemplates = {
          {2, DlgItemKind::PushButton, "Cancel", 101, 56, 50, 14, kItemTabStop},
          {1001, DlgItemKind::Static, "", -1, 25, 184, 27, kItemCentre},
      }},
-    // The output-map reset's question: empty the map, restore the default one, or leave it.
-    {kDlgReMap, "", "Arial", 9, 183, 78, kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame,
-     {
-         {1, DlgItemKind::DefPushButton, "Emptied", 9, 56, 50, 14, kItemTabStop},
-         {kIdReMapDefault, DlgItemKind::PushButton, "Default", 67, 56, 50, 14, kItemTabStop},
-         {2, DlgItemKind::PushButton, "Cancel", 125, 56, 50, 14, kItemTabStop},
-         {kIdReMapPrompt, DlgItemKind::Static, "", 1, 30, 180, 16, kItemCentre},
-     }},
     // The application's About box: icon 273, the version line and OK.
     {100, "About", "Arial", 8, 235, 55, kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame,
      {

@@ -69,9 +69,6 @@ const std::vector<DialogTemplate>& PresetSlotDialogTemplates();
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;
 constexpr UINT kDlgCurveToggles = 967;
-// The output-map reset's question: OK (1) empties the map, 2768 restores the default one, Cancel (2).
-constexpr UINT kDlgReMap = 711;
-constexpr UINT kIdReMapDefault = 2768, kIdReMapPrompt = 2769;
 constexpr UINT kDlgOutputStrip = 110;
 constexpr UINT kDlgPhaseSettings = 1137;
 

@@ -93,6 +93,7 @@ public:
     void OnSelchangeTabPages() {}
 
     // ---- Routines of neighbouring parts of the view (start-up and the language step call them) ----
+    // Every output gives up its speaker code in the allocation and on the output page.
     void ResetSpeakerButtons();
     void UpdateAfterLoad() override {}
     void UpdateSwitchControls() override {}
@@ -194,9 +195,13 @@ public:
     void OnReloadEffect();
     void ApplyLoadedSpeakerTypes(BOOL keepLink) override;
     void ApplySpeakerTypesToRecords();
-    // Filled by the lock and strip issues; the notifications call them.
+    // Filled by the device-lock part of the view; the notifications call it.
     void ReceiveLockRecord();
+    // After every load of the records and every link change: link groups rebuilt and the left/right link taken
+    // from the image's lock record. The two call each other at most once (the mode flag is set first).
     void ApplyLRLinkState() override;
+    // Link mode on: the strips' speaker-type buttons disabled and an output with a position selected; off: the
+    // buttons enabled and the link state applied.
     void ApplyLinkModeToStrips();
 
     // ---- Input source selection and system switches ----

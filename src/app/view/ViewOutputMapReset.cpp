@@ -2,7 +2,7 @@
 // crossovers and default mixes; the codes queued to the device as system items 10 and 11; left/right linking ended.
 #include "app/view/HMT512View.h"
 
-#include "app/view/ReMap_Dlg.h"
+#include "app/dialogs/ReMapDlg.h"
 #include "device/protocol/FrameBuilders.h"
 #include "device/protocol/FrameFormat.h"
 #include "model/image/PresetImage.h"

@@ -2,7 +2,7 @@
 // device emulator's memory over the link the watchdog opened.
 #include "LinkedViewFixture.h"
 
-#include "app/view/ReMap_Dlg.h"
+#include "app/dialogs/ReMapDlg.h"
 #include "controls/ControlTestSupport.h"
 #include "device/protocol/FrameFormat.h"
 #include "editors/view/ViewMessages.h"
@@ -16,7 +16,7 @@
 #include "model/speakers/SpeakerPairs.h"
 #include "model/speakers/SpeakerType.h"
 #include "platform/ui/ControlId.h"
-#include "res/DialogTemplates.h"
+#include "res/AppDialogTemplates.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,13 +1,13 @@
 // The output-map reset's question: its texts in each language (with pictures for the reviewers) and the choice
 // each way of closing it leaves for the caller.
-#include "app/view/ReMap_Dlg.h"
+#include "app/dialogs/ReMapDlg.h"
 
 #include "controls/ControlTestSupport.h"
 #include "model/image/InitData.h"
 #include "platform/Language.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/SharedDrawing.h"
-#include "res/DialogTemplates.h"
+#include "res/AppDialogTemplates.h"
 #include "support/WindowPicture.h"
 
 #include <QApplication>
@@ -70,7 +70,7 @@ TEST_F(ReMapDlgTest, ShowsItsQuestionInEnglishAndChinese)
         EXPECT_EQ(dialog.GetDlgItemText(1), QString::fromUtf8(c.empty));
         EXPECT_EQ(dialog.GetDlgItemText(res::kIdReMapDefault), QString::fromUtf8(c.restore));
         EXPECT_EQ(dialog.GetDlgItemText(2), QString::fromUtf8(c.cancel));
-        EXPECT_EQ(dialog.GetDlgItemText(res::kIdReMapPrompt), QString::fromUtf8(c.prompt));
+        EXPECT_EQ(dialog.GetDlgItemText(res::kIdReMapText), QString::fromUtf8(c.prompt));
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(dialog.Result(), CReMap_Dlg::kEmpty);
         dialog.show();
