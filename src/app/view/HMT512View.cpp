@@ -13,6 +13,7 @@
 #include "model/records/LinkGroups.h"
 #include "model/records/ViewState.h"
 #include "platform/AppTitle.h"
+#include "platform/HandOver.h"
 #include "platform/Language.h"
 #include "platform/Settings.h"
 #include "platform/ui/QtConvert.h"
@@ -156,6 +157,8 @@ void CHMT512View::paintEvent(QPaintEvent*)
 
 bool CHMT512View::eventFilter(QObject* watched, QEvent* event)
 {
+    // The filter sees every event before its receiver does, messages a worker made and posted among them.
+    platform::HandOverFence::SyncOnReceive();
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* target = qobject_cast<QWidget*>(watched);
