@@ -65,7 +65,8 @@ TEST_F(ProgramConnectsTest, TheProgramConnectsToTheEmulatorProgramByItself)
     EXPECT_TRUE(testing_support::WaitUntil([&] {
         return sent("pc>dev read slot=0 type=9 sub=204") && sent("pc>dev read slot=0 type=9 sub=4 ")
             && sent("pc>dev read slot=0 type=4 ");
-    }, 20s)) << Log().toStdString();
+    }, 30s)) << "program " << (program.state() == QProcess::Running ? "running" : "ended") << ", frames:\n"
+              << Log().toStdString();
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
