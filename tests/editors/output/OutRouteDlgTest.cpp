@@ -2,6 +2,7 @@
 
 #include "editors/output/StripSpeakerPopup.h"
 #include "editors/view/ViewMessages.h"
+#include "model/records/LinkGroups.h"
 #include "model/records/ViewState.h"
 #include "platform/Language.h"
 #include "platform/ui/Menus.h"
@@ -275,6 +276,27 @@ TEST_F(StripRow, AWindowlessStripStartsAsItsOutputAndKeepsWhatItIsGiven)
     EXPECT_EQ(alone.GroupBitmap(1, TRUE), 1020u);
     EXPECT_EQ(alone.GroupBitmap(12, FALSE), 1108u);
     EXPECT_EQ(alone.GroupBitmap(4095, FALSE), 0u);
+}
+
+TEST_F(StripRow, LinkTableQuestionsLookAtTheFirstEightOutputs)
+{
+    const struct {
+        std::array<int, 8> table;
+        BOOL partner, outside, cleared;
+    } cases[] = {
+        {{0, 1, 2, 3, 4, 5, 6, 7}, FALSE, TRUE, FALSE},             // start values: output 3 holds bits 0 and 1
+        {{0b101, 0, 0b101, 0, 0, 0, 0, 0}, TRUE, FALSE, FALSE},     // outputs 0 and 2 linked by mask
+        {{0b101, 0, 0b101, 0, 0b11000, 0, 0, 0}, TRUE, TRUE, FALSE}, // and 3 with 4 elsewhere
+        {{255, 255, 255, 255, 255, 255, 255, 255}, TRUE, FALSE, TRUE},
+    };
+    for (const auto& c : cases) {
+        std::copy(c.table.begin(), c.table.end(), g_LinkGroupTable);
+        EXPECT_EQ(Strip(0).HasLinkPartner(), c.partner);
+        EXPECT_EQ(Strip(0).HasOutsideLinks(), c.outside);
+        EXPECT_EQ(COutRoute_Dlg::AllLinkEntriesCleared(), c.cleared);
+    }
+    for (int i = 0; i < kOutputCount; ++i)
+        g_LinkGroupTable[i] = i;
 }
 
 TEST_F(StripRow, ScreenshotsInEnglishAndChinese)
