@@ -1,5 +1,7 @@
 #include "presets/ui/PopupKeys.h"
 
+#include "presets/ui/PanelWindow.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -14,13 +16,13 @@ protected:
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        if (IsEnterOrEscape(keyEvent)) {
             if (event->type() == QEvent::KeyPress)
                 m_dialog.setFocus();
             return true;
         }
-        return m_tab == PopupTabKey::Ignored && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
+        return m_tab == PopupTabKey::Ignored && (keyEvent.key() == Qt::Key_Tab || keyEvent.key() == Qt::Key_Backtab);
     }
 
 private:

@@ -100,6 +100,16 @@ public: // the tests' tables of user actions call the helpers
         QTest::keyClick(&dlg->m_grid, key);
         QApplication::processEvents();
     }
+    // A notice of the grid about a cell of the name column, as the grid sends it.
+    void NotifyFromGrid(int code, int row)
+    {
+        NM_GRIDVIEW record;
+        record.hdr = {dlg->m_grid.GetSafeHwnd(), res::kIdProgramGrid, code};
+        record.iRow = row;
+        record.iColumn = 1;
+        platform::SendMessage(dlg->GetSafeHwnd(), platform::WM_NOTIFY, res::kIdProgramGrid, LPARAM(&record));
+        QApplication::processEvents();
+    }
     void ClickAction() { dialog_test::Click(dlg->GetDlgItem(res::kIdProgramAction)); }
 
     // The next naming dialog is answered, whenever it opens: the name typed over the old one and OK, or Cancel

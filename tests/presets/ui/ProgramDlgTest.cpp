@@ -129,6 +129,8 @@ TEST_F(ProgramDlgTest, EachTriggerActsOnceOnItsOwnCell)
         {"delete double click", 2, [](F& f) { f.DoubleClickCell(3, 1); }, {}, 0, 1},
         {"Delete key in load mode", 0, [](F& f) { f.ClickCell(4, 1); f.PressKeyInGrid(Qt::Key_Delete); }, {}, 0, 1},
         {"header double click", 0, [](F& f) { f.DoubleClickCell(0, 1); }, {}, 0, 0},
+        // Editing is off, so only the grid's own notice can end an edit: it saves whatever the mode.
+        {"grid's end of an edit", 2, [](F& f) { f.AnswerNaming("x", false); f.NotifyFromGrid(GCN_ENDEDIT, 5); }, {}, 1, 0},
     };
     for (const Case& c : cases) {
         Open(c.mode);
