@@ -9,6 +9,7 @@
 #include "model/records/RecordFlags.h"
 #include "platform/MessageBoxService.h"
 #include "platform/ui/SharedDrawing.h"
+#include "platform/ui/SkinService.h"
 #include "presets/ui/LoadSaveDlg.h"
 #include "res/PresetSlotDialogTemplates.h"
 #include "res/skins/PresetSlotSkins.h"
@@ -115,6 +116,26 @@ TEST_F(LoadSaveDlgTest, CaptionsAreTheDefaultsOfflineAndTheBankNamesWrappedOnlin
         LanguageScope language(c.language);
         OnlineScope online(c.online);
         EXPECT_EQ(Captions(Open(1)), c.captions) << c.language << " " << c.online;
+    }
+}
+
+TEST_F(LoadSaveDlgTest, TheBackgroundFollowsTheLanguageAndTheMode)
+{
+    struct Case {
+        int language;
+        int mode;
+        UINT background;
+    };
+    const Case cases[] = {{0, 1, res::kBmpLoadSlotsEn}, {0, 0, res::kBmpSaveSlotsEn}, {1, 1, res::kBmpLoadSlotsCn},
+                          {1, 0, res::kBmpSaveSlotsCn}, {2, 1, res::kBmpLoadSlotsTw}, {2, 0, res::kBmpSaveSlotsTw}};
+    for (const Case& c : cases) {
+        LanguageScope language(c.language);
+        const QImage painted = Open(c.mode).grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The title strip, left of the close button: the picture's own pixels.
+        const QRect strip(0, 0, 400, 28);
+        EXPECT_EQ(painted.copy(strip),
+                  platform::ui::LoadSkin(c.background).toImage().convertToFormat(QImage::Format_RGB32).copy(strip))
+            << c.language << " " << c.mode;
     }
 }
 
