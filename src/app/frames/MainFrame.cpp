@@ -1,6 +1,8 @@
 #include "app/frames/MainFrame.h"
 
+#include "app/frames/CaptionView.h"
 #include "app/frames/ChildFrame.h"
+#include "platform/Language.h"
 #include "model/document/SessionState.h"
 #include "platform/AppTitle.h"
 
@@ -78,4 +80,59 @@ void CMainFrame::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         OnSize();
+}
+
+LRESULT CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM)
+{
+    if (message != WM_COMMAND)
+        return 0;
+    switch (LOWORD(wParam)) {
+    case kCmdStartEditor1: OnStartEditor1(); break;
+    case kCmdStartEditor2: OnStartEditor2(); break;
+    case kCmdShowStartScreen: OnShowStartScreen(); break;
+    default: break;
+    }
+    return 0;
+}
+
+void CMainFrame::OnStartEditor1()
+{
+    StartEditor(1);
+}
+
+void CMainFrame::OnStartEditor2()
+{
+    StartEditor(2);
+}
+
+void CMainFrame::CloseDocument()
+{
+    if (m_pChildFrame)
+        delete m_pChildFrame->GetActiveView();
+}
+
+void CMainFrame::StartEditor(int editMode)
+{
+    if (!m_editorTemplate)
+        return;
+    CloseDocument();
+    g_nEditMode = editMode;
+    g_nLanguage = 0;
+    CChildFrame* frame = CreateChildFrame();
+    frame->SetActiveView(m_editorTemplate(editMode));
+    frame->raise();
+    frame->showMaximized();
+    setWindowTitle(g_strAppTitle);
+}
+
+void CMainFrame::OnShowStartScreen()
+{
+    CloseDocument();
+    CChildFrame* frame = CreateChildFrame();
+    auto* start = new CCaptionView(frame);
+    start->Create();
+    frame->SetActiveView(start);
+    frame->showMaximized();
+    frame->raise();
+    setWindowTitle(g_strAppTitle);
 }

@@ -2,6 +2,7 @@
 
 #include "app/frames/ChildFrame.h"
 #include "app/frames/MainFrame.h"
+#include "app/frames/SplashWnd.h"
 #include "app/startup/AboutDlg.h"
 #include "app/startup/StartupLanguage.h"
 #include "app/view/HMT512View.h"
@@ -49,8 +50,9 @@ BOOL CHMT512App::InitInstance(const QStringList& arguments)
     // Likewise every file dialog, also those of the preset files and the firmware update.
     m_fileDialogService = std::make_unique<platform::ui::QtFileDialogService>();
 
-    // The splash flag waits here for the splash window; nothing else of the command line has an effect.
+    // Only the splash flag of the command line has an effect, and no splash is ever shown.
     ParseCommandLine(m_cmdInfo, arguments);
+    CSplashWnd::EnableSplashScreen(m_cmdInfo.m_bShowSplash);
     // No control container to enable, and POSIX sockets need no start-up.
     if (!InitATL(CommandLineText(arguments)))
         return FALSE;

@@ -133,6 +133,8 @@ public:
     // The hidden toggle: switches the two pages without regard to the lock.
     void OnMixToggle();
     void OnSystemButton();
+    // The parameter table; nothing calls it.
+    void OpenDataView();
     void OnMinimize();
     // The teardown, then the main window closes.
     void OnCloseButton();

@@ -1,5 +1,6 @@
-// The view's own window chrome: the preset-group and page buttons, the mixer/EQ toggles, the hidden system button,
-// the minimise and close buttons with the teardown, and the drag that moves the whole window.
+// The view's own window chrome: the preset-group and page buttons, the mixer/EQ toggles, the hidden system button
+// and the parameter table's opener (which nothing calls), the minimise and close buttons with the teardown, and the
+// drag that moves the whole window.
 #include "app/view/HMT512View.h"
 
 #include "app/view/ViewIds.h"
@@ -139,6 +140,12 @@ void CHMT512View::OnSystemButton()
 {
     if (m_pages.dialogs.limiter)
         m_pages.dialogs.limiter(*this);
+}
+
+void CHMT512View::OpenDataView()
+{
+    if (m_pages.dialogs.dataView)
+        m_pages.dialogs.dataView(*this);
 }
 
 // ---- Minimise, close and the teardown ----

@@ -199,14 +199,15 @@ TEST_F(ViewMenusTest, HelpOpensTheFileOfTheLanguageAndAMissingFileShowsTheQuitBo
     }
 }
 
-TEST_F(ViewMenusTest, TheRemovedItemsKeepTheirHandlers)
+TEST_F(ViewMenusTest, TheHandlersNoUserReachesOpenTheirDialogs)
 {
     StartIn(platform::kLocaleEnglishUS);
     view->Link().SetConnected(1);
     for (UINT command : {res::kCmdLoadMachinePreset, res::kCmdSaveMachinePreset, res::kCmdDeleteMachinePreset,
-                         res::kCmdPlayerVolume, res::kCmdBootSource})
+                         res::kCmdPlayerVolume, res::kCmdBootSource, view_id::kSystem})
         platform::SendMessage(view->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0));
+    view->OpenDataView();
     EXPECT_EQ(dialogs.calls,
               (std::vector<std::string>{Call("presetBank", 1, 0), Call("presetBank", 1, 1), Call("presetBank", 1, 2),
-                                        "bootSource"}));
+                                        "bootSource", "limiter", "dataView"}));
 }
