@@ -9,6 +9,7 @@ packages=(
   libhidapi-dev libudev-dev libcjson-dev libopencc-dev
   fonts-liberation2 fonts-wqy-microhei fontconfig
   iputils-ping poppler-utils
+  xvfb xdotool imagemagick
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-14 libclang-rt-14-dev
 )

@@ -3,7 +3,8 @@
 #   asan     the headless libraries under AddressSanitizer and UndefinedBehaviorSanitizer
 #   tsan     the tests labelled "threads" under ThreadSanitizer
 #   fuzz     the libFuzzer targets (clang), each run briefly from its seed corpus so that none rots
-#   release  the whole suite, whose CTest summary ends the output
+#   release  the whole suite, whose CTest summary ends the output; it includes the end-to-end steps (label e2e:
+#            the real program under Xvfb, driven by xdotool against the emulator program)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -1,0 +1,175 @@
+#include "EndToEnd.h"
+
+#include <QDir>
+
+#include <sys/stat.h>
+
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+constexpr auto kPoll = 50ms;
+constexpr auto kWindowLimit = 20s;
+constexpr auto kConnectLimit = 30s;
+constexpr int kOutputs = 12;
+
+std::string Join(const QTemporaryDir& dir, const char* name)
+{
+    return dir.filePath(QString::fromLatin1(name)).toStdString();
+}
+
+double Blueness(const QImage& part)
+{
+    double blue = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            const QColor c = part.pixelColor(x, y);
+            blue += c.blue() - (c.red() + c.green()) / 2.0;
+        }
+    return part.isNull() ? 0 : blue / (part.width() * part.height());
+}
+
+} // namespace
+
+void EndToEnd::SetUp()
+{
+    ASSERT_TRUE(work.isValid());
+    display = std::make_unique<XDisplay>(Join(work, "xvfb.out"));
+    ASSERT_TRUE(display->Running()) << "Xvfb did not start";
+    device = std::make_unique<EmulatorProcess>(VRQA_EMULATOR_BINARY, work.path().toStdString());
+    ASSERT_TRUE(device->Running()) << "the device emulator did not start";
+}
+
+void EndToEnd::TearDown()
+{
+    // The program first, then the device it talks to, then the server it shows on.
+    program.reset();
+    device.reset();
+    display.reset();
+    if (HasFailure())
+        for (const char* file : {"program.out", "emulator.out", "frames.log"})
+            QFile::copy(work.filePath(QString::fromLatin1(file)),
+                        QString::fromStdString(ArtifactDirectory() + "/" + file));
+}
+
+void EndToEnd::StartProgram()
+{
+    const std::string home = Join(work, "home"), runtime = Join(work, "runtime");
+    QDir().mkpath(QString::fromStdString(home));
+    QDir().mkpath(QString::fromStdString(runtime));
+    chmod(runtime.c_str(), 0700);
+    program = std::make_unique<ChildProcess>(ProcessOptions{
+        {VRQA_PROGRAM_BINARY},
+        {"DISPLAY=" + display->Name(), "QT_QPA_PLATFORM=xcb", "VRQA730_DEVICE_ADDRESS=" + device->Address(),
+         "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + runtime, "LANG=C.UTF-8",
+         "LC_ALL=C.UTF-8"},
+        Join(work, "program.out")});
+    ASSERT_TRUE(program->Started());
+    ASSERT_TRUE(Eventually([&] { return !ProgramWindows().empty() || !program->Running(); }, kWindowLimit));
+    ASSERT_TRUE(program->Running()) << "the program ended at start-up";
+    mainWindow = ProgramWindows().front();
+    const std::vector<std::string> ids = display->WindowIdsOf(program->Pid());
+    if (!ids.empty())
+        display->Focus(ids.front());
+}
+
+void EndToEnd::StartConnected()
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    // The handshake, the identity and the full read: every output block.
+    ASSERT_TRUE(WaitForLog(R"(^dev>pc data slot=0 type=9 sub=204 )", 1, kConnectLimit)) << "no handshake";
+    ASSERT_TRUE(WaitForLog(R"(^dev>pc data slot=0 type=9 sub=4 )")) << "no identity read";
+    for (int ch = 0; ch < kOutputs; ++ch)
+        ASSERT_TRUE(WaitForLog(R"(^dev>pc data slot=0 type=4 ch=)" + std::to_string(ch) + " ")) << "output " << ch;
+    ASSERT_TRUE(Eventually([&] { return ShowsConnected(Screen()); })) << "the top bar shows no link";
+    Shot("connected");
+}
+
+void EndToEnd::ClickAt(QPoint place)
+{
+    display->Click(mainWindow.topLeft() + place);
+}
+
+void EndToEnd::DragIn(QPoint from, QPoint to)
+{
+    display->Drag(mainWindow.topLeft() + from, mainWindow.topLeft() + to);
+}
+
+void EndToEnd::Type(const std::string& text)
+{
+    display->Type(text);
+}
+
+void EndToEnd::Key(const std::string& keys)
+{
+    display->Key(keys);
+}
+
+std::string EndToEnd::ArtifactDirectory() const
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string dir = std::string(VRQA_ARTIFACT_DIR) + "/e2e/" + test->test_suite_name() + "." + test->name();
+    QDir().mkpath(QString::fromStdString(dir));
+    return dir;
+}
+
+QImage EndToEnd::Shot(const std::string& name)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d-", ++m_shots);
+    return display->Screenshot(ArtifactDirectory() + "/" + number + name + ".png");
+}
+
+QImage EndToEnd::Screen() const
+{
+    return display->Screenshot(work.filePath(QStringLiteral("screen.png")).toStdString());
+}
+
+QImage EndToEnd::Part(const QImage& screen, QRect place) const
+{
+    return screen.copy(place.translated(mainWindow.topLeft()));
+}
+
+bool EndToEnd::ShowsConnected(const QImage& screen) const
+{
+    // The connected face is filled blue; the other one is the grey of the bar.
+    constexpr double kBlue = 60;
+    return Blueness(Part(screen, places::kConnectButton)) > kBlue;
+}
+
+bool EndToEnd::Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return true;
+}
+
+bool EndToEnd::WaitForLog(const std::string& pattern, int count, std::chrono::milliseconds limit)
+{
+    const std::regex re(pattern);
+    return Eventually([&] { return device->CountLog(re) >= count; }, limit);
+}
+
+bool EndToEnd::WaitForByte(int slot, int offset, std::uint8_t value, std::chrono::milliseconds limit)
+{
+    return Eventually(
+        [&] {
+            const auto dump = device->Dump();
+            const emulator::Bytes& image = dump ? dump->images[std::size_t(slot)] : emulator::Bytes();
+            return offset < int(image.size()) && image[std::size_t(offset)] == value;
+        },
+        limit);
+}
+
+std::vector<QRect> EndToEnd::ProgramWindows() const
+{
+    return program ? display->WindowsOf(program->Pid()) : std::vector<QRect>{};
+}
+
+} // namespace e2e

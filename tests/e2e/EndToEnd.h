@@ -1,0 +1,75 @@
+#pragma once
+// The fixture of the end-to-end steps: a private X server, the device emulator on loopback and the real program
+// between them, driven only by synthetic X input and checked only against the emulator's log and memory (and, for
+// what the user sees, screenshots). Every test starts all three afresh and ends them, whatever happens.
+//
+// A step is one TEST_F in steps/, named after what the user does; it begins with StartConnected() (or
+// StartProgram() when it checks the connection itself), acts through ClickAt/DragIn/Type/Key at the places in
+// WindowPlaces.h, takes a Shot() after every action, and waits on the device with WaitForLog/WaitForByte.
+#include "WindowPlaces.h"
+#include "support/ChildProcess.h"
+#include "support/EmulatorProcess.h"
+#include "support/XDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+class EndToEnd : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program against the emulator, until its main window shows.
+    void StartProgram();
+    // The program connected over Wi-Fi: handshake, identity and the full read seen by the emulator, the top bar
+    // in its connected face.
+    void StartConnected();
+
+    // Synthetic input at places in the main window (window coordinates).
+    void ClickAt(QPoint place);
+    void DragIn(QPoint from, QPoint to);
+    void Type(const std::string& text);
+    void Key(const std::string& keys);
+
+    // The screen, saved as artifact "<NN>-<name>.png" of this test.
+    QImage Shot(const std::string& name);
+    // The screen as it is now, not kept (for conditions polled until they hold).
+    QImage Screen() const;
+    // The part of a screenshot at a place in the main window.
+    QImage Part(const QImage& screen, QRect place) const;
+    bool ShowsConnected(const QImage& screen) const;
+
+    // Waits on a condition (polled), never on time alone.
+    static bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 15s);
+    bool WaitForLog(const std::string& pattern, int count = 1, std::chrono::milliseconds limit = 15s);
+    bool WaitForByte(int slot, int offset, std::uint8_t value, std::chrono::milliseconds limit = 15s);
+    int CountLog(const std::string& pattern) const { return device->CountLog(std::regex(pattern)); }
+
+    // The program's visible windows, the main one first.
+    std::vector<QRect> ProgramWindows() const;
+    bool ProgramRunning() const { return program && program->Running(); }
+
+    QTemporaryDir work;
+    std::unique_ptr<XDisplay> display;
+    std::unique_ptr<EmulatorProcess> device;
+    std::unique_ptr<ChildProcess> program;
+    QRect mainWindow;
+
+private:
+    std::string ArtifactDirectory() const;
+    int m_shots = 0;
+};
+
+} // namespace e2e

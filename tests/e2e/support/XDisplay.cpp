@@ -1,0 +1,128 @@
+#include "XDisplay.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace e2e {
+
+namespace {
+
+constexpr int kServerStartMs = 15000;
+constexpr int kTypeDelayMs = 25;
+
+} // namespace
+
+XDisplay::XDisplay(const std::string& logPath)
+{
+    // The server writes its display number to fd 3 once it accepts clients.
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        return;
+    const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+    m_server = std::make_unique<ChildProcess>(ProcessOptions{
+        {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {}, logPath, -1,
+        pipeFds[1]});
+    close(pipeFds[1]);
+    std::string number;
+    pollfd p{pipeFds[0], POLLIN, 0};
+    char c;
+    while (poll(&p, 1, kServerStartMs) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(pipeFds[0]);
+    if (!number.empty() && m_server->Running())
+        m_name = ":" + number;
+}
+
+std::string XDisplay::Xdotool(std::vector<std::string> arguments) const
+{
+    arguments.insert(arguments.begin(), "xdotool");
+    return RunTool(arguments, Environment());
+}
+
+std::vector<std::string> XDisplay::WindowIdsOf(pid_t pid) const
+{
+    std::istringstream ids(Xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid)}));
+    std::vector<std::string> result;
+    for (std::string id; ids >> id;)
+        result.push_back(id);
+    return result;
+}
+
+std::vector<QRect> XDisplay::WindowsOf(pid_t pid) const
+{
+    std::vector<QRect> windows;
+    for (const std::string& id : WindowIdsOf(pid)) {
+        std::istringstream shell(Xdotool({"getwindowgeometry", "--shell", id}));
+        QRect r;
+        for (std::string line; std::getline(shell, line);) {
+            const auto eq = line.find('=');
+            if (eq == std::string::npos)
+                continue;
+            const std::string key = line.substr(0, eq);
+            const int value = std::atoi(line.c_str() + eq + 1);
+            if (key == "X")
+                r.moveLeft(value);
+            else if (key == "Y")
+                r.moveTop(value);
+            else if (key == "WIDTH")
+                r.setWidth(value);
+            else if (key == "HEIGHT")
+                r.setHeight(value);
+        }
+        if (!r.isEmpty())
+            windows.push_back(r);
+    }
+    std::sort(windows.begin(), windows.end(), [](const QRect& a, const QRect& b) {
+        return a.width() * a.height() > b.width() * b.height();
+    });
+    return windows;
+}
+
+void XDisplay::MoveTo(QPoint at) const
+{
+    Xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
+}
+
+void XDisplay::Click(QPoint at, int button) const
+{
+    MoveTo(at);
+    Xdotool({"click", std::to_string(button)});
+}
+
+void XDisplay::Drag(QPoint from, QPoint to) const
+{
+    MoveTo(from);
+    Xdotool({"mousedown", "1"});
+    // In steps, as a hand moves: a control tracking the drag sees the moves between press and release.
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i)
+        MoveTo(from + (to - from) * i / kSteps);
+    Xdotool({"mouseup", "1"});
+}
+
+void XDisplay::Key(const std::string& keys) const
+{
+    Xdotool({"key", keys});
+}
+
+void XDisplay::Type(const std::string& text) const
+{
+    Xdotool({"type", "--delay", std::to_string(kTypeDelayMs), text});
+}
+
+void XDisplay::Focus(const std::string& windowId) const
+{
+    Xdotool({"windowfocus", "--sync", windowId});
+}
+
+QImage XDisplay::Screenshot(const std::string& path) const
+{
+    RunTool({"import", "-display", m_name, "-window", "root", path}, {});
+    return QImage(QString::fromStdString(path));
+}
+
+} // namespace e2e
