@@ -140,6 +140,31 @@ TEST_F(ViewChannelLinkTest, ASpeakerPositionReachesItemsTenAndElevenAndTheOutput
     EXPECT_EQ(device.RejectedFrames(), 0);
 }
 
+TEST_F(ViewChannelLinkTest, AGainStepReachesEveryMemberOfTheLinkGroupAndTheMasterLevelReachesItemFive)
+{
+    auto gainOnDevice = [&](int i) { return GetU16(DeviceItems(i, kOutItemMain, 1).data() + kOutMainGain); };
+    {
+        std::scoped_lock lock(g_csQueue);
+        Out(2).SetGain(500, FALSE);
+        Out(5).SetGain(590, FALSE);
+    }
+    g_LinkGroupTable[5] = 2;
+    output->storedGains.fill(500);
+    platform::PostMessage(view->ViewHwnd(), WM_OUT_GAIN_CHANGED, 2, 520);
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return gainOnDevice(2) == 520 && gainOnDevice(5) == 600;
+    }));
+
+    gain->step = 41;
+    platform::PostMessage(view->ViewHwnd(), WM_GAIN_STEP_CHANGED, 0, 41);
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return GetU16(device.SystemItem(frame::kSysMaster).data()) == 41;
+    }));
+    EXPECT_EQ(device.RejectedFrames(), 0);
+}
+
 TEST_F(ViewChannelLinkTest, ACopyWhileConnectedGivesTheDevicesTargetTheSourcesEqualiser)
 {
     Distinguish(1);
