@@ -67,7 +67,8 @@ const DialogTemplate* FindDialogTemplate(UINT id)
     for (const std::vector<DialogTemplate>* table : {&kTemplates, &DeviceDialogTemplates(), &GraphDialogTemplates(),
                                                           &LockPanelDialogTemplates(), &AppDialogTemplates(),
                                                           &InputDialogTemplates(), &OutputStripTemplates(),
-                                                          &PresetSlotDialogTemplates()}) {
+                                                          &PresetSlotDialogTemplates(),
+                                                          &OutputPageTemplates()}) {
         auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
         if (it != table->end())
             return &*it;

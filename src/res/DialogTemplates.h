@@ -65,11 +65,14 @@ const std::vector<DialogTemplate>& AppDialogTemplates();
 const std::vector<DialogTemplate>& InputDialogTemplates();
 const std::vector<DialogTemplate>& OutputStripTemplates();
 const std::vector<DialogTemplate>& PresetSlotDialogTemplates();
+const std::vector<DialogTemplate>& OutputPageTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;
 constexpr UINT kDlgCurveToggles = 967;
 constexpr UINT kDlgOutputStrip = 110;
 constexpr UINT kDlgPhaseSettings = 1137;
+constexpr UINT kDlgOutputPage = 136;
+constexpr UINT kDlgDelayUnit = 103;
 
 } // namespace res

@@ -9,6 +9,7 @@
 #include "res/skins/PopupFaces.h"
 #include "res/skins/PresetPanelSkins.h"
 #include "res/skins/PresetSlotSkins.h"
+#include "res/skins/OutputPageSkins.h"
 
 #include <QPainter>
 #include <QFontMetrics>
@@ -92,7 +93,8 @@ const std::vector<SkinEntry>& AllSkins()
     static const std::vector<SkinEntry> all = [] {
         std::vector<SkinEntry> rows = kSkins;
         for (std::span<const SkinEntry> family :
-             {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), OutputStripSkins(), PresetSlotSkins()})
+             {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), OutputStripSkins(), PresetSlotSkins(),
+              OutputPageSkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();
@@ -573,6 +575,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         break;
     case SkinKind::PopupBackdrop:
         DrawPopupBackdrop(p, rect, caption);
+        break;
+    case SkinKind::OutputBackdrop:
+        DrawOutputBackdrop(p, rect, caption);
         break;
     case SkinKind::Lamp: {
         p.fillRect(rect, SkinColors::Face());

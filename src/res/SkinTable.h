@@ -47,6 +47,7 @@ enum class SkinKind {
     // A frameless popup's whole face: a light title strip with the first caption line, a dark body with an
     // information mark and the next two lines as its hint (skins/PopupFaces.h).
     PopupBackdrop,
+    OutputBackdrop, // the output page's background: its panels, car outline, band area and labels
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };

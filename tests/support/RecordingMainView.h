@@ -53,6 +53,8 @@ public:
         return connected;
     }
     void ApplyLanguage() override { Log("ApplyLanguage"); }
+    void SendOutputChannel(int output) override { Log("SendOutputChannel", output); }
+    void SendOutputChannelNoLock(int output) override { Log("SendOutputChannelNoLock", output); }
 
     void ShowPresetName() override { Log("ShowPresetName"); }
     QString LoadOrSaveDevicePreset(BOOL bLoad, int nSlot) override

@@ -273,6 +273,8 @@ public:
     void SetSourceSetPending(BOOL pending) override;
     void SendSystemCommand(int subCommand, int argument) override;
     void FocusOutputPageEdit(UINT id) override;
+    void SendOutputChannel(int output) override { m_sync.SendOutputChannel(output); }
+    void SendOutputChannelNoLock(int output) override { m_sync.SendOutputChannelNoLock(output); }
 
     // ---- Output selection and the strips' notices ----
     void OnSelectOutChannel(int output);

@@ -4,6 +4,7 @@
 #include "editors/input/GainDlg.h"
 #include "editors/input/MixInPutCom.h"
 #include "editors/output/OutRoute_Dlg.h"
+#include "editors/output/OutputDlg.h"
 #include "presets/ui/Encryption.h"
 #include "presets/ui/ProgramDlg.h"
 
@@ -24,5 +25,6 @@ ViewPages MakeViewPages()
         dlg.m_nMode = mode;
         return dlg.DoModal();
     };
+    pages.output = std::make_unique<COutputDlg>();
     return pages;
 }

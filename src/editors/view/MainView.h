@@ -59,6 +59,10 @@ public:
     virtual void SetSourceSetPending(BOOL pending) = 0;
     // A system write (sub-command, argument) queued at once when connected.
     virtual void SendSystemCommand(int subCommand, int argument) = 0;
+    // The output's whole record queued between two of its item 31 frames, only while connected; the first takes
+    // g_csQueue itself, the second leaves it to the caller.
+    virtual void SendOutputChannel(int output) = 0;
+    virtual void SendOutputChannelNoLock(int output) = 0;
     // The busy guard: for a moment the device's status answers do not overwrite what the user just changed.
     virtual void StartBusyTimer() = 0;
     // Device slot `slot` into the working image; it becomes the current preset.

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -109,6 +110,8 @@ protected:
             else
                 install(services.pages.strips[std::size_t(i)], strips[std::size_t(i)]);
         }
+        if (replacePages)
+            replacePages(services.pages);
         view = std::make_unique<CHMT512View>(document, std::move(services));
     }
 
@@ -140,6 +143,8 @@ protected:
         view->Link().m_NetSocket.StopPing(TRUE);
     }
 
+    // Set by a test to put real pages in place of recorders (and to clear the replaced recorders' pointers).
+    std::function<void(ViewPages&)> replacePages;
     QTemporaryDir dir;
     platform::SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
     testing_support::FakeHidBackend hid;

@@ -1,0 +1,3 @@
+#include "editors/output/DelayUnit.h"
+
+int g_nDelayUnit = 0;

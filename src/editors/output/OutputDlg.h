@@ -1,0 +1,222 @@
+#pragma once
+// The output page: the editor of the current output (g_nCurOutCh). It shows the output's 31 EQ bands with their
+// faders, edits and bypass buttons, the response graph of all outputs with the curve toggles beside it, the
+// crossover, the channel gain, mute, polarity and delay. It keeps no parameter of its own: every control shows a
+// value of the output's record, and every edit writes into that record and into the same field of the outputs of
+// its link group, whose changed flags the device link sends later.
+#include "controls/buttons/BitButton.h"
+#include "controls/buttons/XPButton.h"
+#include "controls/combo/ComBoxBtn.h"
+#include "controls/edits/NumEdit.h"
+#include "controls/edits/NumSpin.h"
+#include "controls/faders/BitmapSlider.h"
+#include "controls/graph/CFStatic.h"
+#include "controls/graph/Changnal_Line.h"
+#include "controls/graph/CurvePanelOwner.h"
+#include "editors/output/DelayDlg.h"
+#include "editors/output/OutRoute_Dlg.h"
+#include "editors/output/OutputBandControls.h"
+#include "editors/view/OutputPage.h"
+#include "platform/ui/PreTranslate.h"
+#include "platform/ui/SkinnedDialog.h"
+
+#include <QPixmap>
+
+#include <array>
+#include <vector>
+
+class CFilter;
+class CKTV_Data;
+class CKTV_OutData;
+class IMainView;
+
+class COutputDlg : public platform::ui::SkinnedDialog, public IOutputPage, public platform::ui::IPreTranslate {
+public:
+    static constexpr int kBandCount = 31;
+    static constexpr int kHpfIndex = 31; // graph notices name the crossover halves after the bands
+    static constexpr int kLpfIndex = 32;
+
+    explicit COutputDlg(QWidget* parent = nullptr);
+    ~COutputDlg() override;
+
+    // ---- IHostedWindow ----
+    BOOL Create(QWidget* parent) override;
+    void ShowWindow(int showState) override;
+    void MoveWindow(const QRect& rect) override;
+
+    // ---- IOutputPage ----
+    void SetView(IMainView* view) override { m_pView = view; }
+    void SetRecordTree(CKTV_Data* data) override;
+    void AttachData(const std::array<CKTV_OutData*, kOutputCount>& outputs) override;
+    BOOL RefreshAll() override;
+    void RefreshChannel() override { LoadChannel(); }
+    void RefreshBands() override;
+    void RefreshCrossover() override;
+    void ApplyLanguage() override;
+    void FocusFirstEdit() override;
+    void CheckSpeakerButton(int code, BOOL check) override;
+    void HideSpeakerButton(int code) override;
+    void ShowSpeakerButton(int code, BOOL check, int output) override;
+    void SetChannelOnOff(int channel, int on) override;
+    void SetChannelPolarity(int channel, int polarity) override;
+    void ReadLRPairSources(int direction) override;
+    void CheckLRLink() override;
+    int StoredGain(int output) const override { return m_nStoredGain[std::size_t(output)]; }
+    void SetStoredGain(int output, int gain) override { m_nStoredGain[std::size_t(output)] = gain; }
+    void SetMuteCheck(BOOL muted) override { m_btnMute.SetCheck(muted); }
+    void RefreshGraph() override { m_graph.Refresh(-1); }
+    IOutputStrip* PageStrip(int output) override { return m_strips[std::size_t(output)].get(); }
+    void MuteGroupForCopy(int source, BOOL mute) override;
+    void ShowGroupOnStrips(int source, int mask) override;
+
+    // Loads every control from the current output; FALSE when a value was refused (the rest is still loaded,
+    // clamped into range).
+    BOOL LoadChannel();
+
+    // ---- Keys: the page posts its edit navigation and never keeps a key from the focused control ----
+    BOOL PreTranslateMessage(QKeyEvent* event) override;
+
+    // ---- What the tests and the view's neighbours read ----
+    OutputBandControls& Band(int b) { return m_bands[std::size_t(b)]; }
+    CFStatic& Graph() { return m_graph; }
+    CChangnal_Line& CurveToggles() { return m_dlgLines; }
+    CDelayDlg& DelayUnitSelector() { return m_dlgDelayUnit; }
+    CXPButton& AllBypassButton() { return m_btnAllBypass; }
+    CXPButton& EqModeButton() { return m_btnEqMode; }
+    CXPButton& ResetButton() { return m_btnResetEq; }
+    CComBoxBtn& HpfFamilyList() { return m_cbHpfFamily; }
+    CComBoxBtn& HpfSlopeList() { return m_cbHpfSlope; }
+    CComBoxBtn& LpfFamilyList() { return m_cbLpfFamily; }
+    CComBoxBtn& LpfSlopeList() { return m_cbLpfSlope; }
+    CComBoxBtn& DelayUnitList() { return m_cbDelayUnit; }
+    QWidget* HighlightedLabel() const { return m_pHiLabel; }
+    CNumEdit* HighlightedEdit() const { return m_pHiEdit; }
+    int EqMode() const { return m_nEqMode; }
+
+protected:
+    bool OnInitDialog() override;
+    // Enter and Escape never close the page.
+    void OnOK() override {}
+    void OnCancel() override {}
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class OutputCurvePanelOwner;
+
+    // Set-up (OutputControls.cpp, OutputLanguage.cpp).
+    void InitControls();
+    void BindGraph();
+    void InitBandColumns();
+    void InitNumericEdits();
+    void InitFaders();
+    void InitButtons();
+    void InitLists();
+    void InitSubPanels();
+    void OnCtlColor();
+    void FillFamilyList(CComBoxBtn& list);
+    void FillSlopeList(CComBoxBtn& list);
+    void FillHpfSlopeList();
+    void FillDelayUnitList();
+    void ApplyLanguageSkins();
+    void OnDestroy();
+
+    // Message routing (OutputMessages.cpp).
+    bool OnPageCommand(UINT id);
+    bool OnSliderNotice(UINT message, UINT id, int pos);
+
+    // Refresh (OutputRefresh.cpp).
+    BOOL LoadBands(class RefreshLoader& loader);
+    void LoadLevelAndDelay(class RefreshLoader& loader);
+    void LoadCrossoverControls(class RefreshLoader& loader);
+    void ShowAllSpeakerButtons();
+
+    // Band editing (OutputBands.cpp).
+    void OnBandValueChanged(const BandFieldBinding& binding, int band);
+    void OnBandFader(int band, int thumb, bool released);
+    void OnBandBypass(int band);
+    void WriteBandGain(int band, int gainIndex);
+    void LinkBand(int band);
+    void MarkBandEdited(int band, BandField field);
+    void MarkCurrentOutputEdited();
+    // The outputs edited with the current one (its link group without it).
+    std::vector<CKTV_OutData*> LinkedOutputs() const;
+    CKTV_OutData* CurrentOutput() const;
+    CFilter& CurrentBand(int band) const;
+
+    // Page-wide EQ commands (OutputEqCommands.cpp).
+    void OnAllBypass();
+    void OnEqMode();
+    void OnResetEQ();
+    void LinkAllBypass(BOOL state);
+    bool AskYesNo(const char* english, const char* chinese) const;
+
+    // Graph notices (OutputGraphEvents.cpp).
+    void OnCurveBandChanged(int band);
+    void OnCurveBandFocus(int band);
+    void OnCrossoverDragged(int index);
+    void TakeFocusWhenGraphAsks(CNumEdit& edit);
+
+    // Looks (OutputHighlights.cpp).
+    void ShowBandBypass(BOOL bFlat, int band);
+    void UpdateFaderThumbs();
+    void ApplyEqModeLook(BOOL bGeq);
+    void HighlightBandLabel(int band, BOOL bOn);
+    void FocusBandLabel(int band);
+    void HighlightEdit(int band, BandField field, BOOL bOn);
+    void UpdateAllBypassButton();
+    void ClearBandFocus();
+
+    // View and data.
+    IMainView* m_pView = nullptr;
+    CKTV_Data* m_pData = nullptr;
+    std::array<CKTV_OutData*, kOutputCount> m_outputs{};
+    bool m_bUpdating = false; // a refresh is loading the controls: their notices change nothing
+    std::array<int, kOutputCount> m_nStoredGain{}; // the gain each output showed last (600 = 0 dB at start)
+
+    // The bands and the graph.
+    std::array<OutputBandControls, kBandCount> m_bands;
+    CFStatic m_graph;
+    CChangnal_Line m_dlgLines;
+    CXPButton m_btnAllBypass, m_btnEqMode, m_btnResetEq;
+
+    // Crossover.
+    CNumEdit m_editHpfFreq, m_editLpfFreq;
+    CNumSpin m_spinHpfFreq, m_spinLpfFreq;
+    CComBoxBtn m_cbHpfFamily, m_cbHpfSlope, m_cbLpfFamily, m_cbLpfSlope;
+    CComBoxBtn m_cbHpfIso, m_cbLpfIso; // hidden
+
+    // Channel level, mute, polarity, delay.
+    CNumEdit m_editGain;
+    CNumSpin m_spinGain;
+    CBitmapSlider m_sliderGain;
+    CBitButton m_btnMute, m_btnPolarity;
+    CBitmapSlider m_sliderPolarity{nullptr, 0, false}; // hidden: its thumb shows the polarity
+    CNumEdit m_editDelay;
+    CNumSpin m_spinDelay;
+    CComBoxBtn m_cbDelayUnit;
+    CDelayDlg m_dlgDelayUnit;
+
+    // Hidden views: the delay in ms, cm and inch, the second gain, the limiter attack and release.
+    std::array<CNumEdit, 3> m_editDelayViews;
+    std::array<CNumSpin, 3> m_spinDelayViews;
+    CNumEdit m_editGain2, m_editAttack, m_editRelease;
+    CNumSpin m_spinGain2, m_spinAttack, m_spinRelease;
+    CBitmapSlider m_sliderGain2;
+
+    // Hidden buttons: language and input-channel indicators, the page-2 button.
+    CBitButton m_btnLanguage, m_btnInputChannel, m_btnPage2;
+
+    // Backgrounds: simplified Chinese, traditional Chinese, English.
+    QPixmap m_bmpBackZh, m_bmpBackTw, m_bmpBackEn;
+
+    // The band being edited.
+    CFontStatic* m_pHiLabel = nullptr;
+    CNumEdit* m_pHiEdit = nullptr;
+    CBitmapSlider* m_pHiSlider = nullptr;
+    int m_nEqMode = 0;
+
+    std::unique_ptr<CurvePanelOwner> m_curveOwner;
+    // Twelve strips never made windows: they carry the link masks the joint-debug settings store.
+    std::array<std::unique_ptr<COutRoute_Dlg>, kOutputCount> m_strips;
+};

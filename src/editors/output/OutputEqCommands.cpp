@@ -1,0 +1,115 @@
+// The page-wide EQ commands: all-bypass with its question and undo, the P.EQ / G.EQ switch, and the reset of
+// every band. Each asks first and takes the queue lock only around its record writes and sends.
+#include "editors/output/OutputDlg.h"
+
+#include "editors/view/MainView.h"
+#include "model/image/QueueLock.h"
+#include "model/records/KTV_OutData.h"
+#include "model/records/LinkGroups.h"
+#include "model/records/ViewState.h"
+#include "platform/Language.h"
+#include "platform/LocalText.h"
+#include "platform/MessageBoxService.h"
+
+#include <mutex>
+
+bool COutputDlg::AskYesNo(const char* english, const char* chinese) const
+{
+    const bool inChinese = g_nLanguage != 0;
+    const QString text = inChinese ? GetLocalText(chinese) : QString::fromUtf8(english);
+    // Caption codes: -2 the Chinese prompt caption, -3 the English one.
+    return platform::RequestMessageBox(text, {}, platform::MB_YESNO, inChinese ? -2 : -3) == platform::IDYES;
+}
+
+void COutputDlg::OnAllBypass()
+{
+    CKTV_OutData& out = *CurrentOutput();
+    ClearBandFocus();
+    const BOOL target = !m_btnAllBypass.GetCheck();
+    {
+        std::scoped_lock lock(g_csQueue);
+        out.SetAllBypass(target);
+    }
+    if (!target && out.IsAllBypassed()) {
+        // Every filter is flat on its own: there is nothing to restore, so the output stays all-bypassed.
+        std::scoped_lock lock(g_csQueue);
+        out.SetAllBypass(TRUE);
+        m_btnAllBypass.SetCheck(TRUE);
+        return;
+    }
+    const BOOL state = out.IsAllBypassed();
+    const bool yes = state ? AskYesNo("Whether ByPass All EQ?", "是否直通所有均衡?")
+                           : AskYesNo("Whether Restore All EQ?", "是否恢复所有均衡?");
+    if (!yes) {
+        std::scoped_lock lock(g_csQueue);
+        out.SetAllBypass(!state);
+        m_btnAllBypass.SetCheck(!state);
+        return;
+    }
+    for (int b = 0; b < kBandCount; ++b) {
+        OutputBandControls& band = m_bands[std::size_t(b)];
+        const CFilter& filter = *out.GetFilter(b);
+        if (!state) {
+            if (!band.gainSpin.SetPos(filter.GetGainIndex())) {
+                if (m_pView)
+                    m_pView->NotifyParamEdited();
+                return;
+            }
+            band.fader.SetPos(filter.GetGainIndex());
+        }
+        ShowBandBypass(filter.IsFlat(), b);
+    }
+    {
+        std::scoped_lock lock(g_csQueue);
+        if (m_pView)
+            m_pView->SendOutputChannelNoLock(g_nCurOutCh);
+        LinkAllBypass(state);
+    }
+    m_btnAllBypass.SetCheck(state);
+    m_graph.m_pSelBand = nullptr;
+    m_graph.Refresh(-1);
+    MarkCurrentOutputEdited();
+}
+
+// Every output of the current one's link group takes the state and is sent whole, the current one included.
+void COutputDlg::LinkAllBypass(BOOL state)
+{
+    std::scoped_lock lock(g_csQueue);
+    for (CKTV_OutData* out : LinkedOutputs())
+        out->SetAllBypass(state);
+    if (!m_pView)
+        return;
+    for (int j = 0; j < kOutputCount; ++j)
+        if (g_LinkGroupTable[j] == g_LinkGroupTable[g_nCurOutCh])
+            m_pView->SendOutputChannel(j);
+}
+
+void COutputDlg::OnEqMode()
+{
+    const BOOL mode = !m_btnEqMode.GetCheck();
+    const bool yes = mode ? AskYesNo("Whether the P.EQ Mode convert to G.EQ Mode?", "是否把参量均衡模式转换为图示均衡模式?")
+                          : AskYesNo("Whether the G.EQ Mode convert to P.EQ Mode?", "是否把图示均衡模式转换为参量均衡模式?");
+    if (!yes)
+        return;
+    m_btnEqMode.SetCheck(mode);
+    m_nEqMode = mode;
+    ApplyEqModeLook(mode);
+    {
+        // The mode byte of the current output only; its link group is reset with it below.
+        std::scoped_lock lock(g_csQueue);
+        CurrentOutput()->SetEQMode(BYTE(mode));
+    }
+    UpdateFaderThumbs();
+    if (m_pView)
+        m_pView->ResetOutputEQFrequencies();
+    m_graph.Refresh(-1);
+}
+
+void COutputDlg::OnResetEQ()
+{
+    if (!AskYesNo("Whether the reset All EQ?", "是否重置所有均衡?"))
+        return;
+    if (m_pView)
+        m_pView->ResetOutputEQFrequencies();
+    m_graph.Refresh(-1);
+}

@@ -1,0 +1,128 @@
+// Loading the page from the current output: a refused value, the language switch, the caption, the G.EQ look.
+#include "OutputPageFixture.h"
+
+#include "editors/output/DelayUnit.h"
+#include "model/filters/ValueTables.h"
+#include "platform/MessageBoxService.h"
+#include "platform/ui/SkinService.h"
+
+#include <QLabel>
+
+using namespace output_test;
+
+namespace {
+
+class OutputPageRefreshTest : public OutputPageFixture {
+protected:
+    void TearDown() override
+    {
+        g_nDelayUnit = 0;
+        OutputPageFixture::TearDown();
+    }
+    // The fader's thumb as drawn, against a skin face.
+    static bool ShowsThumb(CBitmapSlider& fader, UINT skin)
+    {
+        const FaderGeometry& g = fader.Geometry();
+        const QRect at(g.ThumbX(fader.GetRawPos()), g.ThumbY(fader.GetRawPos()), g.thumbWidth, g.thumbHeight);
+        const QImage drawn = fader.grab(at).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage face = platform::ui::LoadSkin(skin).toImage().convertToFormat(QImage::Format_RGB32);
+        return drawn == face;
+    }
+};
+
+} // namespace
+
+// Output 1 carries a gain index outside 80-320 in band 7 (and in band 20 for the Yes case). Whatever the answer,
+// every later control shows output 1; Yes stops short of success and tells the view once.
+TEST_F(OutputPageRefreshTest, AnOutOfRangeValueAsksOnceAndLeavesNoControlShowingTheOldOutput)
+{
+    struct Case {
+        int answer;
+        bool secondBadBand;
+        BOOL result;
+        int notices;
+    };
+    const Case cases[] = {{platform::IDNO, false, TRUE, 0}, {platform::IDYES, true, FALSE, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        BandOf(1, 7).SetGainIndex(400);
+        if (c.secondBadBand)
+            BandOf(1, 20).SetGainIndex(400);
+        BandOf(1, 30).SetFreq(15000, FALSE);
+        Output(1).GetHPF()->SetFreq(150, FALSE);
+        Output(1).SetGain(450, FALSE);
+        Output(1).SetDelay(96, FALSE);
+        boxes.answer = c.answer;
+        const std::size_t asked = boxes.Requests().size();
+        view.calls.clear();
+        g_nCurOutCh = 1;
+
+        EXPECT_EQ(page->LoadChannel(), c.result);
+        EXPECT_EQ(boxes.Requests().size(), asked + 1) << "one question";
+        EXPECT_EQ(Count("NotifyParamEdited"), c.notices);
+        EXPECT_EQ(page->Band(7).gain.text(), QStringLiteral("12.0")) << "clamped";
+        EXPECT_EQ(page->Band(30).freq.GetValue(), 15000);
+        EXPECT_EQ(page->Band(20).gainSpin.GetPos(), c.secondBadBand ? 320 : 200);
+        EXPECT_EQ(page->HpfFamilyList().GetCurSel(), Output(1).GetHPF()->GetFamily());
+        EXPECT_EQ(page->StoredGain(1), 450);
+        g_nCurOutCh = 0;
+        ASSERT_TRUE(page->LoadChannel());
+    }
+}
+
+TEST_F(OutputPageRefreshTest, ALanguageSwitchKeepsTheListSelections)
+{
+    Output(0).GetHPF()->SetFamily(2, FALSE);
+    Output(0).GetHPF()->SetSlope(5, FALSE);
+    Output(0).GetLPF()->SetFamily(1, FALSE);
+    Output(0).GetLPF()->SetSlope(CFilter::kSlopeOff, FALSE);
+    g_nDelayUnit = 1;
+    ASSERT_TRUE(page->LoadChannel());
+    for (int language : {1, 2, 0}) {
+        SCOPED_TRACE(language);
+        g_nLanguage = language;
+        page->ApplyLanguage();
+        EXPECT_EQ(page->HpfFamilyList().GetCurSel(), 2);
+        EXPECT_EQ(page->HpfSlopeList().GetCurSel(), 5);
+        EXPECT_EQ(page->LpfFamilyList().GetCurSel(), 1);
+        EXPECT_EQ(page->LpfSlopeList().GetCurSel(), CFilter::kSlopeOff);
+        EXPECT_EQ(page->DelayUnitList().GetCurSel(), 1);
+        EXPECT_EQ(page->LpfSlopeList().ItemCount(), 9);
+    }
+}
+
+TEST_F(OutputPageRefreshTest, TheCaptionNamesTheCurrentOutput)
+{
+    auto* caption = qobject_cast<QLabel*>(page->GetDlgItem(2883));
+    ASSERT_NE(caption, nullptr);
+    for (int i = 0; i < kOutputCount; ++i) {
+        g_nCurOutCh = i;
+        ASSERT_TRUE(page->LoadChannel());
+        EXPECT_EQ(caption->text(), QStringLiteral("CH%1").arg(i + 1));
+    }
+}
+
+// In G.EQ the frequency and Q edits are disabled, and with the crossover passing 100 Hz-5 kHz the faders of the
+// bands outside it (20-80 Hz, 6.3-20 kHz) show the greyed thumb.
+TEST_F(OutputPageRefreshTest, GraphicModeDisablesFrequencyAndQAndGreysTheBandsOutsideTheCrossover)
+{
+    Output(0).SetEQMode(1, FALSE);
+    Output(0).GetHPF()->SetFreq(100, FALSE);
+    Output(0).GetLPF()->SetFreq(5000, FALSE);
+    ASSERT_TRUE(page->LoadChannel());
+    for (int b = 0; b < COutputDlg::kBandCount; ++b) {
+        SCOPED_TRACE(b);
+        OutputBandControls& band = page->Band(b);
+        EXPECT_FALSE(band.freq.isEnabled());
+        EXPECT_FALSE(band.q.isEnabled());
+        EXPECT_TRUE(band.gain.isEnabled());
+        const int centre = g_nIsoFreq[std::size_t(b)];
+        const bool outside = centre <= 80 || centre >= 6300;
+        EXPECT_EQ(outside, b <= 6 || b >= 25);
+        EXPECT_TRUE(ShowsThumb(band.fader, outside ? 612 : 611));
+    }
+    Output(0).SetEQMode(0, FALSE);
+    ASSERT_TRUE(page->LoadChannel());
+    EXPECT_TRUE(page->Band(3).freq.isEnabled());
+    EXPECT_TRUE(ShowsThumb(page->Band(3).fader, 611));
+}
