@@ -64,15 +64,6 @@ std::vector<SkinEntry> BuildRows()
         {360, 104, 24, K::Button, S::Hover, "Reset EQ"},
         {7004, 104, 24, K::Button, S::Normal, "重置均衡"},
         {7003, 104, 24, K::Button, S::Hover, "重置均衡"},
-        // Polarity: clear normal, set inverted.
-        {4370, 44, 20, K::Button, S::Normal, "POL +"},
-        {4371, 44, 20, K::Button, S::Hover, "POL +"},
-        {4373, 44, 20, K::Button, S::Checked, "POL -"},
-        {4374, 44, 20, K::Button, S::CheckedHover, "POL -"},
-        {4380, 44, 20, K::Button, S::Normal, "正相"},
-        {4381, 44, 20, K::Button, S::Hover, "正相"},
-        {4383, 44, 20, K::Button, S::Checked, "反相"},
-        {4384, 44, 20, K::Button, S::CheckedHover, "反相"},
         // Mute: set while the output is off.
         {526, 44, 20, K::Button, S::Normal, "MUTE"},
         {530, 44, 20, K::Button, S::Hover, "MUTE"},
@@ -82,8 +73,8 @@ std::vector<SkinEntry> BuildRows()
         {1338, 205, 24, K::Channel, S::Checked, ""},
         {283, 205, 24, K::Channel, S::Checked, ""},
         {280, 13, 13, K::Thumb, S::Checked, ""}, // the thumbs 358 and 282 are the master strip's
-        // The hidden polarity slider: its groove and the thumbs of + and -.
-        {1175, 75, 24, K::Channel, S::Normal, ""},
+        // The hidden polarity slider's thumbs of + and - (its groove and the polarity button's faces are the
+        // phase panel's).
         {1178, 12, 13, K::Thumb, S::Normal, ""},
         {1179, 12, 13, K::Thumb, S::Checked, ""},
         // Crossover family and slope lists, the delay unit list.

@@ -1,6 +1,6 @@
 #pragma once
 // The output page's faces: its three backgrounds, the band faders and bypass buttons, the EQ-mode, reset,
-// all-bypass, mute and polarity buttons in their languages, the gain fader, the list faces, and the delay unit
+// all-bypass and mute buttons in their languages, the gain fader, the list faces, and the delay unit
 // selector's choices and buttons.
 #include "res/SkinTable.h"
 
