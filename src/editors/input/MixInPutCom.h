@@ -25,9 +25,15 @@ class QLabel;
 
 // The output and source of a level change, as the page reports it.
 struct MixNotice {
-    int nChannel = 0; // output 0-11
+    int nChannel = 0; // output 0-11: the one whose record the page edits
     int nSource = 0;  // source 1-16
 };
+
+// The page's own messages. A level's store and the view's notice carry MixLevelNotice(output, source) and the
+// level by value, captured when posted.
+constexpr UINT WM_MIX_SOURCE_SELECTED = 9052; // source 1-16 / 0
+constexpr UINT WM_MIX_SELECT_REQUEST = 9053;  // passed on to the view as WM_MIX_SELECT_CHANNEL
+constexpr UINT WM_MIX_LEVEL_STORE = 9054;     // MixLevelNotice / level 0-100
 
 class CMixInPutCom : public platform::ui::SkinnedDialog,
                      public IMixingPage,
@@ -50,14 +56,17 @@ public:
     BOOL RefreshChannel() override;
     void ApplyLanguage() override;
     void LayoutForSource(int source) override;
-    // The default levels of each speaker role join with the page's level editing.
-    void ApplyDefaultMix(int, int) override {}
+    void ApplyDefaultMix(int nChannel, int nSpeakerCode) override;
     void BeginChannelChange(int strip) override;
     void EndChannelChange(int strip) override;
     // The layout hook the view calls after a layout; nothing to do.
     void UpdateLayout() {}
 
     BOOL PreTranslateMessage(QKeyEvent* event) override;
+
+    // A source's on/off button: off saves the level and sets 0, on restores it (100 when it was 0). Only the
+    // record learns of it; nothing is posted.
+    void OnSourceOnOff(int source);
 
     // Per-source controls, indexed by source number - 1.
     std::array<CBitButton, kMixSourceCount> m_btnLamp;
@@ -84,6 +93,8 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     void paintEvent(QPaintEvent* event) override;
+    bool OnCommand(UINT id, WORD code) override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // Puts the template's controls under the members (once).
@@ -92,6 +103,33 @@ private:
     void SetUpSourceControls(const MixSource& source);
     // A source's level on its edit, fader, bar, on/off button, lamp and value label.
     void ShowLevel(const MixSource& source, int level);
+    // The same without the on/off button and the lamp.
+    void ShowLevelValue(const MixSource& source, int level);
+    void ShowOnOff(const MixSource& source, int level);
+
+    // Level handlers of the editable face and the hidden spin and step buttons.
+    void OnSliderMoved(UINT id);
+    void OnSliderMoving(UINT id);
+    void OnLevelCommitted(const MixSource& source);
+    void OnSpinStepped(const MixSource& source);
+    void OnStep(const MixSource& source, int delta);
+    // The level on the source's controls (the on/off button and lamp only when showOnOff), in the record, and
+    // posted for the image and the view.
+    void ApplyLevel(const MixSource& source, int level, bool showOnOff);
+    void SetRecordLevel(const MixSource& source, int level);
+    void PostLevelStore(const MixSource& source, int level);
+
+    // The page's own messages.
+    void OnMixLevelStore(WPARAM notice, LPARAM level);
+    void OnMixSourceSelected(WPARAM source);
+    void OnMixSelectRequest(WPARAM wParam, LPARAM lParam);
+
+    // The ring of level edits, source 1 to 16 and round, over the edits that are shown.
+    void OnEditNavigate(WPARAM id, LPARAM direction);
+    void OnEditCommit(WPARAM id);
+    void FocusNextLevelEdit(UINT id);
+    void FocusPrevLevelEdit(UINT id);
+    void FocusLevelEditBeside(UINT id, int step);
     void ApplyFace(const MixSource& source, SourceFace face);
     const QPixmap& Background() const;
 

@@ -13,15 +13,26 @@
 
 void CMixInPutCom::ShowLevel(const MixSource& s, int level)
 {
+    ShowLevelValue(s, level);
+    ShowOnOff(s, level);
+}
+
+void CMixInPutCom::ShowLevelValue(const MixSource& s, int level)
+{
     const std::size_t i = std::size_t(s.number - 1);
     m_editLevel[i].SetValue(level);
     m_sliderLevel[i].SetPos(level);
     m_sliderMeter[i].SetPos(level);
+    if (QLabel* label = m_staticLevel[i])
+        label->setText(m_editLevel[i].text());
+}
+
+void CMixInPutCom::ShowOnOff(const MixSource& s, int level)
+{
+    const std::size_t i = std::size_t(s.number - 1);
     m_btnMute[i].SetCheck(level != 0);
     const UINT lamp = level != 0 ? kLampOn : kLampOff;
     m_btnLamp[i].SetBitmaps(lamp, lamp, lamp);
-    if (QLabel* label = m_staticLevel[i])
-        label->setText(m_editLevel[i].text());
 }
 
 // A stored level above 100 makes the spin ask whether to restore the default data. Every source is loaded all
@@ -35,6 +46,7 @@ BOOL CMixInPutCom::RefreshChannel()
     {
         std::scoped_lock lock(g_csQueue);
         m_pOutData = m_pKtvData->GetOutData(g_nCurOutCh);
+        m_MixNotice.nChannel = g_nCurOutCh;
         for (const MixSource& s : kMixSources)
             stored[std::size_t(s.number - 1)] = m_pOutData->GetMixLevel(s.slot);
     }
