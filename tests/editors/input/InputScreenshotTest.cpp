@@ -4,6 +4,7 @@
 #include "editors/input/GainDlg.h"
 #include "editors/input/MixInPutCom.h"
 #include "model/document/SessionState.h"
+#include "model/image/PresetImage.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/ViewState.h"
 #include "support/LanguageScope.h"
@@ -46,6 +47,32 @@ TEST_F(InputScreenshotTest, MixingPageForHighLevelAndAuxInEveryLanguage)
             Save(page, QString("mixing_page_source%1_%2.png").arg(code).arg(suffix));
         }
     }
+}
+
+// After the centre's default mix (sources 1, 2 and 11-16 at half level) for the high-level input and the player:
+// each source shows one face, no value label over an editable source.
+TEST_F(InputScreenshotTest, MixingPageAfterADefaultMixInEnglishAndChinese)
+{
+    g_nCurOutCh = 0;
+    g_nDeviceVariant = 2;
+    const std::pair<int, const char*> languages[] = {{0, "en"}, {1, "zh"}};
+    for (const auto& [language, suffix] : languages) {
+        testing_support::LanguageScope scope(language);
+        CMixInPutCom page;
+        page.Create(&view);
+        page.MoveWindow(QRect(0, 0, 1280, 607));
+        page.SetView(&view);
+        page.SetRecordTree(view.tree);
+        page.InitControls();
+        page.ShowWindow(SW_SHOW);
+        for (int code : {1, 5}) {
+            g_SystemBlock[kSysItem2] = BYTE(code);
+            page.LayoutForSource(code);
+            page.ApplyDefaultMix(0, 19);
+            Save(page, QString("mixing_page_default_mix_source%1_%2.png").arg(code).arg(suffix));
+        }
+    }
+    g_SystemBlock[kSysItem2] = 0;
 }
 
 TEST_F(InputScreenshotTest, MasterLevelStripInEnglishAndChinese)
