@@ -1,13 +1,13 @@
 // The real mixing page and master-level strip in the view, connected to the emulated device: the page shows the
 // levels the device holds, and the strip's mute, plus and fader reach the device's system item 5.
 #include "LinkedViewFixture.h"
+#include "ViewInput.h"
 
 #include "model/image/PresetImage.h"
 #include "model/records/ViewState.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 
 using namespace view_test;
 
@@ -16,18 +16,6 @@ namespace {
 constexpr int kUnmute = 6;
 // Where the device's status answer carries the master level and the unmute flag.
 constexpr int kStatusLevel = 8, kStatusUnmute = 14;
-
-void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    QMouseEvent e(type, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-
-void Click(QWidget& w)
-{
-    Mouse(w, QEvent::MouseButtonPress, w.rect().center(), Qt::LeftButton);
-    Mouse(w, QEvent::MouseButtonRelease, w.rect().center(), Qt::NoButton);
-}
 
 class InputPagesLinkTest : public LinkedViewFixture {
 protected:

@@ -2,6 +2,7 @@
 // the on/off button and the default mix of a speaker position, each followed to the device's memory, output 2
 // being the current output.
 #include "LinkedViewFixture.h"
+#include "ViewInput.h"
 
 #include "editors/input/MixInPutCom.h"
 #include "editors/view/ViewMessages.h"
@@ -10,34 +11,12 @@
 #include "model/records/ViewState.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 
 using namespace view_test;
 
 namespace {
 
 constexpr int kOutput = 2;
-
-void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    QMouseEvent e(type, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-
-void Click(QWidget& w)
-{
-    Mouse(w, QEvent::MouseButtonPress, w.rect().center(), Qt::LeftButton);
-    Mouse(w, QEvent::MouseButtonRelease, w.rect().center(), Qt::NoButton);
-}
-
-void Type(QWidget& w, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&w, &press);
-    }
-}
 
 class MixLevelsLinkTest : public LinkedViewFixture {
 protected:

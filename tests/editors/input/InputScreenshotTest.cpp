@@ -22,6 +22,16 @@ protected:
         QDir().mkpath(VRQA_ARTIFACT_DIR);
         EXPECT_TRUE(widget.grab().toImage().save(QString(VRQA_ARTIFACT_DIR) + "/" + name));
     }
+    // Set up at the page frame's size and shown.
+    void ShowPage(CMixInPutCom& page)
+    {
+        page.Create(&view);
+        page.MoveWindow(QRect(0, 0, 1280, 607));
+        page.SetView(&view);
+        page.SetRecordTree(view.tree);
+        page.InitControls();
+        page.ShowWindow(SW_SHOW);
+    }
 };
 
 TEST_F(InputScreenshotTest, MixingPageForHighLevelAndAuxInEveryLanguage)
@@ -36,12 +46,7 @@ TEST_F(InputScreenshotTest, MixingPageForHighLevelAndAuxInEveryLanguage)
     for (const auto& [language, suffix] : languages) {
         testing_support::LanguageScope scope(language);
         CMixInPutCom page;
-        page.Create(&view);
-        page.MoveWindow(QRect(0, 0, 1280, 607));
-        page.SetView(&view);
-        page.SetRecordTree(view.tree);
-        page.InitControls();
-        page.ShowWindow(SW_SHOW);
+        ShowPage(page);
         for (int code : {1, 3}) {
             page.LayoutForSource(code);
             Save(page, QString("mixing_page_source%1_%2.png").arg(code).arg(suffix));
@@ -59,12 +64,7 @@ TEST_F(InputScreenshotTest, MixingPageAfterADefaultMixInEnglishAndChinese)
     for (const auto& [language, suffix] : languages) {
         testing_support::LanguageScope scope(language);
         CMixInPutCom page;
-        page.Create(&view);
-        page.MoveWindow(QRect(0, 0, 1280, 607));
-        page.SetView(&view);
-        page.SetRecordTree(view.tree);
-        page.InitControls();
-        page.ShowWindow(SW_SHOW);
+        ShowPage(page);
         for (int code : {1, 5}) {
             g_SystemBlock[kSysItem2] = BYTE(code);
             page.LayoutForSource(code);
