@@ -44,6 +44,8 @@ void EndToEnd::SetUp()
 
 void EndToEnd::TearDown()
 {
+    if (HasFailure() && display)
+        Shot("at-failure");
     // The program first, then the device it talks to, then the server it shows on.
     program.reset();
     device.reset();
