@@ -351,6 +351,16 @@ TEST_F(MixPageLevelsTest, ARepeatedDefaultMixLeavesTheChangeFlagsAsTheFirstLeftT
     EXPECT_EQ(record.GetLimiterDirty(), 0);
 }
 
+// The value labels show grey text on the page's own background.
+TEST_F(MixPageLevelsTest, ValueLabelsAreGreyOnATransparentBackground)
+{
+    for (QLabel* label : page.m_staticLevel) {
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0x7E, 0x80, 0x82));
+        EXPECT_TRUE(label->testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_FALSE(label->autoFillBackground());
+    }
+}
+
 // The default mix ends with the faces of the input source's layout: no value label lies over an editable source.
 TEST_F(MixPageLevelsTest, DefaultMixKeepsTheFacesOfTheInputSource)
 {
