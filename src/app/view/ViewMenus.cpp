@@ -11,7 +11,6 @@
 #include "device/protocol/FrameFormat.h"
 #include "device/ui/UpgradeDlg.h"
 #include "device/ui/VersionDlg.h"
-#include "model/document/SessionState.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"

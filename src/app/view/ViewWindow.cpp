@@ -4,6 +4,8 @@
 #include "app/view/HMT512View.h"
 
 #include "app/view/ViewIds.h"
+#include "controls/common/ControlMessages.h"
+#include "editors/view/ViewMessages.h"
 #include "device/protocol/FrameFormat.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
@@ -11,11 +13,6 @@
 
 #include <QMetaObject>
 #include <QMouseEvent>
-
-// Posted by the output page; always re-selects the volume page.
-constexpr UINT WM_SHOW_PAGE2 = 0x052D;
-// The mixer/EQ toggle's action by message; nothing in the program sends it.
-constexpr UINT WM_SHOW_MIXER = 0x235A;
 
 namespace {
 
@@ -36,6 +33,7 @@ constexpr PageButton kPageButtons[] = {
 bool CHMT512View::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    // Posted by the output page; always re-selects the volume page.
     case WM_SHOW_PAGE2: OnShowPage2(); return true;
     case WM_SHOW_MIXER: ShowMixerOrPage(int(wParam), BOOL(lParam)); return true;
     default: return false;

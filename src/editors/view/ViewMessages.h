@@ -16,6 +16,7 @@ constexpr UINT WM_SET_SPEAKER_TYPE = 1249;   // strip speaker-position popup: ou
 constexpr UINT WM_APPLY_DEFAULT_MIX = 1250;  // nothing posts it: output / speaker code
 constexpr UINT WM_GAIN_STEP_CHANGED = 9048;  // master-level strip: its control id / step (the view reads it back)
 constexpr UINT WM_SUBDLG_CHOICE = 9049;      // master-level strip's hidden unit list: its control id / index + 1
+constexpr UINT WM_SHOW_MIXER = 9050;         // nothing posts it: not read / mixing page (TRUE) or output page
 constexpr UINT WM_MIX_LEVEL_CHANGED = 9055;  // mixing page after storing a level: MixLevelNotice / level 0-100
 constexpr UINT WM_MIX_SELECT_CHANNEL = 9056; // mixing page: output / not read
 

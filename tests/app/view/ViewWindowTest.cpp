@@ -5,15 +5,14 @@
 #include "app/frames/ChildFrame.h"
 #include "app/frames/MainFrame.h"
 #include "controls/ControlTestSupport.h"
+#include "controls/common/ControlMessages.h"
+#include "editors/view/ViewMessages.h"
 #include "model/image/PresetImage.h"
 #include "model/records/ViewState.h"
 
 using namespace view_test;
 
 namespace {
-
-constexpr UINT kShowPage2 = 0x052D;
-constexpr UINT kShowMixer = 0x235A;
 
 class ViewWindowTest : public ViewFixture {
 protected:
@@ -110,7 +109,7 @@ TEST_F(ViewWindowTest, TheMixerEqToggleFlipsThePagesUnlessTheLockHoldsTheOverlay
         EXPECT_EQ(overlay->shown, c.overlay);
     }
     view->m_btnLock.SetCheck(FALSE);
-    Send(kShowMixer, 0, TRUE);
+    Send(WM_SHOW_MIXER, 0, TRUE);
     EXPECT_TRUE(mixing->shown);
     EXPECT_FALSE(output->shown);
 }
@@ -136,7 +135,7 @@ TEST_F(ViewWindowTest, TheOutputPagesRequestAlwaysReselectsPageTwoAndThePageButt
         BOOL checkAfter;
     };
     const Case cases[] = {
-        {kShowPage2, 0, TRUE},
+        {WM_SHOW_PAGE2, 0, TRUE},
         {WM_COMMAND, view_id::kPageVolume, FALSE},
     };
     for (const Case& c : cases) {
