@@ -106,15 +106,21 @@ bool FindImageArrays(const cJSON* parent, ImageArrays& arrays)
     return arrays.name && arrays.music && arrays.output;
 }
 
-void StageImage(CStagedBytes& target, int base, const ImageArrays& arrays)
+// False when an array is damaged.
+bool StageImage(CStagedBytes& target, int base, const ImageArrays& arrays)
 {
-    target.Store(base + kPresetNameOffset, arrays.name, kNameArraySize);
+    if (!target.Store(base + kPresetNameOffset, arrays.name, kNameArraySize) || !cJSON_IsArray(arrays.music) ||
+        !cJSON_IsArray(arrays.output))
+        return false;
     const int music = std::min(cJSON_GetArraySize(arrays.music), kMusicCount);
     for (int i = 0; i < music; ++i)
-        target.Store(base + kMusicBlockOffset(i), cJSON_GetArrayItem(arrays.music, i), kMusicBlockSize);
+        if (!target.Store(base + kMusicBlockOffset(i), cJSON_GetArrayItem(arrays.music, i), kMusicBlockSize))
+            return false;
     const int outputs = std::min(cJSON_GetArraySize(arrays.output), kOutputCount);
     for (int i = 0; i < outputs; ++i)
-        target.Store(base + kOutputBlockOffset(i), cJSON_GetArrayItem(arrays.output, i), kOutputBlockSize);
+        if (!target.Store(base + kOutputBlockOffset(i), cJSON_GetArrayItem(arrays.output, i), kOutputBlockSize))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -306,8 +312,9 @@ BOOL CJsonPresetFile::ParseSystem(const cJSON* system, CPresetFileStage& stage)
                 return FALSE;
             continue;
         }
-        if (a.target != Target::None)
-            (a.target == Target::System ? stage.system : stage.mode).Store(a.offset, array, a.bound);
+        if (a.target != Target::None &&
+            !(a.target == Target::System ? stage.system : stage.mode).Store(a.offset, array, a.bound))
+            return FALSE;
     }
     return TRUE;
 }
@@ -316,9 +323,8 @@ BOOL CJsonPresetFile::ParseSingle(const cJSON* root, CPresetFileStage& stage)
 {
     const cJSON* data = Item(root, "data");
     ImageArrays arrays;
-    if (!data || !FindImageArrays(data, arrays))
+    if (!data || !FindImageArrays(data, arrays) || !StageImage(stage.image, 0, arrays))
         return FALSE;
-    StageImage(stage.image, 0, arrays);
     if (!ParseSystem(Item(data, "system"), stage))
         return FALSE;
     stage.lockStep = true;
@@ -330,13 +336,10 @@ BOOL CJsonPresetFile::ParsePresetElement(const cJSON* dataArray, int index, CPre
     ImageArrays arrays;
     if (!FindImageArrays(cJSON_GetArrayItem(dataArray, index), arrays))
         return FALSE;
-    if (index == 0) {
-        StageImage(stage.image, 0, arrays);
-        stage.lockStep = true;
-    } else {
-        StageImage(stage.bank, kPresetBankSlotOffset(index), arrays);
-    }
-    return TRUE;
+    if (index != 0)
+        return StageImage(stage.bank, kPresetBankSlotOffset(index), arrays);
+    stage.lockStep = true;
+    return StageImage(stage.image, 0, arrays);
 }
 
 BOOL CJsonPresetFile::ParseComplete(const cJSON* root, CPresetFileStage& stage)
@@ -344,7 +347,7 @@ BOOL CJsonPresetFile::ParseComplete(const cJSON* root, CPresetFileStage& stage)
     if (!ParseSystem(Item(root, "system"), stage))
         return FALSE;
     const cJSON* data = Item(root, "data");
-    if (!data)
+    if (!cJSON_IsArray(data))
         return FALSE;
     const int elements = std::min(cJSON_GetArraySize(data), kDataElements);
     for (int index = 0; index < elements; ++index)
@@ -360,8 +363,7 @@ BOOL CJsonPresetFile::ParseImageElement(const cJSON* dataArray, int index)
     if (!FindImageArrays(element, arrays))
         return FALSE;
     auto stage = std::make_unique<CPresetFileStage>();
-    StageImage(stage->image, 0, arrays);
-    if (!ParseSystem(Item(element, "system"), *stage))
+    if (!StageImage(stage->image, 0, arrays) || !ParseSystem(Item(element, "system"), *stage))
         return FALSE;
     stage->lockStep = true;
     stage->Commit();

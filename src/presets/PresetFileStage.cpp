@@ -1,24 +1,27 @@
 #include "presets/PresetFileStage.h"
 
 #include "model/image/DeviceLock.h"
-#include "model/image/OutputLock.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
-#include "model/text/TextFields.h"
 
 #include <cjson/cJSON.h>
 
 #include <algorithm>
 #include <mutex>
 
-void CStagedBytes::Store(int offset, const cJSON* array, int bound)
+bool CStagedBytes::Store(int offset, const cJSON* array, int bound)
 {
+    if (!cJSON_IsArray(array))
+        return false;
     const int count = std::min(cJSON_GetArraySize(array), bound);
     for (int j = 0; j < count; ++j) {
         const cJSON* entry = cJSON_GetArrayItem(array, j);
+        if (!cJSON_IsNumber(entry))
+            return false;
         m_value[std::size_t(offset + j)] = std::uint8_t(entry->valueint & 0xFF);
         m_present[std::size_t(offset + j)] = 1;
     }
+    return true;
 }
 
 void CStagedBytes::ApplyTo(std::uint8_t* target) const
@@ -40,15 +43,6 @@ void CPresetFileStage::Commit() const
     bank.ApplyTo(g_PresetBank);
     system.ApplyTo(g_SystemBlock);
     mode.ApplyTo(g_ModeTable);
-    if (!lockStep)
-        return;
-    if (g_PresetImage[kLockRecordOffset + kLockMarker] == kLockMarkerUnlocked) {
-        g_bDataLocked = 0;
-        return;
-    }
-    for (int k = 0; k < kOutputCount; ++k)
-        ScrambleOutputRecord(OutputBlock(g_PresetImage, k), k);
-    // Frames sent after the load carry the code, so it must be the file's, not the one held before.
-    g_strLockCode = FieldToString(g_PresetImage + kLockRecordOffset + kLockCode, kLockCodeSize);
-    g_bDataLocked = 1;
+    if (lockStep)
+        TakeLockStateOfImage();
 }

@@ -12,8 +12,9 @@ public:
     explicit CStagedBytes(int size) : m_value(std::size_t(size)), m_present(std::size_t(size)) {}
 
     // Entry j of the array goes to byte offset + j as the low 8 bits of cJSON's integer value; only the entries
-    // present, at most `bound` of them, are taken.
-    void Store(int offset, const cJSON* array, int bound);
+    // present, at most `bound` of them, are taken. False, with the stage no longer fit to commit, when the item
+    // is no array or an entry taken is no number: a damaged file.
+    bool Store(int offset, const cJSON* array, int bound);
     void ApplyTo(std::uint8_t* target) const;
 
 private:

@@ -454,6 +454,36 @@ Refusal Replaced(const std::string& name, std::initializer_list<std::string> pat
             }};
 }
 
+// A file of one kind whose entry at the path (object keys and array indices) is a value of the wrong kind: text
+// or true where a byte stands, a number where an array stands. The writer never makes such a file.
+Refusal Damaged(bool complete, std::initializer_list<std::string> path, const char* kind)
+{
+    std::string name = std::string(complete ? "complete" : "single") + " with " + kind + " at";
+    for (const auto& step : path)
+        name += " " + step;
+    std::vector<std::string> steps(path);
+    const std::string what(kind);
+    return {name, complete, [complete, steps, what](const QByteArray& single, const QByteArray& all) {
+                return Edited(complete ? all : single, [&](cJSON* root) {
+                    cJSON* parent = root;
+                    const auto child = [](cJSON* node, const std::string& step) {
+                        return cJSON_IsArray(node) ? cJSON_GetArrayItem(node, std::stoi(step))
+                                                   : cJSON_GetObjectItemCaseSensitive(node, step.c_str());
+                    };
+                    for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+                        parent = child(parent, steps[i]);
+                    ASSERT_NE(child(parent, steps.back()), nullptr) << "the path exists in the good file";
+                    cJSON* value = what == "text" ? cJSON_CreateString("7")
+                                   : what == "true" ? cJSON_CreateTrue()
+                                                    : cJSON_CreateNumber(17);
+                    if (cJSON_IsArray(parent))
+                        cJSON_ReplaceItemInArray(parent, std::stoi(steps.back()), value);
+                    else
+                        cJSON_ReplaceItemInObjectCaseSensitive(parent, steps.back().c_str(), value);
+                });
+            }};
+}
+
 std::vector<Refusal> Refusals()
 {
     std::vector<Refusal> r = {
@@ -494,6 +524,19 @@ std::vector<Refusal> Refusals()
     for (const char* member : {"group_name", "music", "output"})
         for (const char* element : {"0", "3", "6"})
             r.push_back(Without(true, {"data", element, member}));
+    r.push_back(Damaged(false, {"data", "group_name", "3"}, "text"));
+    r.push_back(Damaged(false, {"data", "output", "output", "5", "100"}, "true"));
+    r.push_back(Damaged(false, {"data", "music", "music", "0", "111"}, "text"));
+    r.push_back(Damaged(false, {"data", "system", "system_data", "6"}, "true"));
+    r.push_back(Damaged(true, {"system", "sound_delay_field", "49"}, "text"));
+    r.push_back(Damaged(true, {"data", "4", "output", "output", "11", "0"}, "true"));
+    r.push_back(Damaged(false, {"data", "group_name"}, "a number"));
+    r.push_back(Damaged(false, {"data", "music", "music", "2"}, "a number"));
+    r.push_back(Damaged(false, {"data", "output", "output"}, "a number"));
+    r.push_back(Damaged(false, {"data", "system", "system_spk_type"}, "a number"));
+    r.push_back(Damaged(true, {"data", "6", "music", "music"}, "a number"));
+    r.push_back(Damaged(true, {"data", "3", "output", "output", "7"}, "a number"));
+    r.push_back(Damaged(true, {"data"}, "a number"));
     // Cut anywhere, a file no longer parses.
     for (int complete = 0; complete < 2; ++complete)
         for (int cut = 1; cut < 40; ++cut)
