@@ -118,8 +118,10 @@ LRESULT CHMT512View::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER: OnTimer(wParam); return 0;
     case WM_START_USB_LINK: return OnStartUsbLink();
     case WM_SHOW_PRESET_NAME: OnShowPresetName(); return 0;
+    case WM_SHOW_LOCK_STATE: OnShowLockState(); return 0;
     case WM_COMMAND:
-        if (OnLinkCommand(LOWORD(wParam)) || OnMenuCommand(LOWORD(wParam)) || OnWindowCommand(LOWORD(wParam)))
+        if (OnLinkCommand(LOWORD(wParam)) || OnMenuCommand(LOWORD(wParam)) || OnWindowCommand(LOWORD(wParam)) ||
+            OnPresetSlotCommand(LOWORD(wParam), HIWORD(wParam)))
             return 0;
         break;
     default: break;

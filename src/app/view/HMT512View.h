@@ -197,7 +197,7 @@ public:
     void OnReloadEffect();
     void ApplyLoadedSpeakerTypes(BOOL keepLink) override;
     void ApplySpeakerTypesToRecords();
-    // Filled by the device-lock part of the view; the notifications call it.
+    // A preset arrived: its lock marker decides the lock; locked output data is unscrambled and its code taken.
     void ReceiveLockRecord();
     // After every load of the records and every link change: link groups rebuilt and the left/right link taken
     // from the image's lock record. The two call each other at most once (the mode flag is set first).
@@ -246,9 +246,6 @@ public:
     void ReadPreset(int slot) override { m_sync.ReadPreset(slot); }
     void SendPreset(int slot, BOOL fromDocument) override { m_sync.SendPreset(slot, fromDocument); }
     void SendCurrentPresetDeleted(int slot) override { m_sync.SendCurrentPresetDeleted(slot); }
-    // The device preset commands; their bodies come with the preset buttons' commands.
-    QString LoadOrSaveDevicePreset(BOOL bLoad, int nSlot) override;
-    BOOL DeleteDevicePreset(const QString& name, int nSlot) override;
     void SetPresetBankDialog(QWidget* dialog) override;
     BOOL IsConnected() const override { return m_link.IsConnected(); }
     void HideProgress() override
@@ -302,6 +299,20 @@ public:
     void UnmarkLinkedOutputs(int output);
     // The current output's link group reset to ISO band frequencies under one hold of g_csQueue.
     void DoResetOutputEQFrequencies();
+
+    // ---- Device lock: set and removed with a code, locked outputs reset, the state of received data ----
+    // The hidden lock button: locks when it is unchecked, else unlocks.
+    void OnLockButton();
+    void LockOrUnlock(BOOL bLock);
+    // After a preset file was loaded: the overlay or the pages by g_bDataLocked.
+    void OnShowLockState();
+
+    // ---- Device presets: the six stored slots loaded, saved under a name and deleted ----
+    void OnMemoryCall();
+    void OnMemorySave();
+    void OnMemoryCallNotice();
+    QString LoadOrSaveDevicePreset(BOOL bLoad, int nSlot) override;
+    BOOL DeleteDevicePreset(const QString& name, int nSlot) override;
 
     // ---- Output-map reset ----
     // Asks whether to empty the speaker map or restore the default one, applies it and ends left/right linking.
@@ -412,6 +423,7 @@ private:
     bool OnMenuCommand(UINT id);
     bool OnWindowCommand(UINT id);
     bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnPresetSlotCommand(UINT id, WORD code);
     // The popup at the button's left edge, 2 pixels below it; the view gets the chosen command.
     void TrackViewPopup(QMenu& menu, QWidget& button);
     void RunPresetBank(int mode);
@@ -441,6 +453,15 @@ private:
     void OpenUsbLinkSteps();
     // Makes a path not held by another program the current one and opens it.
     bool OpenFreeUsbPath(const QString& path);
+    // The code entry in lock (0) or unlock (1) mode; IDCANCEL when the program has none.
+    int RunLockCodeEntry(int mode, QString& code, BOOL& reset);
+    void SetLock(const QString& code);
+    // False, with the mismatch box shown, when the code is not the lock code.
+    bool RemoveLock(const QString& code);
+    // The twelve outputs back to the factory blocks, unlocked, and sent.
+    void ResetLockedOutputs();
+    // A box with the prompt title: the Chinese text (localised) in Chinese, else the English one.
+    int PromptBox(const QString& zh, const QString& en, unsigned type = 0);
     // Pages by the lock state: the overlay when locked, else one of the output and mixing pages by the toggle.
     void ShowPagesByLockState();
     // The text in the firmware update's status line, when one is open.

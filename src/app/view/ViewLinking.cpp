@@ -14,17 +14,9 @@
 #include "model/speakers/SpeakerPairs.h"
 #include "model/speakers/SpeakerType.h"
 #include "platform/AppTitle.h"
-#include "platform/Language.h"
-#include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"
 
 #include <mutex>
-
-namespace {
-
-constexpr int kEnglishCaption = -3, kChineseCaption = -2;
-
-} // namespace
 
 void CHMT512View::SetImageLRLinkFlag(int linked)
 {
@@ -184,10 +176,7 @@ void CHMT512View::OnLinkButton()
         return;
     }
     if (!FindLRPairs()) {
-        if (g_nLanguage != 0)
-            platform::RequestMessageBox(GetLocalText("没有左右通道可以联调!"), {}, platform::MB_OK, kChineseCaption);
-        else
-            platform::RequestMessageBox(QStringLiteral("No link L&R output !"), {}, platform::MB_OK, kEnglishCaption);
+        PromptBox(QStringLiteral("没有左右通道可以联调!"), QStringLiteral("No link L&R output !"));
         return;
     }
     int direction = 0;

@@ -184,6 +184,3 @@ void CHMT512View::ApplyLoadedSpeakerTypes(BOOL keepLink)
         ApplyLinkModeToStrips();
     }
 }
-
-// Filled by the device-lock part of the view.
-void CHMT512View::ReceiveLockRecord() {}

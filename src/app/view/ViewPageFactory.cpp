@@ -6,7 +6,57 @@
 #include "editors/output/OutRoute_Dlg.h"
 #include "editors/output/OutputDlg.h"
 #include "presets/ui/Encryption.h"
+#include "presets/ui/LoadSaveDlg.h"
 #include "presets/ui/ProgramDlg.h"
+#include "presets/ui/SaveDlg.h"
+#include "presets/ui/UnEncryption.h"
+
+namespace {
+
+int RunLockCodeEntry(int mode, QString& code, BOOL& reset)
+{
+    CUnEncryption entry;
+    entry.m_nMode = mode;
+    const int result = entry.DoModal();
+    code = entry.m_strCode;
+    reset = entry.m_bReset;
+    return result;
+}
+
+int RunPresetSlots(IMainView& view, int mode)
+{
+    CLoadSaveDlg dialog;
+    dialog.m_pView = &view;
+    dialog.SetMode(mode);
+    return dialog.DoModal();
+}
+
+int RunPresetName(int slot, QString& name)
+{
+    CSaveDlg entry;
+    entry.m_nSlot = slot;
+    const int result = entry.DoModal();
+    name = entry.m_strName;
+    return result;
+}
+
+} // namespace
+
+ModalDialogs MakeModalDialogs()
+{
+    ModalDialogs dialogs;
+    // The bank dialog tells on line from off line itself, by the records' change flag.
+    dialogs.presetBank = [](IMainView& view, BOOL, int mode) {
+        CProgramDlg dlg;
+        dlg.m_pView = &view;
+        dlg.m_nMode = mode;
+        return dlg.DoModal();
+    };
+    dialogs.lockCode = RunLockCodeEntry;
+    dialogs.presetSlots = RunPresetSlots;
+    dialogs.presetName = RunPresetName;
+    return dialogs;
+}
 
 ViewPages MakeViewPages()
 {
@@ -18,13 +68,7 @@ ViewPages MakeViewPages()
     pages.gain = std::make_unique<CGainDlg>();
     for (int i = 0; i < kOutputCount; ++i)
         pages.strips[std::size_t(i)] = std::make_unique<COutRoute_Dlg>(i);
-    // The bank dialog tells on line from off line itself, by the records' change flag.
-    pages.dialogs.presetBank = [](IMainView& view, BOOL, int mode) {
-        CProgramDlg dlg;
-        dlg.m_pView = &view;
-        dlg.m_nMode = mode;
-        return dlg.DoModal();
-    };
+    pages.dialogs = MakeModalDialogs();
     pages.output = std::make_unique<COutputDlg>();
     return pages;
 }

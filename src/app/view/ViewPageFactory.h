@@ -4,3 +4,5 @@
 #include "editors/view/ViewPages.h"
 
 ViewPages MakeViewPages();
+// The modal dialogs of the program among them, for a test that runs one of them in a view of recorders.
+ModalDialogs MakeModalDialogs();

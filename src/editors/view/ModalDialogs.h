@@ -4,6 +4,8 @@
 // program (MakeViewPages); an empty entry opens nothing.
 #include "platform/WinTypes.h"
 
+#include <QString>
+
 #include <functional>
 
 class IMainView;
@@ -24,6 +26,14 @@ struct ModalDialogs {
     Runner limiter;
     // The parameter table, which nothing opens.
     Runner dataView;
+    // The lock code entry in lock mode (0) or unlock mode (1): IDOK with the six characters typed in code; any
+    // other end with reset raised when the user asked for the reset of the locked outputs.
+    std::function<int(int mode, QString& code, BOOL& reset)> lockCode;
+    // The six device preset slots in save mode (0) or load mode (1); its slot buttons call the view's preset
+    // commands.
+    std::function<int(IMainView& view, int mode)> presetSlots;
+    // The name of device slot `slot` (1-6): IDOK with the name typed.
+    std::function<int(int slot, QString& name)> presetName;
     // The "L/R Link" dialog of the link button: IDOK or IDCANCEL, which the view reads, and on IDOK the direction
     // chosen (0 left onto right, 1 right onto left).
     std::function<int(int& direction)> lrLink;

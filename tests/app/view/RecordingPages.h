@@ -3,12 +3,14 @@
 // the output page hosts a real window with an edit and a default button, so keys can be followed.
 #include "device/link/DataProgress.h"
 #include "editors/view/ViewPages.h"
+#include "platform/MessageBoxService.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -276,7 +278,52 @@ public:
             Log(Call("presetBank", connected, mode));
             return 1;
         };
+        d.lockCode = [this](int mode, QString& code, BOOL& reset) {
+            Log(Call("lockCode", mode));
+            const CodeAnswer answer = Next(codeAnswers, CodeAnswer{platform::IDCANCEL, {}, FALSE});
+            code = answer.code;
+            reset = answer.reset;
+            return answer.result;
+        };
+        d.presetSlots = [this](IMainView& view, int mode) {
+            Log(Call("presetSlots", mode));
+            if (slotClicks)
+                slotClicks(view, mode);
+            return platform::IDCANCEL;
+        };
+        d.presetName = [this](int slot, QString& name) {
+            Log(Call("presetName", slot));
+            const NameAnswer answer = Next(nameAnswers, NameAnswer{platform::IDCANCEL, {}});
+            name = answer.name;
+            return answer.result;
+        };
         return d;
+    }
+
+    // The code and name entries take their scripted answers in turn; none left, they end cancelled.
+    struct CodeAnswer {
+        int result;
+        QString code;
+        BOOL reset;
+    };
+    struct NameAnswer {
+        int result;
+        QString name;
+    };
+    std::deque<CodeAnswer> codeAnswers;
+    std::deque<NameAnswer> nameAnswers;
+    // What the user does in the six-slot dialog: the slot buttons' calls to the view.
+    std::function<void(IMainView& view, int mode)> slotClicks;
+
+private:
+    template <class Answer>
+    static Answer Next(std::deque<Answer>& answers, Answer none)
+    {
+        if (answers.empty())
+            return none;
+        Answer next = answers.front();
+        answers.pop_front();
+        return next;
     }
 };
 
