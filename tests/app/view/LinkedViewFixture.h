@@ -105,6 +105,16 @@ protected:
         });
     }
 
+    // The write frames the device received after its first `from` frames.
+    int WritesSince(std::size_t from) const
+    {
+        const auto frames = device.ReceivedFrames();
+        int writes = 0;
+        for (std::size_t i = from; i < frames.size(); ++i)
+            writes += frames[i].command == 0xA1;
+        return writes;
+    }
+
     testing_support::RecordingMessageBox boxes;
     emulator::DeviceEmulator device;
     emulator::TcpEmulatorServer server{device};

@@ -90,8 +90,6 @@ protected:
     {
         LinkedViewFixture::TearDown();
         PutBackUnlocked();
-        std::memcpy(g_PresetImage + kLockRecordOffset, g_DefaultOutRecords[0].data() + kOutItemName * kItemSize,
-                    kItemSize);
     }
 
     // The lock button is hidden in the program; it is shown here so that it can be clicked.
@@ -105,15 +103,6 @@ protected:
     {
         dialogs.codeAnswers.push_back({result, code, reset});
         ClickLockButton();
-    }
-    // Write frames that reached the device since `from` frames had been received.
-    int WritesSince(std::size_t from) const
-    {
-        const auto frames = device.ReceivedFrames();
-        int writes = 0;
-        for (std::size_t i = from; i < frames.size(); ++i)
-            writes += frames[i].command == 0xA1;
-        return writes;
     }
     void ExpectPages(bool locked, bool mixer)
     {

@@ -53,14 +53,6 @@ protected:
         StartView();
         return ConnectThroughWatchdog() && NameOf(PresetBankSlot(kPresetSlotCount)) == NameField("Slot six");
     }
-    int WritesSince(std::size_t from) const
-    {
-        const auto frames = device.ReceivedFrames();
-        int writes = 0;
-        for (std::size_t i = from; i < frames.size(); ++i)
-            writes += frames[i].command == 0xA1;
-        return writes;
-    }
 };
 
 } // namespace

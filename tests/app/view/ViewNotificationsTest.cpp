@@ -61,7 +61,7 @@ TEST_F(ViewNotificationsTest, APresetShowsExactlyOnePageByTheToggleOrTheOverlayW
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "toggle " << c.toggle << " locked " << c.locked);
         view->m_btnMixerEq.SetCheck(c.toggle);
-        g_bDataLocked = c.locked;
+        g_PresetImage[kLockRecordOffset + kLockMarker] = c.locked ? kLockMarkerLocked : kLockMarkerUnlocked;
         platform::SendMessage(view->GetSafeHwnd(), WM_DEV_PRESET_RECEIVED, 3);
         EXPECT_EQ(g_bySys98Value, 3) << "the next edit names preset 3";
         EXPECT_EQ(output->shown, c.output);
