@@ -29,6 +29,7 @@ class CFilter;
 class CKTV_Data;
 class CKTV_OutData;
 class IMainView;
+class RefreshLoader;
 
 class COutputDlg : public platform::ui::SkinnedDialog, public IOutputPage, public platform::ui::IPreTranslate {
 public:
@@ -126,9 +127,9 @@ private:
     bool OnSliderNotice(UINT message, UINT id, int pos);
 
     // Refresh (OutputRefresh.cpp).
-    BOOL LoadBands(class RefreshLoader& loader);
-    void LoadLevelAndDelay(class RefreshLoader& loader);
-    void LoadCrossoverControls(class RefreshLoader& loader);
+    void LoadBands(RefreshLoader& loader);
+    void LoadLevelAndDelay(RefreshLoader& loader);
+    void LoadCrossoverControls(RefreshLoader& loader);
     void ShowAllSpeakerButtons();
 
     // Band editing (OutputBands.cpp).

@@ -104,7 +104,7 @@ void COutputDlg::RefreshBands()
 }
 
 // The mode buttons and the 31 bands; each band's filter is told its fader, so that graph drags move it.
-BOOL COutputDlg::LoadBands(RefreshLoader& loader)
+void COutputDlg::LoadBands(RefreshLoader& loader)
 {
     CKTV_OutData& out = *CurrentOutput();
     m_btnAllBypass.SetCheck(out.IsAllBypassed());
@@ -120,7 +120,6 @@ BOOL COutputDlg::LoadBands(RefreshLoader& loader)
         filter.SetSlider(&band.fader);
         ShowBandBypass(filter.IsFlat(), b);
     }
-    return !loader.Refused();
 }
 
 void COutputDlg::LoadCrossoverControls(RefreshLoader& loader)

@@ -4,7 +4,10 @@
 #include "editors/output/DelayUnit.h"
 #include "model/filters/ValueTables.h"
 #include "platform/MessageBoxService.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/SkinService.h"
+#include "platform/ui/SpeakerTypeMenu.h"
+#include "res/MenuTables.h"
 
 #include <QLabel>
 
@@ -88,7 +91,14 @@ TEST_F(OutputPageRefreshTest, ALanguageSwitchKeepsTheListSelections)
         EXPECT_EQ(page->LpfSlopeList().GetCurSel(), CFilter::kSlopeOff);
         EXPECT_EQ(page->DelayUnitList().GetCurSel(), 1);
         EXPECT_EQ(page->LpfSlopeList().ItemCount(), 9);
+        // The speaker-position menu is reloaded in the language.
+        const auto expected = platform::ui::LoadMenu(language ? res::kMenuSpeakerTypeZh : res::kMenuSpeakerTypeEn);
+        ASSERT_TRUE(g_menuSpeakerType);
+        const QAction* item = platform::ui::FindCommand(*g_menuSpeakerType, res::kCmdSpeakerTypeBase + 1);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), platform::ui::FindCommand(*expected, res::kCmdSpeakerTypeBase + 1)->text());
     }
+    g_menuSpeakerType.reset();
 }
 
 TEST_F(OutputPageRefreshTest, TheCaptionNamesTheCurrentOutput)
