@@ -72,8 +72,8 @@ void BandFaderStep(benchmark::State& state)
     for (auto _ : state) {
         // Each step moves the thumb by a few positions, so every step changes both outputs' band.
         const int thumb = (step++ % 2) ? 40 : 80;
+        // The page's handler repaints the graph's plot before it returns.
         platform::SendMessage(shown.page.GetSafeHwnd(), WM_SLIDER_MOVING, kBand5Fader, thumb);
-        shown.page.Graph().repaint();
         benchmark::DoNotOptimize(shown.tree.GetOutData(1)->GetFilter(5)->GetGainIndex());
     }
     if (shown.tree.GetOutData(1)->GetFilter(5)->GetGainIndex() == 200)
