@@ -120,6 +120,7 @@ private:
     void FillHpfSlopeList();
     void FillDelayUnitList();
     void ApplyLanguageSkins();
+    void ShowInputIndicator();
     void OnDestroy();
 
     // Message routing (OutputMessages.cpp).

@@ -9,6 +9,8 @@
 #include "platform/ui/SpeakerTypeMenu.h"
 #include "res/MenuTables.h"
 
+#include <algorithm>
+
 namespace {
 
 // A button's six faces in the order the control takes them.
@@ -110,7 +112,13 @@ void COutputDlg::ApplyLanguage()
     m_btnLanguage.SetCheck(g_nLanguage != 0);
     for (CNumEdit* edit : {&m_editDelayViews[0], &m_editDelayViews[1], &m_editDelayViews[2], &m_editGain2})
         edit->RefreshLanguage();
-    const UINT indicator = (g_nLanguage != 0 ? 459u : 452u) + UINT(g_nInputChannel);
-    m_btnInputChannel.SetDisabledBitmaps(indicator, indicator);
+    ShowInputIndicator();
     update();
+}
+
+// The hidden input-channel indicator shows the selected input in the language.
+void COutputDlg::ShowInputIndicator()
+{
+    const UINT face = (g_nLanguage != 0 ? 459u : 452u) + UINT(std::clamp(g_nInputChannel, 0, 6));
+    m_btnInputChannel.SetDisabledBitmaps(face, face);
 }
