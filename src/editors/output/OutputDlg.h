@@ -103,8 +103,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class OutputCurvePanelOwner;
-
     // Set-up (OutputControls.cpp, OutputLanguage.cpp).
     void InitControls();
     void BindGraph();

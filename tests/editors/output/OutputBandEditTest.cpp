@@ -2,6 +2,7 @@
 // all-bypass, the EQ mode and the graph's drags reach both outputs' records as the page's controls show them.
 #include "OutputPageFixture.h"
 
+#include "editors/output/OutputPageMessages.h"
 #include "platform/MessageBoxService.h"
 
 using namespace output_test;
@@ -220,5 +221,18 @@ TEST_F(OutputBandEditTest, AGraphCrossoverDragReachesTheLinkedFilter)
         return Output(1).GetHPF()->GetFreq() == hpf.GetFreq() && page->HighlightedEdit() != nullptr;
     }));
     EXPECT_GT(hpf.GetFreq(), 20);
+    EXPECT_EQ(page->HighlightedLabel(), nullptr);
+}
+
+// Nothing posts the focus request, but the page answers it: a band's gain edit, or a crossover half's edit.
+TEST_F(OutputBandEditTest, AFocusRequestFocusesTheBandOrTheCrossoverEdit)
+{
+    platform::PostMessage(page->GetSafeHwnd(), WM_CURVE_BAND_FOCUS, 7, 0);
+    Flush();
+    EXPECT_TRUE(page->Band(7).gain.hasFocus());
+    EXPECT_EQ(page->HighlightedLabel(), &page->Band(7).number);
+    platform::PostMessage(page->GetSafeHwnd(), WM_CURVE_BAND_FOCUS, COutputDlg::kHpfIndex, 0);
+    Flush();
+    EXPECT_TRUE(page->GetDlgItem(1004)->hasFocus());
     EXPECT_EQ(page->HighlightedLabel(), nullptr);
 }
