@@ -6,6 +6,7 @@
 #include "model/document/HMT512Doc.h"
 #include "model/document/SessionState.h"
 #include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/OutputMarks.h"
 #include "model/records/PumpRequests.h"
@@ -115,7 +116,11 @@ BOOL CPresetFiles::DoLoadPresetFile()
     m_view.UpdateAfterLoad();
     m_view.SelectInputSource(g_SystemBlock[kSysItem2], FALSE);
     m_view.SetPresetName(FileTitle(choice->path));
-    m_sync.SendPreset(0, FALSE);
+    {
+        // The current preset's transfer leaves the lock to its caller; the change pump writes the same system bytes.
+        std::scoped_lock lock(g_csQueue);
+        m_sync.SendPreset(0, FALSE);
+    }
     m_view.CheckLRLink();
     g_OutputMarks.Reset();
     PostLockState();

@@ -12,6 +12,7 @@
 #include "model/records/KTV_Data.h"
 #include "model/records/KTV_OutData.h"
 #include "model/records/LinkGroups.h"
+#include "model/records/Music_InData.h"
 #include "model/records/PumpRequests.h"
 #include "model/records/ViewState.h"
 #include "model/speakers/SpeakerPairs.h"
@@ -235,6 +236,35 @@ TEST_F(ViewOutputSelectionTest, APasteOntoATweeterKeepsItsHighPassAtTwentyHertzA
         EXPECT_EQ(Out(4).GetHPF()->GetSlope(), c.slopeAfter);
         EXPECT_EQ(view->Link().m_Command.GetCount(), 0); // offline: nothing queued
     }
+}
+
+TEST_F(ViewOutputSelectionTest, TheBandResetsReachTheCurrentOutputsLinkGroupAndTheInputsOwnGrid)
+{
+    const auto detune = [](auto& record) {
+        for (int band = 0; band < 31; ++band)
+            record.GetFilter(band)->SetFreq(1000 + band, FALSE);
+    };
+    for (int i : {2, 5, 6})
+        detune(Out(i));
+    detune(*document.GetKTVData().GetMusicInData(1));
+    g_LinkGroupTable[5] = 2;
+    Post(WM_SELECT_OUT_CHANNEL, 2, 0);
+    output->calls.clear();
+
+    view->ResetOutputEQFrequencies();
+    for (int band = 0; band < 31; ++band) {
+        EXPECT_EQ(Out(2).GetFilter(band)->GetFreq(), g_nIsoFreq[std::size_t(band)]) << band;
+        EXPECT_EQ(Out(5).GetFilter(band)->GetFreq(), g_nIsoFreq[std::size_t(band)]) << band;
+        EXPECT_EQ(Out(6).GetFilter(band)->GetFreq(), 1000 + band) << band; // not in the group
+    }
+    EXPECT_EQ(output->Count("RefreshBands"), 1);
+
+    view->ResetInputEQFrequencies(1);
+    const CMusic_InData& music = *document.GetKTVData().GetMusicInData(1);
+    for (int band = 0; band < 31; ++band)
+        EXPECT_EQ(music.GetFilter(band)->GetFreq(),
+                  band < 15 ? g_nEqFreq15[std::size_t(band)] : g_nIsoFreq[std::size_t(band)]) << band;
+    EXPECT_EQ(view->Link().m_Command.GetCount(), 0); // offline: nothing queued
 }
 
 TEST_F(ViewOutputSelectionTest, EachEditNoticeQueuesOneFrameWithTheLastReportedPresetAlsoOffline)
