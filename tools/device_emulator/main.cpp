@@ -12,6 +12,8 @@
 #include "support/emulator/EmulatorFaults.h"
 #include "support/emulator/FrameLog.h"
 #include "support/emulator/TcpEmulatorServer.h"
+#include "model/image/InitData.h"
+#include "model/image/PresetImage.h"
 
 #include <unistd.h>
 
@@ -63,6 +65,10 @@ bool ParseArguments(int argc, char** argv, Options& options, DeviceEmulator& dev
 int main(int argc, char** argv)
 {
     DeviceEmulator device;
+    // A processor out of the box holds sane settings, not zeros: the program's own start-up image stands in for
+    // the factory data, so every value the pages read is in range.
+    InitData();
+    device.SetFactoryImage(Bytes(g_PresetImage, g_PresetImage + kPresetImageSize));
     Options options;
     if (const char* address = std::getenv("VRQA730_DEVICE_ADDRESS")) {
         const std::string text = address;

@@ -70,8 +70,10 @@ DeviceEmulator::DeviceEmulator()
 void DeviceEmulator::Reset()
 {
     m_working.fill(0);
+    std::copy_n(m_factoryImage.begin(), std::min(m_factoryImage.size(), m_working.size()), m_working.begin());
     for (int s = 0; s < kSlots; ++s) {
-        m_bank[size_t(s)].fill(0);
+        m_bank[size_t(s)] = m_working;
+        std::fill_n(m_bank[size_t(s)].begin(), kNameSize, 0);
         const std::string name = "Preset " + std::to_string(s + 1);
         std::memcpy(m_bank[size_t(s)].data(), name.data(), name.size());
     }
@@ -301,6 +303,13 @@ Bytes DeviceEmulator::Image(int slot) const
     if (slot >= 1 && slot <= kSlots)
         return Bytes(m_bank[size_t(slot - 1)].begin(), m_bank[size_t(slot - 1)].end());
     return {};
+}
+
+void DeviceEmulator::SetFactoryImage(const Bytes& image)
+{
+    std::lock_guard lock(m_mutex);
+    m_factoryImage = image;
+    Reset();
 }
 
 void DeviceEmulator::SetImageBytes(int slot, int offset, const Bytes& bytes)

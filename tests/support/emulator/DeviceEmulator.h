@@ -78,6 +78,9 @@ public:
     // Memory. Slot 0 is the working image, 1-6 the stored presets.
     Bytes Image(int slot) const;
     void SetImageBytes(int slot, int offset, const Bytes& bytes);
+    // What the working image and every stored preset (below its name) hold after a factory reset, and now. Empty
+    // (the default) is all zeros.
+    void SetFactoryImage(const Bytes& image);
     Bytes SystemItem(int subCommand) const;
     void SetSystemItem(int subCommand, const Bytes& bytes);
     int CurrentPreset() const;
@@ -109,6 +112,7 @@ private:
     FrameReader m_reader;
     std::vector<WireFrame> m_received;
     std::array<std::uint8_t, kImageSize> m_working{};
+    Bytes m_factoryImage;
     std::array<std::array<std::uint8_t, kImageSize>, kSlots> m_bank{};
     std::map<int, std::array<std::uint8_t, 8>> m_system;
     std::uint8_t m_currentPreset = 0;
