@@ -63,10 +63,15 @@ bool SettingsStore::KeyExists(const QString& key) const
     });
 }
 
+// A change that would leave the file as it is is not made: every write rewrites and flushes the whole file, and
+// the program's start-up repeats many settings that are already stored.
+
 void SettingsStore::CreateKey(const QString& key)
 {
     WithSettings(m_filePath, [&](QSettings& s) {
-        s.setValue(GroupOf(key) + QLatin1Char('/') + kKeyMarker, QString());
+        const QString marker = GroupOf(key) + QLatin1Char('/') + kKeyMarker;
+        if (!s.contains(marker))
+            s.setValue(marker, QString());
         return 0;
     });
 }
@@ -74,7 +79,11 @@ void SettingsStore::CreateKey(const QString& key)
 void SettingsStore::DeleteKey(const QString& key)
 {
     WithSettings(m_filePath, [&](QSettings& s) {
-        s.remove(GroupOf(key));
+        s.beginGroup(GroupOf(key));
+        const bool present = !s.allKeys().isEmpty();
+        s.endGroup();
+        if (present)
+            s.remove(GroupOf(key));
         return 0;
     });
 }
@@ -92,7 +101,10 @@ std::optional<QString> SettingsStore::GetString(const QString& key, const QStrin
 bool SettingsStore::SetString(const QString& key, const QString& name, const QString& value)
 {
     return WithSettings(m_filePath, [&](QSettings& s) {
-        s.setValue(GroupOf(key) + QLatin1Char('/') + EncodeName(name), value);
+        const QString path = GroupOf(key) + QLatin1Char('/') + EncodeName(name);
+        if (s.contains(path) && s.value(path).toString() == value)
+            return true;
+        s.setValue(path, value);
         s.sync();
         return s.status() == QSettings::NoError;
     });
@@ -116,7 +128,9 @@ bool SettingsStore::SetInt(const QString& key, const QString& name, int value)
 void SettingsStore::DeleteValue(const QString& key, const QString& name)
 {
     WithSettings(m_filePath, [&](QSettings& s) {
-        s.remove(GroupOf(key) + QLatin1Char('/') + EncodeName(name));
+        const QString path = GroupOf(key) + QLatin1Char('/') + EncodeName(name);
+        if (s.contains(path))
+            s.remove(path);
         return 0;
     });
 }

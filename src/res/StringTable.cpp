@@ -110,7 +110,7 @@ enum class Block { English, Simplified, Traditional };
 
 struct BlockText {
     UINT id;
-    QString text[3];
+    QString text[3]; // the Traditional text is empty where the table has none: it is converted when asked for
 };
 
 const std::vector<BlockText>& BlockTexts()
@@ -121,7 +121,7 @@ const std::vector<BlockText>& BlockTexts()
             const QString zh = QString::fromUtf8(e.zh);
             rows.push_back({e.id,
                             {e.en ? QString::fromUtf8(e.en) : zh, zh,
-                             e.tw ? QString::fromUtf8(e.tw) : platform::SimplifiedToTraditional(zh)}});
+                             e.tw ? QString::fromUtf8(e.tw) : QString()}});
         }
         return rows;
     }();
@@ -148,8 +148,13 @@ Block LocaleBlock()
 
 QString LoadString(UINT id)
 {
-    if (const BlockText* b = FindBlockText(id))
-        return b->text[int(LocaleBlock())];
+    if (const BlockText* b = FindBlockText(id)) {
+        const Block block = LocaleBlock();
+        // Converted only here: loading the converter's dictionaries would slow every start in another language.
+        if (block == Block::Traditional && b->text[int(block)].isEmpty())
+            return platform::SimplifiedToTraditional(b->text[int(Block::Simplified)]);
+        return b->text[int(block)];
+    }
     const StringEntry* e = Find(id);
     return e ? QString::fromUtf8(e->text) : QString();
 }

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using platform::SettingsStore;
 
 namespace {
@@ -45,6 +47,32 @@ TEST(Settings, KeysExistEmptyAndDeleteWithTheirContents)
     store.DeleteKey(kUsbKey);
     EXPECT_FALSE(store.KeyExists(kUsbKey));
     EXPECT_FALSE(store.GetInt(kUsbKey + "\\Sub", "Count").has_value());
+}
+
+TEST(Settings, AChangeThatChangesNothingLeavesTheFileAsItIs)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("settings.ini").toStdString();
+    SettingsStore store(QString::fromStdString(file));
+    store.CreateKey(kUsbKey);
+    store.SetString(kUsbKey, kHidPath, "0");
+    // Every write puts a new file in the old one's place: the same file means nothing was written.
+    const auto fileId = [&] {
+        struct stat st {};
+        stat(file.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto written = fileId();
+
+    store.CreateKey(kUsbKey);
+    store.SetString(kUsbKey, kHidPath, "0");
+    store.DeleteValue(kUsbKey, "/dev/hidraw9");
+    store.DeleteKey(kUsbKey + "\\Absent");
+    EXPECT_EQ(fileId(), written) << "rewritten without a change";
+
+    store.SetString(kUsbKey, kHidPath, "1");
+    EXPECT_NE(fileId(), written);
+    EXPECT_EQ(store.GetString(kUsbKey, kHidPath).value_or(""), QString("1"));
 }
 
 TEST(DeviceAddress, EnvironmentThenSettingsThenBuiltIn)

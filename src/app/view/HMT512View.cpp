@@ -62,9 +62,6 @@ void CHMT512View::OnInitialUpdate()
 {
     g_pView = this;
     m_link.m_Command.SetOwner(GetSafeHwnd());
-    m_bmpBackZh = platform::ui::LoadSkin(view_skins::kBackZh);
-    m_bmpBackEn = platform::ui::LoadSkin(view_skins::kBackEn);
-    m_bmpBackTw = platform::ui::LoadSkin(view_skins::kBackTw);
     BindDocument();
     m_szCurDir = QDir::currentPath();
     g_szStartDir = m_szCurDir;
@@ -146,9 +143,12 @@ void CHMT512View::OnTimer(std::uintptr_t id)
     }
 }
 
-const QPixmap& CHMT512View::Background() const
+QPixmap CHMT512View::Background() const
 {
-    return g_nLanguage == 1 ? m_bmpBackZh : g_nLanguage == 2 ? m_bmpBackTw : m_bmpBackEn;
+    // Drawn on first use (and kept by the skin service): start-up draws only the current language's picture.
+    return platform::ui::LoadSkin(g_nLanguage == 1 ? view_skins::kBackZh
+                                  : g_nLanguage == 2 ? view_skins::kBackTw
+                                                     : view_skins::kBackEn);
 }
 
 void CHMT512View::paintEvent(QPaintEvent*)

@@ -381,7 +381,6 @@ public:
     CBitButton m_btnLink;
     CBitButton m_btnBridge;
 
-    QPixmap m_bmpBackZh, m_bmpBackTw, m_bmpBackEn;
     std::unique_ptr<QMenu> m_menuPreset, m_menuSettings, m_menuLink;
     std::array<CRect, kOutputCount> m_rcStrip;
     CRect m_rcStripArea;
@@ -414,7 +413,7 @@ private:
     void ApplyDefaultSpeakerTypes();
     void ApplyMenuTexts(int language, int locale);
     void ApplyStripLanguage(int language);
-    const QPixmap& Background() const;
+    QPixmap Background() const;
 
     // Message and command routing of the connection, notification and source parts; true when handled.
     bool OnLinkMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
