@@ -46,6 +46,17 @@ public:
         StopTimer(id);
         m_timers[id] = startTimer(int(ms));
     }
+    // The posted messages delivered now; those with the id dropped are discarded. A drain started from one of
+    // them delivers nothing further: the outer one is still at work.
+    void DispatchPosted(UINT dropped)
+    {
+        if (m_dropping)
+            return;
+        m_dropping = true;
+        m_dropped = dropped;
+        QCoreApplication::sendPostedEvents(this, kPostedType);
+        m_dropping = false;
+    }
     void StopTimer(std::uintptr_t id)
     {
         auto it = m_timers.find(id);
@@ -62,7 +73,8 @@ protected:
         HandOverFence::SyncOnReceive();
         if (e->type() == kPostedType) {
             auto* p = static_cast<PostedEvent*>(e);
-            m_owner->OnMessage(p->message, p->wParam, p->lParam);
+            if (!m_dropping || p->message != m_dropped)
+                m_owner->OnMessage(p->message, p->wParam, p->lParam);
             return true;
         }
         if (e->type() == kSentType) {
@@ -85,6 +97,8 @@ protected:
 private:
     MessageTarget* m_owner;
     std::unordered_map<std::uintptr_t, int> m_timers;
+    bool m_dropping = false;
+    UINT m_dropped = 0;
 };
 
 namespace {
@@ -177,6 +191,22 @@ LRESULT SendMessage(Hwnd target, UINT message, WPARAM wParam, LPARAM lParam)
     } catch (const std::future_error&) {
         return 0; // the target went away before it handled the message
     }
+}
+
+bool DispatchPostedMessages(Hwnd target, UINT dropped)
+{
+    MessageDispatcher* d = nullptr;
+    {
+        std::lock_guard lock(g_registryMutex);
+        auto it = g_registry.find(target);
+        if (it == g_registry.end())
+            return false;
+        d = it->second;
+    }
+    if (d->thread() != QThread::currentThread())
+        return false;
+    d->DispatchPosted(dropped);
+    return true;
 }
 
 bool IsWindow(Hwnd target)

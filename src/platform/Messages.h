@@ -50,6 +50,10 @@ LRESULT SendMessage(Hwnd target, UINT message, WPARAM wParam = 0, LPARAM lParam 
 
 bool IsWindow(Hwnd target);
 
+// Delivers at once every message still posted to the target, which lives on the calling thread, except those with
+// the id `dropped`, which are discarded. False when the handle is gone.
+bool DispatchPostedMessages(Hwnd target, UINT dropped);
+
 // WM_NOTIFY: a control tells its owner something; lParam points at a record that starts with this header and is
 // valid only while the message is being sent (never post it).
 constexpr UINT WM_NOTIFY = 0x004E;

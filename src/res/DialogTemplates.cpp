@@ -66,8 +66,8 @@ const DialogTemplate* FindDialogTemplate(UINT id)
 {
     for (const std::vector<DialogTemplate>* table : {&kTemplates, &DeviceDialogTemplates(), &GraphDialogTemplates(),
                                                           &LockPanelDialogTemplates(), &AppDialogTemplates(),
-                                                          &InputDialogTemplates(), &OutputStripTemplates(),
-                                                          &PresetSlotDialogTemplates(),
+                                                          &InputDialogTemplates(), &InputPageTemplates(),
+                                                          &OutputStripTemplates(), &PresetSlotDialogTemplates(),
                                                           &OutputPageTemplates()}) {
         auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
         if (it != table->end())

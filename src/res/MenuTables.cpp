@@ -62,6 +62,14 @@ MenuTemplate LinkGroupMenu()
              Item(kCmdLinkGroupLeave, "退出联调组"), Item(kCmdLinkGroupDissolve, "撤销联调组")}};
 }
 
+// The input page's second-source popup: sources 0-6 as items 174-180; the page relabels them by language.
+MenuTemplate SourceMenu()
+{
+    return {173,
+            {Item(174, "S/PDIF"), Item(175, "Hi.Level"), Item(176, "Phone"), Item(177, "AUX1"), Item(178, "AUX2"),
+             Item(179, "AUX3"), Item(180, "OFF")}};
+}
+
 const std::vector<MenuTemplate>& Menus()
 {
     // One entry per menu.
@@ -72,6 +80,7 @@ const std::vector<MenuTemplate>& Menus()
         SettingsMenu(),
         LinkMenu(),
         LinkGroupMenu(),
+        SourceMenu(),
     };
     return menus;
 }

@@ -2,6 +2,7 @@
 
 #include "res/GraphColors.h"
 #include "res/skins/GraphSkins.h"
+#include "res/skins/InputPageSkins.h"
 #include "res/skins/InputSkins.h"
 #include "res/skins/MainViewSkins.h"
 #include "res/skins/OutputStripSkins.h"
@@ -93,8 +94,8 @@ const std::vector<SkinEntry>& AllSkins()
     static const std::vector<SkinEntry> all = [] {
         std::vector<SkinEntry> rows = kSkins;
         for (std::span<const SkinEntry> family :
-             {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), OutputStripSkins(), PresetSlotSkins(),
-              OutputPageSkins()})
+             {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), InputPageSkins(), OutputStripSkins(),
+              PresetSlotSkins(), OutputPageSkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();

@@ -48,6 +48,21 @@ TEST(Messages, SendDeliversAtOnceAndReturnsTheResult)
     EXPECT_EQ(receiver.Count(kPing), 1);
 }
 
+TEST(Messages, ADrainDeliversWhatIsQueuedAtOnceAndDropsOneId)
+{
+    constexpr UINT kDropped = WM_USER + 8;
+    RecordingReceiver receiver;
+    for (UINT message : {kPing, kDropped, kPing})
+        ASSERT_TRUE(platform::PostMessage(receiver.GetSafeHwnd(), message));
+    ASSERT_TRUE(platform::DispatchPostedMessages(receiver.GetSafeHwnd(), kDropped));
+    EXPECT_EQ(receiver.Count(kPing), 2) << "delivered without the event loop";
+    EXPECT_EQ(receiver.Count(kDropped), 0);
+    // Only the drain drops: the same id posted afterwards arrives as usual.
+    ASSERT_TRUE(platform::PostMessage(receiver.GetSafeHwnd(), kDropped));
+    EXPECT_TRUE(receiver.WaitFor(kDropped, 1));
+    EXPECT_FALSE(platform::DispatchPostedMessages(0, kDropped));
+}
+
 TEST(Messages, SendFromAnotherThreadWaitsForTheReceiver)
 {
     RecordingReceiver receiver;

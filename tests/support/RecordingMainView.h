@@ -40,6 +40,8 @@ public:
     void SetSystemDataPending(BOOL pending) override { Log("SetSystemDataPending", pending); }
     void SetSourceSetPending(BOOL pending) override { Log("SetSourceSetPending", pending); }
     void SendSystemCommand(int subCommand, int argument) override { Log("SendSystemCommand", subCommand, argument); }
+    void SendMusicInput(int input) override { Log("SendMusicInput", input); }
+    void DrainViewMessages() override { Log("DrainViewMessages"); }
     void StartBusyTimer() override { Log("StartBusyTimer"); }
     void ReadPreset(int slot) override { Log("ReadPreset", slot); }
     void SendPreset(int slot, BOOL fromDocument) override { Log("SendPreset", slot, fromDocument); }

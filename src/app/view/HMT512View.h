@@ -269,6 +269,8 @@ public:
     void SetSystemDataPending(BOOL pending) override;
     void SetSourceSetPending(BOOL pending) override;
     void SendSystemCommand(int subCommand, int argument) override;
+    void SendMusicInput(int input) override { m_sync.SendMusicInput(input); }
+    void DrainViewMessages() override;
     void FocusOutputPageEdit(UINT id) override;
     void SendOutputChannel(int output) override { m_sync.SendOutputChannel(output); }
     void SendOutputChannelNoLock(int output) override { m_sync.SendOutputChannelNoLock(output); }

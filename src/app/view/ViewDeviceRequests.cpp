@@ -2,6 +2,7 @@
 // single system writes.
 #include "app/view/HMT512View.h"
 
+#include "device/protocol/DeviceMessages.h"
 #include "device/protocol/FrameBuilders.h"
 #include "device/protocol/FrameFormat.h"
 #include "model/records/PumpRequests.h"
@@ -26,4 +27,9 @@ void CHMT512View::SetSourceSetPending(BOOL pending)
 void CHMT512View::SendSystemCommand(int subCommand, int argument)
 {
     m_sync.SendSystemCommand(subCommand, argument);
+}
+
+void CHMT512View::DrainViewMessages()
+{
+    platform::DispatchPostedMessages(GetSafeHwnd(), WM_DEV_SYSTEM_DATA_RECEIVED);
 }

@@ -20,6 +20,9 @@ public:
     virtual platform::Hwnd ViewHwnd() const = 0;
     // The document's record tree.
     virtual CKTV_Data* RecordTree() const = 0;
+    // Delivers at once what is still queued for the view, except the device's status answers, which are dropped
+    // (a page that just changed a system setting keeps the device's older status from undoing it).
+    virtual void DrainViewMessages() = 0;
 
     // ---- Selection and linking: outputs edited together, equalisers copied between them ----
     // Every output of link value `group` gets the channel check any of them has; the others than `channel` show
@@ -63,6 +66,8 @@ public:
     // g_csQueue itself, the second leaves it to the caller.
     virtual void SendOutputChannel(int output) = 0;
     virtual void SendOutputChannelNoLock(int output) = 0;
+    // Music input `input`'s whole record, queued when connected (the input quiet while it is replaced).
+    virtual void SendMusicInput(int input) = 0;
     // The busy guard: for a moment the device's status answers do not overwrite what the user just changed.
     virtual void StartBusyTimer() = 0;
     // Device slot `slot` into the working image; it becomes the current preset.

@@ -9,16 +9,6 @@ namespace {
 using K = SkinKind;
 using S = SkinState;
 
-// The input-channel indicator's disabled faces: 452 + n in English, 459 + n in Chinese, for inputs 0-6.
-void AddInputIndicators(std::vector<SkinEntry>& rows)
-{
-    static constexpr const char* kNames[] = {"IN1", "IN2", "IN3", "IN4", "IN5", "IN6", "IN7"};
-    for (UINT n = 0; n < 7; ++n) {
-        rows.push_back({452 + n, 20, 12, K::Button, S::Disabled, kNames[n]});
-        rows.push_back({459 + n, 20, 12, K::Button, S::Disabled, kNames[n]});
-    }
-}
-
 std::vector<SkinEntry> BuildRows()
 {
     // One line per image: {id, width, height, kind, state, caption}.
@@ -123,7 +113,6 @@ std::vector<SkinEntry> BuildRows()
         {1144, 56, 20, K::Button, S::Checked, "Link"},
         {1145, 56, 20, K::Button, S::CheckedHover, "Link"},
     };
-    AddInputIndicators(rows);
     return rows;
 }
 

@@ -1,0 +1,242 @@
+// Choosing what the page edits and what the device plays: the input channel, the input mode, the second source
+// and the one-way / two-way pair, mirrored into the system bytes and sent as system items; the input-off byte.
+#include "editors/input/InPutDlg.h"
+
+#include "editors/view/MainView.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+#include "model/image/SourceTable.h"
+#include "model/records/KTV_Data.h"
+#include "model/records/ViewState.h"
+#include "platform/Language.h"
+#include "platform/LocalText.h"
+#include "platform/ui/Menus.h"
+
+#include <QMenu>
+
+#include <mutex>
+
+using namespace res::input_page;
+
+namespace {
+
+constexpr int kSourceOffCode = 255; // the second source "OFF" as the device stores it
+
+bool IsChannelButton(int channel) { return channel >= 0 && channel < kChannelButtons; }
+
+} // namespace
+
+void CInPutDlg::ApplyChannelSet()
+{
+    // One variant: the digital input and Bluetooth are not offered; the column closes up to 1, 3, 4, 5.
+    m_btnChannel[0].ShowWindow(SW_HIDE);
+    m_btnChannel[2].ShowWindow(SW_HIDE);
+    m_dlgSelector.ShowDigital(FALSE);
+    m_dlgSelector.ShowBluetooth(FALSE);
+    const std::pair<int, int> moves[] = {{1, 0}, {3, 1}, {4, 2}, {5, 3}};
+    for (const auto& [button, place] : moves)
+        m_btnChannel[std::size_t(button)].move(m_rcChannel[std::size_t(place)].topLeft());
+}
+
+// Tells the levels and delay dialog, stores the channel in g_nInputChannel and system byte 0.
+void CInPutDlg::StoreChannel(int channel)
+{
+    if (g_pLevelDelayDlg && channel != g_nInputChannel)
+        platform::PostMessage(g_pLevelDelayDlg->GetSafeHwnd(), WM_INPUT_CHANNEL_CHANGED, g_SystemBlock[kInputOffByte],
+                              g_nInputChannel);
+    if (IsChannelButton(g_nInputChannel) && channel != g_nInputChannel)
+        m_btnChannel[std::size_t(g_nInputChannel)].SetCheck(FALSE);
+    std::scoped_lock lock(g_csQueue);
+    g_nInputChannel = channel;
+    g_SystemBlock[kChannelByte] = std::uint8_t(channel);
+}
+
+void CInPutDlg::OnChannelButton(int channel)
+{
+    ClearInputOff();
+    if (channel == g_nInputChannel)
+        return;
+    OnChannelPicked(channel);
+}
+
+void CInPutDlg::OnChannelPicked(int channel)
+{
+    ClearInputOff();
+    StoreChannel(channel);
+    UpdateSourceButton(channel, g_nInputMode);
+    if (m_pView)
+        m_pView->SendSystemCommand(kSourceItem, 0);
+    ShowChannelButtons();
+    DrainViewMessages();
+}
+
+void CInPutDlg::SelectInputMode(int mode)
+{
+    ClearInputOff();
+    if (mode == g_nInputMode)
+        return;
+    // The channel buttons the old mode hid come back.
+    if (g_nInputMode >= 1)
+        m_btnChannel[5].ShowWindow(SW_SHOW);
+    if (g_nInputMode == 2)
+        m_btnChannel[4].ShowWindow(SW_SHOW);
+    g_nInputMode = mode;
+    UncheckModeButtons();
+    int channel = g_nInputChannel;
+    if ((mode == 1 && channel >= 5) || (mode == 2 && channel >= 4))
+        channel = 3;
+    StoreChannel(channel);
+    UpdateSourceButton(channel, mode);
+    if (m_pView)
+        m_pView->SendSystemCommand(kSourceItem, 0);
+    ShowChannelButtons();
+    DrainViewMessages();
+}
+
+void CInPutDlg::ShowChannelButtons(BOOL)
+{
+    ShowChannelPicture();
+    UncheckModeButtons();
+    m_dlgSelector.ShowForMode();
+    if (g_nInputMode >= 1)
+        m_btnChannel[5].ShowWindow(SW_HIDE);
+    if (g_nInputMode == 2)
+        m_btnChannel[4].ShowWindow(SW_HIDE);
+    if (g_nInputMode >= 0 && g_nInputMode < 3)
+        m_btnMode[std::size_t(g_nInputMode)].SetCheck(TRUE);
+    m_dlgSelector.CheckCurrent();
+    if (IsChannelButton(g_nInputChannel))
+        m_btnChannel[std::size_t(g_nInputChannel)].SetCheck(TRUE);
+    RefreshFromRecord();
+}
+
+void CInPutDlg::ShowChannelPicture()
+{
+    const UINT picture = (g_nLanguage != 0 ? 459u : 452u) + UINT(g_nInputChannel);
+    m_btnChannelPicture.SetDisabledBitmaps(picture, picture);
+}
+
+void CInPutDlg::UncheckModeButtons()
+{
+    for (CBitButton& button : m_btnMode)
+        button.SetCheck(FALSE);
+}
+
+void CInPutDlg::UpdateSourceImages()
+{
+    const UINT s = UINT(g_SourceTable.m_nSelector);
+    const bool chinese = g_nLanguage != 0;
+    const UINT normal = (chinese ? 3100 : 3120) + s, lit = (chinese ? 3110 : 3130) + s;
+    m_btnSource.SetBitmaps(normal, lit, lit, normal, lit, lit);
+}
+
+void CInPutDlg::UpdateSourceButton(int channel, int mode)
+{
+    if (!g_SourceTable.Select(channel, mode) && m_bHasWindow)
+        UpdateSourceImages();
+}
+
+void CInPutDlg::OnSourceButton()
+{
+    if (!m_menuSource)
+        return;
+    static constexpr const char* kChinese[] = {"数字", "高电平", "蓝牙"};
+    static constexpr const char* kEnglish[] = {"S/PDIF", "Hi.Level", "Phone"};
+    const bool chinese = g_nLanguage != 0;
+    for (UINT s = 0; s < 3; ++s)
+        platform::ui::ModifyMenu(*m_menuSource, kCmdSourceBase + s,
+                                 chinese ? GetLocalText(kChinese[s]) : QString::fromUtf8(kEnglish[s]));
+    platform::ui::ModifyMenu(*m_menuSource, kCmdSourceBase + kSourceOff,
+                             chinese ? GetLocalText("关闭") : QStringLiteral("OFF"));
+    for (int s = 0; s < kSourceCount; ++s)
+        platform::ui::EnableMenuItem(*m_menuSource, kCmdSourceBase + UINT(s), g_SourceTable.m_nAllowed[s] != 0);
+    const QPoint at = m_btnSource.mapToGlobal(QPoint(0, m_btnSource.height() + 2));
+    platform::ui::TrackPopupMenu(*m_menuSource, at, GetSafeHwnd(), platform::ui::PopupResult::SendCommand);
+}
+
+void CInPutDlg::SelectSource(int source)
+{
+    if (source == g_SourceTable.m_nSelector)
+        return;
+    {
+        std::scoped_lock lock(g_csQueue);
+        g_SourceTable.m_nSelector = source;
+        g_SystemBlock[kSourceByte] = std::uint8_t(source == kSourceOff ? kSourceOffCode : source);
+    }
+    UpdateSourceImages();
+    if (m_pView)
+        m_pView->SendSystemCommand(kSourceItem, 0);
+}
+
+void CInPutDlg::OnWayButton(UINT id)
+{
+    m_btnOneWay.SetCheck(id == kIdOneWay);
+    m_btnTwoWay.SetCheck(id == kIdTwoWay);
+    if (m_pView)
+        m_pView->SendSystemCommand(kSourceItem, 0);
+}
+
+void CInPutDlg::ClearInputOff()
+{
+    {
+        std::scoped_lock lock(g_csQueue);
+        if (g_SystemBlock[kInputOffByte] == 0)
+            return;
+        g_SystemBlock[kInputOffByte] = 0;
+    }
+    m_btnSource.SetCheck(FALSE);
+    if (m_pView)
+        m_pView->SendSystemCommand(kInputOffItem, 0);
+    ApplyInputEnabled();
+}
+
+// The EQ controls stand enabled while the input is on and the channel has a music record.
+void CInPutDlg::ApplyInputEnabled()
+{
+    m_pMusic = CurrentMusic();
+    if (m_pMusic) {
+        std::scoped_lock lock(g_csQueue);
+        m_nEqMode = m_pMusic->GetEQMode();
+    }
+    const bool inputOff = g_SystemBlock[kInputOffByte] != 0;
+    SetEqControlsEnabled(!inputOff && m_pMusic);
+    ApplyChannelButtonFaces(inputOff);
+}
+
+void CInPutDlg::SetEqControlsEnabled(bool enabled)
+{
+    for (CBitButton* button : {&m_btnBypassAll, &m_btnEqMode, &m_btnResetEq})
+        button->setEnabled(enabled);
+    for (InPutBandColumn& column : m_bands) {
+        for (CNumEdit* edit : {&column.freq, &column.q, &column.gain})
+            edit->setEnabled(enabled);
+        column.fader.Enable(enabled);
+        column.bypass.SetDisabled(!enabled);
+    }
+    if (!enabled) {
+        HighlightBandLabel(-1, FALSE);
+        HighlightBandEdit(-1, InBandField::Gain, FALSE);
+    }
+    m_graph.EnableGraph(enabled);
+}
+
+void CInPutDlg::DrainViewMessages()
+{
+    if (m_pView)
+        m_pView->DrainViewMessages();
+}
+
+void CInPutDlg::OnInputChannelChanged(WPARAM oldInputOff, LPARAM oldChannel)
+{
+    if (!m_bHasWindow)
+        return;
+    if (oldInputOff != 0) {
+        m_btnSource.SetCheck(FALSE);
+        ApplyInputEnabled();
+    }
+    if (oldChannel != g_nInputChannel) {
+        if (IsChannelButton(int(oldChannel)))
+            m_btnChannel[std::size_t(oldChannel)].SetCheck(FALSE);
+        ShowChannelButtons();
+    }
+}

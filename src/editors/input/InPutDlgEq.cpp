@@ -1,0 +1,202 @@
+// Editing the equaliser of the current music input: the band columns' edits, faders and bypass buttons, and the
+// whole-EQ buttons (bypass all, reset, EQ mode). Record writes take the queue lock, which is never held across a
+// question.
+#include "editors/input/InPutDlg.h"
+
+#include "editors/view/MainView.h"
+#include "model/image/QueueLock.h"
+#include "model/records/KTV_Data.h"
+#include "model/records/ViewState.h"
+#include "platform/Language.h"
+#include "platform/LocalText.h"
+#include "platform/MessageBoxService.h"
+
+#include <mutex>
+
+namespace {
+
+constexpr int kThumbToGain = 320; // the fader's thumb position is 320 - gain index
+
+} // namespace
+
+bool CInPutDlg::AskYesNo(const char* english, const char* chinese) const
+{
+    const bool inChinese = g_nLanguage != 0;
+    const QString text = inChinese ? GetLocalText(chinese) : QString::fromUtf8(english);
+    // Caption codes: -2 the Chinese prompt caption, -3 the English one.
+    return platform::RequestMessageBox(text, {}, platform::MB_YESNO, inChinese ? -2 : -3) == platform::IDYES;
+}
+
+void CInPutDlg::MarkBandEdited(int band, InBandField field)
+{
+    m_graph.Refresh(band);
+    HighlightBandLabel(band, TRUE);
+    HighlightBandEdit(band, field, TRUE);
+}
+
+void CInPutDlg::OnBandValueChanged(const InBandBinding& binding, int band)
+{
+    CFilter* filter = Band(band);
+    if (m_bUpdating || !filter)
+        return;
+    InPutBandColumn& column = m_bands[std::size_t(band)];
+    const int v = (column.*binding.spin).ReadBuddyValue();
+    if (binding.field == InBandField::Gain) {
+        column.fader.SetPos(v);
+        WriteBandGain(band, v);
+    } else {
+        std::scoped_lock lock(g_csQueue);
+        if (v != binding.read(*filter))
+            binding.write(*filter, v);
+    }
+    MarkBandEdited(band, binding.field);
+}
+
+void CInPutDlg::WriteBandGain(int band, int gainIndex)
+{
+    CFilter& filter = *Band(band);
+    BOOL flat = FALSE;
+    {
+        std::scoped_lock lock(g_csQueue);
+        if (gainIndex == filter.GetGainIndex())
+            return;
+        filter.SetGainIndex(gainIndex);
+        flat = filter.IsFlat();
+    }
+    ShowBandBypass(flat, band);
+    UpdateBypassAllButton();
+}
+
+void CInPutDlg::OnFaderChanged(int band, int thumb, bool moved)
+{
+    if (m_bUpdating || !Band(band))
+        return;
+    InPutBandColumn& column = m_bands[std::size_t(band)];
+    const int v = kThumbToGain - thumb;
+    if (v != Band(band)->GetGainIndex()) {
+        m_bUpdating = true;
+        column.gainSpin.SetPos(v);
+        m_bUpdating = false;
+        WriteBandGain(band, v);
+    }
+    MarkBandEdited(band, InBandField::Gain);
+    if (moved && m_pHiEdit)
+        m_pHiEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void CInPutDlg::OnBandBypass(int band)
+{
+    CFilter* filter = Band(band);
+    if (m_bUpdating || !filter)
+        return;
+    InPutBandColumn& column = m_bands[std::size_t(band)];
+    const BOOL off = !column.bypass.GetCheck();
+    BOOL flat = FALSE;
+    int gain = 0;
+    {
+        std::scoped_lock lock(g_csQueue);
+        filter->SetBandOff(off);
+        flat = filter->IsFlat();
+        gain = filter->GetGainIndex();
+    }
+    if (flat) {
+        ShowBandBypass(TRUE, band);
+    } else {
+        // Switched on: the edit and fader show the gain the band kept.
+        m_bUpdating = true;
+        column.gainSpin.SetPos(gain);
+        column.fader.SetPos(gain);
+        m_bUpdating = false;
+        column.bypass.SetCheck(FALSE);
+    }
+    UpdateBypassAllButton();
+    MarkBandEdited(band, InBandField::Gain);
+    column.gain.setFocus(Qt::OtherFocusReason);
+}
+
+void CInPutDlg::OnBypassAll()
+{
+    CMusic_InData* music = CurrentMusic();
+    if (!music)
+        return;
+    HighlightBandLabel(-1, FALSE);
+    HighlightBandEdit(-1, InBandField::Gain, FALSE);
+    m_graph.m_pSelBand = nullptr;
+    m_graph.Refresh(-1);
+    const BOOL wish = !m_btnBypassAll.GetCheck();
+    BOOL state = FALSE;
+    {
+        std::scoped_lock lock(g_csQueue);
+        music->SetAllBypass(wish);
+        if (!wish && music->IsAllBypassed()) {
+            // Every band is at 0 dB on its own: nothing to restore, the input stays all-bypassed.
+            music->SetAllBypass(TRUE);
+            state = TRUE;
+        } else {
+            state = music->IsAllBypassed();
+        }
+    }
+    if (!wish && state) {
+        m_btnBypassAll.SetCheck(TRUE);
+        return;
+    }
+    const bool yes = state ? AskYesNo("Whether ByPass All EQ?", "是否直通所有均衡?")
+                           : AskYesNo("Whether Restore All EQ?", "是否恢复所有均衡?");
+    if (!yes) {
+        {
+            std::scoped_lock lock(g_csQueue);
+            music->SetAllBypass(!state);
+        }
+        m_btnBypassAll.SetCheck(!state);
+        return;
+    }
+    m_bUpdating = true;
+    for (int b = 0; b < kBandCount; ++b) {
+        InPutBandColumn& column = m_bands[std::size_t(b)];
+        const CFilter& filter = *music->GetFilter(b);
+        if (!state) {
+            column.gainSpin.SetPos(filter.GetGainIndex());
+            column.fader.SetPos(filter.GetGainIndex());
+        }
+        ShowBandBypass(filter.IsFlat(), b);
+    }
+    m_bUpdating = false;
+    if (m_pView)
+        m_pView->SendMusicInput(g_nInputChannel);
+    m_bAllBypassed = state;
+    m_btnBypassAll.SetCheck(state);
+    m_graph.Refresh(-1);
+}
+
+void CInPutDlg::OnResetEq()
+{
+    if (!CurrentMusic() || !AskYesNo("Whether the reset All EQ?", "是否重置所有均衡?"))
+        return;
+    if (m_pView)
+        m_pView->ResetInputEQFrequencies(g_nInputChannel);
+    // The columns show the reset bands, so that a click into an edit cannot write an old value back.
+    RefreshFromRecord();
+}
+
+void CInPutDlg::OnEqMode()
+{
+    CMusic_InData* music = CurrentMusic();
+    if (!music)
+        return;
+    const BOOL mode = !m_btnEqMode.GetCheck();
+    const bool yes = mode ? AskYesNo("Whether the P.EQ Mode convert to G.EQ Mode?", "是否把参量均衡模式转换为图示均衡模式?")
+                          : AskYesNo("Whether the G.EQ Mode convert to P.EQ Mode?", "是否把图示均衡模式转换为参量均衡模式?");
+    if (!yes)
+        return;
+    m_btnEqMode.SetCheck(mode);
+    m_nEqMode = mode;
+    LayoutForEqMode(mode);
+    {
+        std::scoped_lock lock(g_csQueue);
+        music->SetEQMode(mode);
+    }
+    if (m_pView)
+        m_pView->ResetInputEQFrequencies(g_nInputChannel);
+    m_graph.Refresh(-1);
+    RefreshFromRecord();
+}
