@@ -3,10 +3,21 @@
 // delete one; and all of it refused while no device is online.
 #include "LinkedViewFixture.h"
 
+#include "app/view/ViewPageFactory.h"
 #include "controls/ControlTestSupport.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
 #include "platform/AppTitle.h"
+#include "platform/ui/ControlId.h"
+#include "controls/edits/ChEnEdit.h"
+#include "presets/ui/LoadSaveDlg.h"
+#include "presets/ui/SaveDlg.h"
+#include "support/WindowPicture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <mutex>
@@ -32,11 +43,57 @@ Bytes NameOf(const std::uint8_t* image) { return Bytes(image, image + kPresetNam
 
 const char* const kSlotNames[] = {"Slot one", "Slot two", "Slot three", "Slot four", "Concert Hall55", "Slot six"};
 
+// Steps a user takes in the modal dialogs that open: each step waits until the active modal dialog is the one it
+// wants, then acts on it. A step may open a nested dialog.
+class ModalScript {
+public:
+    struct Step {
+        std::function<bool(QWidget&)> ready;
+        std::function<void(QWidget&)> act;
+    };
+    explicit ModalScript(std::vector<Step> steps) : m_steps(std::move(steps))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || m_next >= m_steps.size() || !m_steps[m_next].ready(*dialog))
+                return;
+            // Acted on from a timer of its own: a timer is never run again inside its own handler, and a step's
+            // nested dialog needs this one.
+            QTimer::singleShot(0, dialog, [act = m_steps[m_next++].act, dialog] { act(*dialog); });
+        });
+        m_timer.start();
+    }
+    bool Done() const { return m_next == m_steps.size(); }
+
+private:
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    QTimer m_timer;
+};
+
+template <class Dialog>
+bool Is(QWidget& w)
+{
+    return dynamic_cast<Dialog*>(&w) != nullptr;
+}
+
+void RightClick(QWidget& button)
+{
+    const QPointF at = button.rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, button.mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button.mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&button, &release);
+}
+
 class ViewDevicePresetsTest : public LinkedViewFixture {
 protected:
     // The device's six slots named and filled with outputs of their own (unlocked, not left/right linked); slot
     // `current` is its current preset. Then the view connects and reads the names.
-    bool ConnectToNamedSlots(int current)
+    bool ConnectToNamedSlots(int current, int locale = platform::kLocaleEnglishUS)
     {
         for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
             Bytes outputs(kOutputsEnd - kOutputsBegin);
@@ -50,7 +107,7 @@ protected:
         emulator::WireFrame select{0xA1, 1, 0, 9, 52, 0, 0, Bytes(kItemSize, 0)};
         select.payload[0] = std::uint8_t(current);
         device.Receive(emulator::EncodeFrame(select));
-        StartView();
+        StartView(locale);
         return ConnectThroughWatchdog() && NameOf(PresetBankSlot(kPresetSlotCount)) == NameField("Slot six");
     }
 };
@@ -234,4 +291,81 @@ TEST_F(ViewDevicePresetsTest, OfflineLoadSaveAndDeleteShowTheNotConnectedBoxChan
     }
     EXPECT_EQ(dialogs.nameAnswers.size(), 1u) << "the name entry never opened";
     EXPECT_EQ(view->Link().m_Command.GetCount(), queued) << "nothing queued";
+}
+
+TEST_F(ViewDevicePresetsTest, TheProgramsSlotAndNameDialogsSaveLoadAndDeleteOnTheDeviceByMouseAndKeys)
+{
+    const struct {
+        int locale;
+        const char* suffix;
+    } cases[] = {{platform::kLocaleEnglishUS, "en"}, {platform::kLocaleChineseSimplified, "zh"}};
+    QDir().mkpath(VRQA_ARTIFACT_DIR);
+    const auto save = [](QWidget& w, const QString& shot) {
+        EXPECT_TRUE(testing_support::WindowPicture(w).save(QString(VRQA_ARTIFACT_DIR) + "/" + shot));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        store.DeleteKey(CRegistrySettings::kDspMcuKey); // the language comes from the locale
+        ASSERT_TRUE(ConnectToNamedSlots(1, c.locale));
+        const ModalDialogs program = MakeModalDialogs();
+        view->m_pages.dialogs.presetSlots = program.presetSlots;
+        view->m_pages.dialogs.presetName = program.presetName;
+        boxes.answer = platform::IDYES;
+        const QString suffix = QString::fromLatin1(c.suffix);
+
+        // Save: slot 2 clicked, "Stage" typed into the name entry and confirmed; slot 5 deleted with a right click.
+        QStringList captions;
+        {
+            ModalScript script({
+                {Is<CLoadSaveDlg>,
+                 [&](QWidget& w) {
+                     save(w, "device_slots_save_" + suffix + ".png");
+                     controls_test::Click(dynamic_cast<CLoadSaveDlg&>(w).SlotButton(2));
+                 }},
+                {Is<CSaveDlg>,
+                 [&](QWidget& w) {
+                     auto& entry = dynamic_cast<CSaveDlg&>(w);
+                     QTest::keyClicks(entry.NameEdit(), QStringLiteral("Stage"));
+                     save(w, "device_slot_name_" + suffix + ".png");
+                     controls_test::Click(*platform::ui::FindControl(&w, platform::IDOK));
+                 }},
+                {Is<CLoadSaveDlg>,
+                 [&](QWidget& w) {
+                     auto& dialog = dynamic_cast<CLoadSaveDlg&>(w);
+                     RightClick(dialog.SlotButton(5));
+                     QCoreApplication::processEvents();
+                     for (int slot = 1; slot <= kPresetSlotCount; ++slot)
+                         captions << dialog.SlotButton(slot).GetWindowText();
+                     save(w, "device_slots_after_save_" + suffix + ".png");
+                     controls_test::Click(dialog.m_btnClose);
+                 }},
+            });
+            controls_test::Click(view->m_btnMemorySave);
+            EXPECT_TRUE(script.Done());
+        }
+        EXPECT_EQ(captions.value(1), QStringLiteral("Stage"));
+        EXPECT_NE(captions.value(4), QString::fromLatin1(kSlotNames[4])) << "the deleted slot's own label";
+        ASSERT_TRUE(WaitUntil([] { return g_bTransferring == 0; }));
+        ASSERT_TRUE(Quiet());
+        EXPECT_EQ(NameOf(device.Image(2)), NameField("Stage"));
+        EXPECT_EQ(Outputs(device.Image(2)), Outputs(g_PresetImage));
+        EXPECT_EQ(NameOf(device.Image(5)), NameField(""));
+
+        // Load: slot 3 clicked.
+        {
+            ModalScript script({{Is<CLoadSaveDlg>, [&](QWidget& w) {
+                                     auto& dialog = dynamic_cast<CLoadSaveDlg&>(w);
+                                     controls_test::Click(dialog.SlotButton(3));
+                                     save(w, "device_slots_load_" + suffix + ".png");
+                                     controls_test::Click(dialog.m_btnClose);
+                                 }}});
+            controls_test::Click(view->m_btnMemoryCall);
+            EXPECT_TRUE(script.Done());
+        }
+        ASSERT_TRUE(WaitUntil([] { return g_bySys98Value == 3 && g_bTransferring == 0; }));
+        EXPECT_EQ(Outputs(g_PresetImage), Outputs(device.Image(3)));
+        StopLinkThreads();
+        view.reset();
+        ResetLinkGlobals();
+    }
 }
