@@ -68,7 +68,7 @@ const DialogTemplate* FindDialogTemplate(UINT id)
                                                           &LockPanelDialogTemplates(), &AppDialogTemplates(),
                                                           &InputDialogTemplates(), &InputPageTemplates(),
                                                           &OutputStripTemplates(), &PresetSlotDialogTemplates(),
-                                                          &OutputPageTemplates()}) {
+                                                          &OutputPageTemplates(), &OutputDialogTemplates()}) {
         auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
         if (it != table->end())
             return &*it;

@@ -67,6 +67,7 @@ const std::vector<DialogTemplate>& InputPageTemplates();
 const std::vector<DialogTemplate>& OutputStripTemplates();
 const std::vector<DialogTemplate>& PresetSlotDialogTemplates();
 const std::vector<DialogTemplate>& OutputPageTemplates();
+const std::vector<DialogTemplate>& OutputDialogTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;

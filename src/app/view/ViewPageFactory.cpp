@@ -3,6 +3,8 @@
 #include "app/view/HostedLinkDialogs.h"
 #include "editors/input/GainDlg.h"
 #include "editors/input/MixInPutCom.h"
+#include "editors/output/CurSYSDlg.h"
+#include "editors/view/MainView.h"
 #include "editors/output/OutRoute_Dlg.h"
 #include "editors/output/OutputDlg.h"
 #include "presets/ui/Encryption.h"
@@ -50,6 +52,11 @@ ModalDialogs MakeModalDialogs()
         CProgramDlg dlg;
         dlg.m_pView = &view;
         dlg.m_nMode = mode;
+        return dlg.DoModal();
+    };
+    dialogs.limiter = [](IMainView& view) {
+        CCurSYSDlg dlg;
+        dlg.m_pData = view.RecordTree();
         return dlg.DoModal();
     };
     dialogs.lockCode = RunLockCodeEntry;
