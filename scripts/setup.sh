@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n libgl-dev
-  libhidapi-dev libudev-dev libcjson-dev libopencc-dev
+  libhidapi-dev libudev-dev libcjson-dev libopencc-dev libxlsxwriter-dev libzip-dev
   fonts-liberation2 fonts-wqy-microhei fontconfig
   iputils-ping poppler-utils
   xvfb xdotool imagemagick

@@ -68,7 +68,8 @@ const DialogTemplate* FindDialogTemplate(UINT id)
                                                           &LockPanelDialogTemplates(), &AppDialogTemplates(),
                                                           &InputDialogTemplates(), &InputPageTemplates(),
                                                           &OutputStripTemplates(), &PresetSlotDialogTemplates(),
-                                                          &OutputPageTemplates(), &OutputDialogTemplates()}) {
+                                                          &OutputPageTemplates(), &OutputDialogTemplates(),
+                                                          &ReportDialogTemplates()}) {
         auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
         if (it != table->end())
             return &*it;

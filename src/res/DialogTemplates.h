@@ -68,6 +68,7 @@ const std::vector<DialogTemplate>& OutputStripTemplates();
 const std::vector<DialogTemplate>& PresetSlotDialogTemplates();
 const std::vector<DialogTemplate>& OutputPageTemplates();
 const std::vector<DialogTemplate>& OutputDialogTemplates();
+const std::vector<DialogTemplate>& ReportDialogTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;

@@ -1,12 +1,15 @@
 #include "app/view/ViewPageFactory.h"
 
 #include "app/view/HostedLinkDialogs.h"
+#include "app/view/ViewGlobals.h"
+#include "editors/view/MainView.h"
 #include "editors/input/GainDlg.h"
 #include "editors/input/MixInPutCom.h"
 #include "editors/output/CurSYSDlg.h"
 #include "editors/view/MainView.h"
 #include "editors/output/OutRoute_Dlg.h"
 #include "editors/output/OutputDlg.h"
+#include "presets/ui/DataViewDlg.h"
 #include "presets/ui/Encryption.h"
 #include "presets/ui/LoadSaveDlg.h"
 #include "presets/ui/ProgramDlg.h"
@@ -30,6 +33,14 @@ int RunPresetSlots(IMainView& view, int mode)
     CLoadSaveDlg dialog;
     dialog.m_pView = &view;
     dialog.SetMode(mode);
+    return dialog.DoModal();
+}
+
+int RunDataView(IMainView& view)
+{
+    CDataViewDlg dialog;
+    dialog.m_pData = view.RecordTree();
+    dialog.m_strStartDir = g_szStartDir;
     return dialog.DoModal();
 }
 
@@ -62,6 +73,7 @@ ModalDialogs MakeModalDialogs()
     dialogs.lockCode = RunLockCodeEntry;
     dialogs.presetSlots = RunPresetSlots;
     dialogs.presetName = RunPresetName;
+    dialogs.dataView = RunDataView;
     return dialogs;
 }
 

@@ -151,7 +151,41 @@ bool CListCtrl::GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& rect) 
 
 COLORREF CListCtrl::GetBkColor() const
 {
-    return GetSysColor(platform::ui::COLOR_WINDOW);
+    return m_clrBk.value_or(GetSysColor(platform::ui::COLOR_WINDOW));
+}
+
+void CListCtrl::SetBkColor(COLORREF color)
+{
+    m_clrBk = color;
+    update();
+}
+
+void CListCtrl::SetTextBkColor(COLORREF color)
+{
+    m_clrTextBk = color;
+    update();
+}
+
+void CListCtrl::SetTextColor(COLORREF color)
+{
+    m_clrText = color;
+    update();
+}
+
+COLORREF CListCtrl::GetTextBkColor() const
+{
+    return m_clrTextBk.value_or(GetBkColor());
+}
+
+COLORREF CListCtrl::GetTextColor() const
+{
+    return m_clrText.value_or(GetSysColor(platform::ui::COLOR_WINDOWTEXT));
+}
+
+void CListCtrl::SetExtendedStyle(DWORD style)
+{
+    m_dwListExStyle = style;
+    update();
 }
 
 BOOL CListCtrl::OnNotify(WPARAM, LPARAM, LRESULT*)
@@ -176,7 +210,7 @@ LRESULT CListCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == platform::WM_NOTIFY) {
         LRESULT result = 0;
-        return OnNotify(wParam, lParam, &result) ? result : 0;
+        return OnNotify(wParam, lParam, &result) ? result : SendToParent(message, wParam, lParam);
     }
     if (message == WM_WINDOWPOSCHANGED) {
         MeasureRows();
@@ -296,8 +330,8 @@ void CListCtrl::DrawRowCells(QPainter& painter, int nItem, bool notifyCells)
         draw.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
         draw.dwItemSpec = nItem;
         draw.iSubItem = i;
-        draw.clrText = GetSysColor(platform::ui::COLOR_WINDOWTEXT);
-        draw.clrTextBk = GetBkColor();
+        draw.clrText = GetTextColor();
+        draw.clrTextBk = GetTextBkColor();
         if (notifyCells)
             OnCustomDraw(draw);
         if (selected) {
@@ -348,5 +382,21 @@ void CListCtrl::paintEvent(QPaintEvent*)
             notifyCells = OnCustomDraw(stage) & CDRF_NOTIFYSUBITEMDRAW;
         }
         DrawRowCells(painter, i, notifyCells);
+    }
+    if (m_dwListExStyle & LVS_EX_GRIDLINES)
+        DrawGridLines(painter);
+}
+
+void CListCtrl::DrawGridLines(QPainter& painter) const
+{
+    // Like the platform's, the rules run on below the last row to the bottom of the list.
+    painter.setPen(ToQColor(GetSysColor(platform::ui::COLOR_BTNFACE)));
+    const int rowHeight = std::max(1, m_nRowHeight);
+    for (int y = RowsTop() + rowHeight - 1; y < height(); y += rowHeight)
+        painter.drawLine(0, y, width(), y);
+    for (int i = 0; i < m_pHeader->GetItemCount(); ++i) {
+        CRect column;
+        if (m_pHeader->GetItemRect(i, &column))
+            painter.drawLine(column.right - 1, RowsTop(), column.right - 1, height());
     }
 }

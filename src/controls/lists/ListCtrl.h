@@ -1,7 +1,7 @@
 #pragma once
 // A report list: rows of texts under a column header, one selected row, drawn cell by cell with custom-draw
 // stages a derived list can colour, or row by row by the list itself when it has the owner-draw-fixed style.
-// The header's notices reach OnNotify; keys reach OnKeyDown first.
+// The header's notices reach OnNotify, and those it leaves go on to the list's parent; keys reach OnKeyDown first.
 #include "controls/common/ControlWnd.h"
 #include "controls/lists/HeaderCtrl.h"
 #include "controls/lists/ListViewTypes.h"
@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CListCtrl : public CControlWnd {
@@ -41,6 +42,15 @@ public:
     // The cell's rectangle; LVIR_LABEL leaves out the indent of column 0.
     bool GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& rect) const;
     COLORREF GetBkColor() const;
+    // Colours of the empty area, of the cells' background and of their text; the system's until set.
+    void SetBkColor(COLORREF color);
+    void SetTextBkColor(COLORREF color);
+    void SetTextColor(COLORREF color);
+    COLORREF GetTextBkColor() const;
+    COLORREF GetTextColor() const;
+    // LVS_EX_GRIDLINES rules every row and column; rows are always selected whole.
+    void SetExtendedStyle(DWORD style);
+    DWORD GetExtendedStyle() const { return m_dwListExStyle; }
 
 protected:
     // A notice from the header. TRUE when handled, with *result the answer.
@@ -69,6 +79,7 @@ private:
     void SelectRow(int nItem);
     void ScrollTo(int nItem);
     void DrawRowCells(QPainter& painter, int nItem, bool notifyCells);
+    void DrawGridLines(QPainter& painter) const;
 
     // rows
     struct Row {
@@ -80,6 +91,11 @@ private:
     // header
     std::unique_ptr<CHeaderCtrl> m_ownHeader;
     CHeaderCtrl* m_pHeader = nullptr;
+
+    std::optional<COLORREF> m_clrBk;
+    std::optional<COLORREF> m_clrTextBk;
+    std::optional<COLORREF> m_clrText;
+    DWORD m_dwListExStyle = 0;
 
     // cached geometry
     int m_nRowHeight = 0;
