@@ -1,8 +1,5 @@
 #include "EndToEnd.h"
 
-#include "model/image/InitData.h"
-#include "model/image/PresetImage.h"
-
 #include <QDir>
 
 #include <sys/stat.h>
@@ -17,23 +14,6 @@ constexpr auto kPoll = 50ms;
 constexpr auto kWindowLimit = 20s;
 constexpr auto kConnectLimit = 30s;
 constexpr int kOutputs = 12;
-constexpr int kNameSize = 16;
-constexpr int kChunk = 1000; // bytes per control command
-
-// The program's own start-up data, as a device holds it after a factory reset: working image and stored presets
-// (their names kept as the device has them). Out-of-range data would make the program ask to restore the default.
-void LoadFactoryData(const EmulatorProcess& device)
-{
-    static const bool initialised = (InitData(), true);
-    (void)initialised;
-    for (int slot = 0; slot <= kPresetSlotCount; ++slot) {
-        const std::uint8_t* image = slot == 0 ? g_PresetImage : PresetBankSlot(slot);
-        for (int offset = kNameSize; offset < kPresetImageSize; offset += kChunk) {
-            const int end = std::min(kPresetImageSize, offset + kChunk);
-            device.SetImageBytes(slot, offset, emulator::Bytes(image + offset, image + end));
-        }
-    }
-}
 
 std::string Join(const QTemporaryDir& dir, const char* name)
 {
@@ -60,7 +40,6 @@ void EndToEnd::SetUp()
     ASSERT_TRUE(display->Running()) << "Xvfb did not start";
     device = std::make_unique<EmulatorProcess>(VRQA_EMULATOR_BINARY, work.path().toStdString());
     ASSERT_TRUE(device->Running()) << "the device emulator did not start";
-    LoadFactoryData(*device);
 }
 
 void EndToEnd::TearDown()
