@@ -91,6 +91,21 @@ const std::vector<DialogTemplate>& OutputDialogTemplates()
 {
     static const std::vector<DialogTemplate> templates = {
         {kDlgLimiter, "System", "Arial", 8, 730, 271, kPopupCaption, LimiterItems()},
+        // The lists are report views that the dialog puts in place of the two placeholders.
+        {kDlgJointDebug, "Joint Debug Settings", "Arial", 10, 274, 197, kPopupCaption,
+         {
+             {kIdJointOperableList, DlgItemKind::Static, "", 21, 33, 90, 134, kItemBorder},
+             {kIdJointRelationList, DlgItemKind::Static, "", 166, 33, 90, 134, kItemBorder},
+             {kIdJointOperableTitle, DlgItemKind::Static, "Operable channel:", 22, 19, 90, 12, 0},
+             {kIdJointRelationTitle, DlgItemKind::Static, "joint debug relations:", 168, 19, 90, 12, 0},
+             {kIdJointToGroup1, DlgItemKind::PushButton, ">>1", 129, 61, 21, 13, kItemTabStop},
+             {kIdJointToGroup2, DlgItemKind::PushButton, ">>2", 129, 81, 21, 13, kItemTabStop},
+             {kIdJointMoveRight, DlgItemKind::PushButton, ">>", 129, 92, 21, 13, kItemTabStop},
+             {kIdJointToGroup3, DlgItemKind::PushButton, ">>3", 129, 106, 21, 13, kItemTabStop},
+             {kIdJointToGroup4, DlgItemKind::PushButton, ">>4", 129, 125, 21, 13, kItemTabStop},
+             {kIdJointUndo, DlgItemKind::PushButton, "<<", 129, 145, 21, 13, kItemTabStop},
+             {1, DlgItemKind::DefPushButton, "OK", 226, 174, 29, 12, kItemTabStop},
+         }},
     };
     return templates;
 }

@@ -28,5 +28,10 @@ constexpr UINT kIdLimiterSourceLabel = 2061, kIdNoiseGateLabel = 2062;
 
 // Joint debug settings.
 constexpr UINT kDlgJointDebug = 963;
+constexpr UINT kIdJointOperableList = 2832, kIdJointRelationList = 2833;
+constexpr UINT kIdJointOperableTitle = 2835, kIdJointRelationTitle = 2836;
+constexpr UINT kIdJointMoveRight = 2819, kIdJointUndo = 2820;
+// ">>1" to ">>4".
+constexpr UINT kIdJointToGroup1 = 2822, kIdJointToGroup2 = 2821, kIdJointToGroup3 = 2823, kIdJointToGroup4 = 2824;
 
 } // namespace res

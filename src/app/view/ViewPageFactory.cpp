@@ -6,6 +6,7 @@
 #include "editors/input/GainDlg.h"
 #include "editors/input/MixInPutCom.h"
 #include "editors/output/CurSYSDlg.h"
+#include "editors/output/JoDeSet_Dlg.h"
 #include "editors/view/MainView.h"
 #include "editors/output/OutRoute_Dlg.h"
 #include "editors/output/OutputDlg.h"
@@ -68,6 +69,16 @@ ModalDialogs MakeModalDialogs()
     dialogs.limiter = [](IMainView& view) {
         CCurSYSDlg dlg;
         dlg.m_pData = view.RecordTree();
+        return dlg.DoModal();
+    };
+    dialogs.jointDebug = [](IMainView& view, IOutputStrip& strip, int output, int jointState, int linkMask,
+                            BOOL create) {
+        CJoDeSet_Dlg dlg(view, strip);
+        dlg.m_bCreate = create;
+        dlg.m_bJoin = !create;
+        dlg.m_nJointState = jointState;
+        dlg.m_nMask = create ? linkMask : 0;
+        dlg.m_nChannel = output;
         return dlg.DoModal();
     };
     dialogs.lockCode = RunLockCodeEntry;
