@@ -3,6 +3,7 @@
 // nowhere unless the test gives it a window to post to.
 #include "editors/view/MainView.h"
 #include "editors/view/OutputStrip.h"
+#include "model/records/FrameRequest.h"
 #include "model/records/LinkGroupSlots.h"
 
 #include <array>
@@ -22,6 +23,7 @@ public:
     void ApplyDefaultMix(int output, int code) override { Log("ApplyDefaultMix", output, code); }
     IOutputStrip* OutputStrip(int output) const override { return strips[std::size_t(output)]; }
     IOutputPage* OutputPage() const override { return page; }
+    IMixingPage* MixingPage() const override { return mixing; }
     CLinkGroupSlots& LinkGroupSlots() override { return linkSlots; }
     void RedrawStripArea() override { Log("RedrawStripArea"); }
     void OpenJointDebugDialog(IOutputStrip&, int output, int jointState, int linkMask, BOOL create) override
@@ -57,6 +59,7 @@ public:
     void ApplyLanguage() override { Log("ApplyLanguage"); }
     void SendOutputChannel(int output) override { Log("SendOutputChannel", output); }
     void SendOutputChannelNoLock(int output) override { Log("SendOutputChannelNoLock", output); }
+    void QueueRequestedFrame(const FrameRequest& request) override { Log("QueueRequestedFrame", request.channel); }
 
     void ShowPresetName() override { Log("ShowPresetName"); }
     QString LoadOrSaveDevicePreset(BOOL bLoad, int nSlot) override
@@ -100,6 +103,7 @@ public:
     BOOL connectsOnToggle = TRUE; // what a toggle leaves
     std::array<IOutputStrip*, kOutputCount> strips{};
     IOutputPage* page = nullptr;
+    IMixingPage* mixing = nullptr;
     CLinkGroupSlots linkSlots;
     QString storedName;           // what a slot's load or save answers: the name stored, if any
     BOOL deletes = TRUE;          // whether a slot's deletion is confirmed

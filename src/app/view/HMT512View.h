@@ -259,6 +259,7 @@ public:
     void ApplyDefaultMix(int output, int code) override;
     IOutputStrip* OutputStrip(int output) const override;
     IOutputPage* OutputPage() const override { return m_pages.output.get(); }
+    IMixingPage* MixingPage() const override { return m_pages.mixing.get(); }
     CLinkGroupSlots& LinkGroupSlots() override;
     void RedrawStripArea() override;
     void OpenJointDebugDialog(IOutputStrip& strip, int output, int jointState, int linkMask, BOOL create) override;
@@ -274,6 +275,7 @@ public:
     void FocusOutputPageEdit(UINT id) override;
     void SendOutputChannel(int output) override { m_sync.SendOutputChannel(output); }
     void SendOutputChannelNoLock(int output) override { m_sync.SendOutputChannelNoLock(output); }
+    void QueueRequestedFrame(const FrameRequest& request) override;
 
     // ---- Output selection and the strips' notices ----
     void OnSelectOutChannel(int output);

@@ -53,6 +53,12 @@ void CHMT512View::QueueWholeOutputRecord(int output)
     m_link.m_Command.AddCommand(MakeRecordFrame(0, frame::kTypeOutput, output, TRUE, TRUE));
 }
 
+void CHMT512View::QueueRequestedFrame(const FrameRequest& request)
+{
+    if (auto frame = MakeRequestedFrame(request))
+        m_link.m_Command.AddCommand(std::move(frame));
+}
+
 void CHMT512View::CopyOutputChannel(int from, int to)
 {
     if (!IsOutput(from) || !IsOutput(to))

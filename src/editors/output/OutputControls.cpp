@@ -30,6 +30,7 @@ void COutputDlg::InitControls()
     InitNumericEdits();
     InitFaders();
     InitButtons();
+    InitSpeakerButtons();
     InitLists();
     InitSubPanels();
     OnCtlColor();

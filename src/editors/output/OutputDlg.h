@@ -5,6 +5,7 @@
 // value of the output's record, and every edit writes into that record and into the same field of the outputs of
 // its link group, whose changed flags the device link sends later.
 #include "controls/buttons/BitButton.h"
+#include "controls/buttons/BtnPng.h"
 #include "controls/buttons/XPButton.h"
 #include "controls/combo/ComBoxBtn.h"
 #include "controls/edits/NumEdit.h"
@@ -23,6 +24,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CFilter;
@@ -31,11 +33,21 @@ class CKTV_OutData;
 class IMainView;
 class RefreshLoader;
 
+// Where a key sends the focus from an edit of the page.
+struct NavTarget {
+    UINT id = 0; // 0: the focus stays
+    int label = -1; // band label drawn red and selected, -1 none
+    int graph = -1; // crossover half the graph selects, -1 none
+    bool clearBandFocus = false;
+    bool inView = false; // the edit is the view's, beside the page
+};
+
 class COutputDlg : public platform::ui::SkinnedDialog, public IOutputPage, public platform::ui::IPreTranslate {
 public:
     static constexpr int kBandCount = 31;
     static constexpr int kHpfIndex = 31; // graph notices name the crossover halves after the bands
     static constexpr int kLpfIndex = 32;
+    static constexpr int kMaxSpeakerButtons = 24;
 
     explicit COutputDlg(QWidget* parent = nullptr);
     ~COutputDlg() override;
@@ -46,7 +58,7 @@ public:
     void MoveWindow(const QRect& rect) override;
 
     // ---- IOutputPage ----
-    void SetView(IMainView* view) override { m_pView = view; }
+    void SetView(IMainView* view) override;
     void SetRecordTree(CKTV_Data* data) override;
     void AttachData(const std::array<CKTV_OutData*, kOutputCount>& outputs) override;
     BOOL RefreshAll() override;
@@ -77,6 +89,10 @@ public:
     // ---- Keys: the page posts its edit navigation and never keeps a key from the focused control ----
     BOOL PreTranslateMessage(QKeyEvent* event) override;
 
+    // ---- Keyboard rings: the target of a key from an edit (next, previous, Enter in P.EQ) ----
+    enum { kNavNext, kNavPrevious, kNavCommit };
+    static NavTarget NavigationTarget(UINT id, int direction, bool geq);
+
     // ---- What the tests and the view's neighbours read ----
     OutputBandControls& Band(int b) { return m_bands[std::size_t(b)]; }
     CFStatic& Graph() { return m_graph; }
@@ -90,6 +106,15 @@ public:
     CComBoxBtn& LpfFamilyList() { return m_cbLpfFamily; }
     CComBoxBtn& LpfSlopeList() { return m_cbLpfSlope; }
     CComBoxBtn& DelayUnitList() { return m_cbDelayUnit; }
+    CNumEdit& HpfEdit() { return m_editHpfFreq; }
+    CNumEdit& LpfEdit() { return m_editLpfFreq; }
+    CNumEdit& GainEdit() { return m_editGain; }
+    CBitmapSlider& GainFader() { return m_sliderGain; }
+    CNumEdit& DelayEdit() { return m_editDelay; }
+    CBitButton& MuteButton() { return m_btnMute; }
+    CBitButton& PolarityButton() { return m_btnPolarity; }
+    // The position button of speaker code 1-24, null for other codes.
+    CBtnPng* SpeakerButton(int code);
     QWidget* HighlightedLabel() const { return m_pHiLabel; }
     CNumEdit* HighlightedEdit() const { return m_pHiEdit; }
     int EqMode() const { return m_nEqMode; }
@@ -167,6 +192,58 @@ private:
     void UpdateAllBypassButton();
     void ClearBandFocus();
 
+    // Crossover (OutputCrossover.cpp).
+    BOOL SpinTakes(CNumSpin& spin, int value); // FALSE (the view told) when the value was refused
+    void WriteCrossover(bool hpf, const std::function<void(CFilter&)>& write);
+    BOOL SetCrossoverFreq(bool hpf, int v, CNumSpin* spin);
+    void CrossoverEdited(bool hpf);
+    void OnCrossoverFreqChanged(bool hpf);
+    void OnCrossoverListSelected(bool hpf, bool slope, int sel);
+    void OnHpfFamilySelected(int sel) { OnCrossoverListSelected(true, false, sel); }
+    void OnHpfSlopeSelected(int sel) { OnCrossoverListSelected(true, true, sel); }
+    void OnLpfFamilySelected(int sel) { OnCrossoverListSelected(false, false, sel); }
+    void OnLpfSlopeSelected(int sel) { OnCrossoverListSelected(false, true, sel); }
+    void OnHpfIsoSelected(int sel);
+    bool OnListSelected(UINT notifyId, int index);
+
+    // Level (OutputLevel.cpp).
+    void PostGain(int gain);
+    void OnGainChanged();
+    void OnGainFader(int pos);
+    void OnGain2Changed(int v, bool fromFader, bool released);
+    void OnMute();
+    void OnPolarity();
+    void SetOutputByte(int channel, int value, BYTE (CKTV_OutData::*get)() const,
+                       void (CKTV_OutData::*set)(BYTE, BOOL));
+
+    // Delay and limiter (OutputDelay.cpp).
+    void WriteDelay(int v);
+    void OnDelayChanged();
+    void OnDelaySpin();
+    void OnDelayUnitSelected(int sel);
+    void OnDelayUnitChoice(int choice);
+    void OnDelayViewChanged(int view);
+    void OnDistanceStep(UINT spinId, int step);
+    void StepGroupDelay(int output, UINT spinId, int step);
+    void OnLimiterChanged(bool attack, bool fromSpin);
+
+    // Keyboard rings between the numeric edits (OutputNavigation.cpp).
+    void MoveFocus(UINT id, int direction);
+    void OnEditNavigate(UINT id, WPARAM direction);
+    void OnEditCommit(UINT id);
+    void ParkPointerOffGraph();
+
+    // Speaker-position buttons and link propagation (OutputSpeakerButtons.cpp, OutputLinkApply.cpp).
+    void InitSpeakerButtons();
+    bool OnSpeakerButtonCommand(UINT id);
+    void OnSpeakerButton(int code);
+    void UncheckLinkedOutputs(int output);
+    void MarkGroupStrips(int output, BOOL mark);
+    void SelectOutputByLink(int output);
+    void OnKeyPaste(int source, int target);
+    void OnApplyLinkGroups(int source);
+    void CopyToGroup(int source);
+
     // View and data.
     IMainView* m_pView = nullptr;
     CKTV_Data* m_pData = nullptr;
@@ -215,6 +292,12 @@ private:
     CNumEdit* m_pHiEdit = nullptr;
     CBitmapSlider* m_pHiSlider = nullptr;
     int m_nEqMode = 0;
+
+    // Speaker-position buttons by code 1-24; the output a click selects; scratch of the pair and copy reads.
+    std::array<CBtnPng, kMaxSpeakerButtons> m_btnSpeakers;
+    int m_nNewChannel = 0;
+    int m_nScratchOnOff = 0;
+    std::array<int, kOutputCount> m_nSavedOnOff{};
 
     std::unique_ptr<CurvePanelOwner> m_curveOwner;
     // Twelve strips never made windows: they carry the link masks the joint-debug settings store.

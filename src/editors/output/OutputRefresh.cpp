@@ -122,6 +122,19 @@ void COutputDlg::LoadBands(RefreshLoader& loader)
     }
 }
 
+void COutputDlg::RefreshCrossover()
+{
+    if (!CurrentOutput())
+        return;
+    UpdateGuard guard(m_bUpdating);
+    RefreshLoader loader;
+    FillHpfSlopeList();
+    LoadCrossoverControls(loader);
+    m_graph.Refresh(-1);
+    if (loader.Refused() && m_pView)
+        m_pView->NotifyParamEdited();
+}
+
 void COutputDlg::LoadCrossoverControls(RefreshLoader& loader)
 {
     CKTV_OutData& out = *CurrentOutput();

@@ -7,6 +7,8 @@
 
 class CKTV_Data;
 class CLinkGroupSlots;
+struct FrameRequest;
+class IMixingPage;
 class IOutputPage;
 class IOutputStrip;
 class QWidget;
@@ -39,6 +41,8 @@ public:
     // and the strip row redrawn after the current output changed.
     virtual IOutputStrip* OutputStrip(int output) const = 0;
     virtual IOutputPage* OutputPage() const = 0;
+    // The mixing page (null while the view has none), which edits the current output as the output page does.
+    virtual IMixingPage* MixingPage() const = 0;
     virtual CLinkGroupSlots& LinkGroupSlots() = 0;
     virtual void RedrawStripArea() = 0;
 
@@ -68,6 +72,8 @@ public:
     virtual void SendOutputChannelNoLock(int output) = 0;
     // Music input `input`'s whole record, queued when connected (the input quiet while it is replaced).
     virtual void SendMusicInput(int input) = 0;
+    // A frame a record asked for appended to the device queue; the caller holds g_csQueue.
+    virtual void QueueRequestedFrame(const FrameRequest& request) = 0;
     // The busy guard: for a moment the device's status answers do not overwrite what the user just changed.
     virtual void StartBusyTimer() = 0;
     // Device slot `slot` into the working image; it becomes the current preset.

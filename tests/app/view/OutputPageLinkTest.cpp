@@ -1,7 +1,7 @@
 // The output page in the main view, connected to the device emulator, outputs 0 and 1 linked and 0 current:
 // band edits made with synthetic input reach both outputs in the emulator's memory, and the page-wide commands
 // send what they say or nothing.
-#include "LinkedViewFixture.h"
+#include "OutputPageViewFixture.h"
 
 #include "controls/ControlTestSupport.h"
 #include "editors/output/OutputDlg.h"
@@ -21,47 +21,8 @@ using emulator::Bytes;
 
 namespace {
 
-constexpr int kLinked[] = {0, 1};
-
-class OutputPageLinkTest : public LinkedViewFixture {
+class OutputPageLinkTest : public OutputPageViewFixture {
 protected:
-    void SetUp() override
-    {
-        LinkedViewFixture::SetUp();
-        replacePages = [this](ViewPages& pages) {
-            auto real = std::make_unique<COutputDlg>();
-            page = real.get();
-            pages.output = std::move(real);
-            output = nullptr;
-        };
-    }
-    void TearDown() override
-    {
-        LinkedViewFixture::TearDown();
-        for (int i = 0; i < kOutputCount; ++i)
-            g_LinkGroupTable[i] = i;
-        g_nCurOutCh = 0;
-    }
-
-    // Connected, outputs 0 and 1 linked, 0 current, the output page shown.
-    void StartLinked()
-    {
-        StartView();
-        ASSERT_TRUE(ConnectThroughWatchdog());
-        g_LinkGroupTable[1] = g_LinkGroupTable[0];
-        g_nCurOutCh = 0;
-        view->SelectPage(1, TRUE);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(page->isVisible());
-    }
-
-    CKTV_OutData& Out(int i) { return *view->RecordTree()->GetOutData(i); }
-    Bytes DeviceItem(int output, int item)
-    {
-        const Bytes image = device.Image(0);
-        const auto at = image.begin() + kOutputBlockOffset(output) + item * kItemSize;
-        return Bytes(at, at + kItemSize);
-    }
     Bytes RecordBandItem(int output, int band)
     {
         std::scoped_lock lock(g_csQueue);
@@ -89,16 +50,6 @@ protected:
             EXPECT_EQ(DeviceItem(o, Out(o).GetFilter(band)->GetItemIndex()), RecordBandItem(o, band));
         }
     }
-    void Type(CNumEdit& edit, const QString& text)
-    {
-        Click(edit, {6, 6});
-        edit.selectAll();
-        TypeKeys(edit, text);
-        page->AllBypassButton().setFocus();
-        Flush();
-    }
-
-    COutputDlg* page = nullptr;
 };
 
 } // namespace

@@ -37,7 +37,9 @@ TEST_F(OutputPageLayoutTest, EveryControlStandsAtItsTemplatePlace)
         ASSERT_NE(control, nullptr);
         const QRect place = platform::ui::MapDialogRect(units, item.x, item.y, item.cx, item.cy);
         EXPECT_EQ(control->pos(), place.topLeft());
-        EXPECT_EQ(control->isHidden(), (item.style & res::kItemHidden) != 0);
+        // The speaker-position buttons show for the outputs' speaker codes.
+        if (item.id < 4600 || item.id > 4623)
+            EXPECT_EQ(control->isHidden(), (item.style & res::kItemHidden) != 0);
         // Edits keep the template's size; faders, buttons and lists take their faces' sizes.
         if (qobject_cast<QLineEdit*>(control))
             EXPECT_EQ(control->size(), place.size());
