@@ -2,6 +2,7 @@
 
 #include "res/GraphColors.h"
 #include "res/skins/GraphSkins.h"
+#include "res/skins/ConnectorFaces.h"
 #include "res/skins/InputPageSkins.h"
 #include "res/skins/InputSkins.h"
 #include "res/skins/MainViewSkins.h"
@@ -576,6 +577,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         break;
     case SkinKind::PopupBackdrop:
         DrawPopupBackdrop(p, rect, caption);
+        break;
+    case SkinKind::Connector:
+        DrawConnectorFace(p, rect, state, caption, font);
         break;
     case SkinKind::OutputBackdrop:
         DrawOutputBackdrop(p, rect, caption);

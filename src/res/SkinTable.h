@@ -48,6 +48,9 @@ enum class SkinKind {
     // information mark and the next two lines as its hint (skins/PopupFaces.h).
     PopupBackdrop,
     OutputBackdrop, // the output page's background: its panels, car outline, band area and labels
+    // A picture of an input connector with its name below, on a card in the look of its state
+    // (skins/ConnectorFaces.h).
+    Connector,
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };

@@ -47,8 +47,16 @@ void AddInputNames(std::vector<SkinEntry>& rows)
     }
 }
 
-// The selector panel's connector pictures, English triples and Chinese triples. The pictures 700-702 of AUX2 in
-// the four-channel mode stand at 10700-10702: 701 and 702 are the crossover lists' faces.
+// The selector panel's connector pictures, English triples and Chinese triples: resting, under the pointer,
+// pressed (also the checked face). The pictures 700-702 of AUX2 in the four-channel mode stand at 10700-10702:
+// 701 and 702 are the crossover lists' faces.
+void AddConnectorTriple(std::vector<SkinEntry>& rows, UINT first, int w, int h, const char* caption)
+{
+    rows.push_back({first, w, h, K::Connector, S::Normal, caption});
+    rows.push_back({first + 1, w, h, K::Connector, S::Hover, caption});
+    rows.push_back({first + 2, w, h, K::Connector, S::Checked, caption});
+}
+
 void AddConnectors(std::vector<SkinEntry>& rows)
 {
     struct Connector {
@@ -57,16 +65,21 @@ void AddConnectors(std::vector<SkinEntry>& rows)
         const char *captionEn, *captionZh;
     };
     static constexpr Connector kConnectors[] = {
-        {673, 4448, 100, 100, "S/PDIF", "数字"},     {676, 4451, 150, 110, "Hi.Level", "高电平"},
-        {688, 4454, 100, 100, "Bluetooth", "蓝牙"},  {655, 4430, 100, 100, "AUX1", "AUX1"},
-        {658, 4433, 100, 100, "AUX2", "AUX2"},       {661, 4436, 100, 100, "AUX3", "AUX3"},
-        {667, 4439, 100, 100, "AUX1 4CH", "AUX1 4声道"}, {10700, 4442, 100, 100, "AUX2", "AUX2"},
-        {670, 4445, 100, 100, "AUX1 6CH", "AUX1 6声道"},
+        {673, 4448, 100, 100, "digital\nS/PDIF", "digital\n数字"},
+        {676, 4451, 150, 110, "plug\nHi.Level", "plug\n高电平"},
+        {688, 4454, 100, 100, "bluetooth\nBluetooth", "bluetooth\n蓝牙"},
+        {655, 4430, 100, 100, "phono 2\nAUX1", "phono 2\nAUX1"},
+        {658, 4433, 100, 100, "phono 2\nAUX2", "phono 2\nAUX2"},
+        {661, 4436, 100, 100, "phono 2\nAUX3", "phono 2\nAUX3"},
+        {667, 4439, 100, 100, "phono 4\nAUX1 4CH", "phono 4\nAUX1 4声道"},
+        {10700, 4442, 100, 100, "phono 2\nAUX2", "phono 2\nAUX2"},
+        {670, 4445, 100, 100, "phono 6\nAUX1 6CH", "phono 6\nAUX1 6声道"},
     };
     for (const Connector& c : kConnectors) {
-        AddTriple(rows, c.en, c.w, c.h, c.captionEn);
-        AddTriple(rows, c.zh, c.w, c.h, c.captionZh);
+        AddConnectorTriple(rows, c.en, c.w, c.h, c.captionEn);
+        AddConnectorTriple(rows, c.zh, c.w, c.h, c.captionZh);
     }
+    // The two pictures no operation shows.
     AddTriple(rows, 703, 40, 12, "5");
     AddTriple(rows, 710, 40, 12, "4");
 }
