@@ -1,8 +1,10 @@
 // The joint debug settings over a page host: the output page's strip masks read and written, the apply message
 // posted to the page, the lists as the user sees them; driven by clicks on the dialog's rows and buttons.
 #include "RecordingPages.h"
+#include "ViewFixture.h"
 #include "ViewInput.h"
 
+#include "app/view/ViewPageFactory.h"
 #include "editors/output/JoDeSet_Dlg.h"
 #include "editors/output/OutputPageMessages.h"
 #include "platform/Language.h"
@@ -10,7 +12,9 @@
 #include "support/RecordingMessageBox.h"
 #include "support/WaitUntil.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -195,6 +199,33 @@ TEST_F(JointDebugDialogTest, Pictures)
         EXPECT_TRUE(dlg.grab().toImage().save(QString(VRQA_ARTIFACT_DIR) + "/joint_debug_dialog_"
                                               + (language ? "zh" : "en") + ".png"));
     }
+}
+
+} // namespace
+
+namespace {
+
+using JointDebugViewTest = ViewFixture;
+
+// A strip's link-group command reaches the view, which runs the dialog modally in the mode asked for.
+TEST_F(JointDebugViewTest, TheViewRunsTheDialogForAStrip)
+{
+    Start();
+    view->m_pages.dialogs.jointDebug = MakeModalDialogs().jointDebug;
+    struct Seen {
+        int channel = -1;
+        BOOL create = -1, join = -1;
+    } seen;
+    QTimer::singleShot(0, [&] {
+        if (auto* dlg = dynamic_cast<CJoDeSet_Dlg*>(QApplication::activeModalWidget())) {
+            seen = {dlg->m_nChannel, dlg->m_bCreate, dlg->m_bJoin};
+            dlg->close();
+        }
+    });
+    view->OpenJointDebugDialog(*view->OutputStrip(2), 2, 0, 1 << 2, FALSE);
+    EXPECT_EQ(seen.channel, 2);
+    EXPECT_EQ(seen.create, FALSE);
+    EXPECT_EQ(seen.join, TRUE);
 }
 
 } // namespace
