@@ -69,7 +69,7 @@ const DialogTemplate* FindDialogTemplate(UINT id)
                                                           &InputDialogTemplates(), &InputPageTemplates(),
                                                           &OutputStripTemplates(), &PresetSlotDialogTemplates(),
                                                           &OutputPageTemplates(), &OutputDialogTemplates(),
-                                                          &ReportDialogTemplates()}) {
+                                                          &ReportDialogTemplates(), &LinkPromptTemplates()}) {
         auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
         if (it != table->end())
             return &*it;

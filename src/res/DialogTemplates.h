@@ -69,6 +69,7 @@ const std::vector<DialogTemplate>& PresetSlotDialogTemplates();
 const std::vector<DialogTemplate>& OutputPageTemplates();
 const std::vector<DialogTemplate>& OutputDialogTemplates();
 const std::vector<DialogTemplate>& ReportDialogTemplates();
+const std::vector<DialogTemplate>& LinkPromptTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;

@@ -8,6 +8,7 @@
 #include "editors/output/CurSYSDlg.h"
 #include "editors/output/JoDeSet_Dlg.h"
 #include "editors/view/MainView.h"
+#include "editors/output/LinkPrompts.h"
 #include "editors/output/OutRoute_Dlg.h"
 #include "editors/output/OutputDlg.h"
 #include "presets/ui/DataViewDlg.h"
@@ -56,6 +57,14 @@ int RunPresetName(int slot, QString& name)
 
 } // namespace
 
+int RunLRLinkPrompt(int& direction)
+{
+    CAll_Link_Dlg dlg;
+    const int result = dlg.DoModal();
+    direction = dlg.m_nDirection;
+    return result;
+}
+
 ModalDialogs MakeModalDialogs()
 {
     ModalDialogs dialogs;
@@ -85,6 +94,7 @@ ModalDialogs MakeModalDialogs()
     dialogs.presetSlots = RunPresetSlots;
     dialogs.presetName = RunPresetName;
     dialogs.dataView = RunDataView;
+    dialogs.lrLink = RunLRLinkPrompt;
     return dialogs;
 }
 
