@@ -69,7 +69,8 @@ const DialogTemplate* FindDialogTemplate(UINT id)
                                                           &InputDialogTemplates(), &InputPageTemplates(),
                                                           &OutputStripTemplates(), &PresetSlotDialogTemplates(),
                                                           &OutputPageTemplates(), &OutputDialogTemplates(),
-                                                          &ReportDialogTemplates(), &LinkPromptTemplates()}) {
+                                                          &ReportDialogTemplates(), &LinkPromptTemplates(),
+                                                          &LevelDelayTemplates()}) {
         auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
         if (it != table->end())
             return &*it;

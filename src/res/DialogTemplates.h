@@ -70,6 +70,7 @@ const std::vector<DialogTemplate>& OutputPageTemplates();
 const std::vector<DialogTemplate>& OutputDialogTemplates();
 const std::vector<DialogTemplate>& ReportDialogTemplates();
 const std::vector<DialogTemplate>& LinkPromptTemplates();
+const std::vector<DialogTemplate>& LevelDelayTemplates();
 
 constexpr UINT kDlgMessageBox = 115;
 constexpr UINT kDlgMainView = 101;
@@ -78,5 +79,6 @@ constexpr UINT kDlgOutputStrip = 110;
 constexpr UINT kDlgPhaseSettings = 1137;
 constexpr UINT kDlgOutputPage = 136;
 constexpr UINT kDlgDelayUnit = 103;
+constexpr UINT kDlgLevelDelay = 522;
 
 } // namespace res

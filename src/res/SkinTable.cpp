@@ -12,6 +12,7 @@
 #include "res/skins/PresetPanelSkins.h"
 #include "res/skins/PresetSlotSkins.h"
 #include "res/skins/OutputPageSkins.h"
+#include "res/skins/LevelDelaySkins.h"
 
 #include <QPainter>
 #include <QFontMetrics>
@@ -96,7 +97,7 @@ const std::vector<SkinEntry>& AllSkins()
         std::vector<SkinEntry> rows = kSkins;
         for (std::span<const SkinEntry> family :
              {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), InputPageSkins(), OutputStripSkins(),
-              PresetSlotSkins(), OutputPageSkins()})
+              PresetSlotSkins(), OutputPageSkins(), LevelDelaySkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();
