@@ -70,7 +70,7 @@ const DialogTemplate* FindDialogTemplate(UINT id)
                                                           &OutputStripTemplates(), &PresetSlotDialogTemplates(),
                                                           &OutputPageTemplates(), &OutputDialogTemplates(),
                                                           &ReportDialogTemplates(), &LinkPromptTemplates(),
-                                                          &LevelDelayTemplates()}) {
+                                                          &LevelDelayTemplates(), &InputSettingsTemplates()}) {
         auto it = std::find_if(table->begin(), table->end(), [id](const DialogTemplate& t) { return t.id == id; });
         if (it != table->end())
             return &*it;

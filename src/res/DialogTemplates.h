@@ -64,6 +64,7 @@ const std::vector<DialogTemplate>& LockPanelDialogTemplates();
 const std::vector<DialogTemplate>& AppDialogTemplates();
 const std::vector<DialogTemplate>& InputDialogTemplates();
 const std::vector<DialogTemplate>& InputPageTemplates();
+const std::vector<DialogTemplate>& InputSettingsTemplates();
 const std::vector<DialogTemplate>& OutputStripTemplates();
 const std::vector<DialogTemplate>& PresetSlotDialogTemplates();
 const std::vector<DialogTemplate>& OutputPageTemplates();

@@ -1,9 +1,11 @@
 #include "res/SkinTable.h"
 
 #include "res/GraphColors.h"
+#include "res/skins/DialogFaces.h"
 #include "res/skins/GraphSkins.h"
 #include "res/skins/ConnectorFaces.h"
 #include "res/skins/InputPageSkins.h"
+#include "res/skins/InputSettingsSkins.h"
 #include "res/skins/InputSkins.h"
 #include "res/skins/MainViewSkins.h"
 #include "res/skins/OutputStripSkins.h"
@@ -97,7 +99,8 @@ const std::vector<SkinEntry>& AllSkins()
         std::vector<SkinEntry> rows = kSkins;
         for (std::span<const SkinEntry> family :
              {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), InputPageSkins(), OutputStripSkins(),
-              PresetSlotSkins(), OutputPageSkins(), LevelDelaySkins()})
+              PresetSlotSkins(), OutputPageSkins(), LevelDelaySkins(),
+              InputSettingsSkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();
@@ -584,6 +587,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
         break;
     case SkinKind::OutputBackdrop:
         DrawOutputBackdrop(p, rect, caption);
+        break;
+    case SkinKind::LabelPanel:
+        DrawLabelPanel(p, rect, state == SkinState::Checked, caption);
         break;
     case SkinKind::Lamp: {
         p.fillRect(rect, SkinColors::Face());

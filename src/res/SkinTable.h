@@ -51,6 +51,9 @@ enum class SkinKind {
     // A picture of an input connector with its name below, on a card in the look of its state
     // (skins/ConnectorFaces.h).
     Connector,
+    // A dialog's background with its labels: each caption line "x,y,text" puts the text's left end at x and its
+    // middle at y (pixels); light with dark text (Normal) or dark with light text (Checked) (skins/DialogFaces.h).
+    LabelPanel,
 };
 
 enum class SkinState { Normal, Hover, Down, Checked, CheckedHover, CheckedDown, Disabled, DisabledChecked };

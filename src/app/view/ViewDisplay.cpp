@@ -4,6 +4,7 @@
 
 #include "app/view/PresetNameRules.h"
 #include "app/view/ViewSystemBytes.h"
+#include "editors/input/InputNoise.h"
 #include "model/document/SessionState.h"
 #include "model/image/QueueLock.h"
 #include "model/records/PumpRequests.h"
@@ -62,6 +63,8 @@ void CHMT512View::RefreshPages()
             strip->SetGain(m_pData->GetOutData(i)->GetGain());
         }
     UpdateSwitchControls();
+    if (g_pInputNoiseDlg)
+        g_pInputNoiseDlg->Refresh();
 }
 
 void CHMT512View::RefreshGainStrip()

@@ -2,8 +2,10 @@
 
 #include "app/view/HostedLinkDialogs.h"
 #include "app/view/ViewGlobals.h"
-#include "editors/view/MainView.h"
+#include "editors/input/DefSourceDlg.h"
 #include "editors/input/GainDlg.h"
+#include "editors/input/InputNoise.h"
+#include "editors/input/InputSourceVolume.h"
 #include "editors/input/MixInPutCom.h"
 #include "editors/output/CurSYSDlg.h"
 #include "editors/output/JoDeSet_Dlg.h"
@@ -55,6 +57,15 @@ int RunPresetName(int slot, QString& name)
     return result;
 }
 
+// Built, run and destroyed over the view, which receives its sends.
+template <class Dialog>
+int RunSettingsDialog(IMainView& view)
+{
+    Dialog dialog;
+    dialog.m_pView = &view;
+    return dialog.DoModal();
+}
+
 } // namespace
 
 int RunLRLinkPrompt(int& direction)
@@ -90,6 +101,9 @@ ModalDialogs MakeModalDialogs()
         dlg.m_nChannel = output;
         return dlg.DoModal();
     };
+    dialogs.advancedInput = RunSettingsDialog<CInputNoise>;
+    dialogs.sourceVolume = RunSettingsDialog<CInputSourceVolume>;
+    dialogs.bootSource = RunSettingsDialog<CDefSourceDlg>;
     dialogs.lockCode = RunLockCodeEntry;
     dialogs.presetSlots = RunPresetSlots;
     dialogs.presetName = RunPresetName;

@@ -1,11 +1,10 @@
 // The source selectors and the play-type switch picked as a user picks them, against the device emulator: a new
 // source reaches the device once and starts the busy guard, the same source sends nothing, equal sources
 // highlight the mixer selector, and a list without a selection picks nothing.
+#include "DropListPick.h"
 #include "LinkedViewFixture.h"
 
 #include "controls/ControlTestSupport.h"
-#include "controls/combo/DropListBox.h"
-#include "controls/combo/DropListWnd.h"
 #include "controls/common/ControlMessages.h"
 #include "device/protocol/FrameFormat.h"
 #include "model/image/PresetImage.h"
@@ -14,33 +13,10 @@ using namespace view_test;
 
 namespace {
 
-QPoint g_pointer;
-QPoint PointerOverList() { return g_pointer; }
-
 class ViewInputSourceTest : public LinkedViewFixture {
 protected:
-    void SetUp() override
-    {
-        LinkedViewFixture::SetUp();
-        CDropListWnd::SetPointerSource(PointerOverList);
-    }
-    void TearDown() override
-    {
-        CDropListWnd::SetPointerSource(nullptr);
-        LinkedViewFixture::TearDown();
-    }
-    // Opens the selector's list with a click and clicks the item.
-    void Pick(CComBoxBtn& selector, int item)
-    {
-        controls_test::Click(selector);
-        ASSERT_TRUE(selector.IsDropListOpen());
-        CDropListBox& list = *selector.ListBox();
-        const QPoint centre = list.visualItemRect(list.item(item)).center();
-        g_pointer = selector.ListRect().center();
-        controls_test::Press(*list.viewport(), centre);
-        controls_test::Release(*list.viewport(), centre);
-        QCoreApplication::processEvents();
-    }
+    void Pick(CComBoxBtn& selector, int item) { picker.Pick(selector, item); }
+    DropListPicker picker;
     // System item writes of a sub-command the emulator has received.
     int ItemWrites(int subCommand) const
     {

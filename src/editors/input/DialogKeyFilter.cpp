@@ -1,0 +1,32 @@
+#include "editors/input/DialogKeyFilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+bool IsEnterOrEscape(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape;
+}
+
+DialogKeyFilter::DialogKeyFilter(QWidget& dialog, platform::ui::IPreTranslate& hook) : m_dialog(dialog), m_hook(hook)
+{
+    qApp->installEventFilter(this);
+}
+
+DialogKeyFilter::~DialogKeyFilter()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || !(target == &m_dialog || m_dialog.isAncestorOf(target)))
+        return false;
+    // A key the focused window leaves goes on to its parents: it is offered once, on its first delivery.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != target)
+        return false;
+    return m_hook.PreTranslateMessage(static_cast<QKeyEvent*>(event)) != FALSE;
+}

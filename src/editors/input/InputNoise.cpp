@@ -1,0 +1,198 @@
+// The advanced input settings dialog: its set-up from the system bytes, its one change routine for the four value
+// settings, the gate switch and the keys that never close it.
+#include "editors/input/InputNoise.h"
+
+#include "controls/common/ControlMessages.h"
+#include "controls/common/DlgItemPlace.h"
+#include "editors/view/MainView.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+#include "platform/Language.h"
+#include "platform/LocalText.h"
+#include "platform/ui/SharedDrawing.h"
+#include "platform/ui/SkinService.h"
+#include "res/InputSettingsTemplates.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <mutex>
+
+CInputNoise* g_pInputNoiseDlg = nullptr;
+
+namespace {
+
+constexpr int kGateByte = kSysItem5 + 3;
+constexpr int kGateOn = 45;
+
+// One value setting: its edit and spin, its system byte and range, how the edit shows it, and how a change goes
+// out: sent at once with the system sub-command, or (0) left to the change pump.
+struct SettingRow {
+    UINT edit;
+    UINT spin;
+    int byte;
+    int min, max;
+    double offset;
+    int type;
+    const char* unit;
+    int textLimit;
+    int sendSubCommand;
+};
+
+// In the order of CInputNoise::Setting.
+constexpr SettingRow kSettings[] = {
+    {res::kIdNoiseLevelEdit, res::kIdNoiseLevelSpin, kSysItem8 + 5, 0, 120, 120.0, 26, "", 8, 8},
+    {res::kIdNoiseAttenEdit, res::kIdNoiseAttenSpin, kSysItem5 + 5, 0, 100, 100.0, 38, "dB", 8, 5},
+    {res::kIdNoiseTimeEdit, res::kIdNoiseTimeSpin, kSysItem8 + 7, 2, 30, 1.0, 20, "s", 6, 8},
+    {res::kIdNoiseThresholdEdit, res::kIdNoiseThresholdSpin, kGateByte, 0, 80, 120.0, 23, "dBu", 8, 0},
+};
+
+int ReadSystemByte(int byte)
+{
+    std::scoped_lock lock(g_csQueue);
+    return g_SystemBlock[byte];
+}
+
+void WriteSystemByte(int byte, int value)
+{
+    std::scoped_lock lock(g_csQueue);
+    g_SystemBlock[byte] = BYTE(value);
+}
+
+} // namespace
+
+CInputNoise::CInputNoise(QWidget* parent)
+    : SkinnedDialog(res::kDlgInputNoise, parent),
+      m_bmpBackZh(platform::ui::LoadSkin(res::kBmpNoiseBackZh)),
+      m_bmpBackEn(platform::ui::LoadSkin(res::kBmpNoiseBackEn))
+{
+}
+
+CInputNoise::~CInputNoise()
+{
+    if (g_pInputNoiseDlg == this)
+        g_pInputNoiseDlg = nullptr;
+}
+
+bool CInputNoise::OnInitDialog()
+{
+    g_pInputNoiseDlg = this;
+    m_keys = std::make_unique<DialogKeyFilter>(*this, *this);
+    setWindowTitle(g_nLanguage == 0 ? QStringLiteral("Advanced settings") : GetLocalText("高级设置"));
+
+    m_btnGate.SubclassDlgItem(res::kIdNoiseGate, this);
+    m_cbList.SubclassDlgItem(res::kIdNoiseList, this);
+    m_cbList.SetBitmaps(1273, 1274);
+    m_cbList.CreateDropList(this, res::kIdNoiseListNotify);
+    m_cbList.EnableHoverNotify(TRUE);
+
+    for (int i = 0; i < kSettingCount; ++i) {
+        const SettingRow& row = kSettings[i];
+        CNumEdit& edit = m_edit[std::size_t(i)];
+        CNumSpin& spin = m_spin[std::size_t(i)];
+        TakeDlgItemPlace(&edit, this, row.edit);
+        TakeDlgItemPlace(&spin, this, row.spin);
+        spin.SetBuddy(&edit);
+        spin.SetRange32(row.min, row.max);
+        edit.SetScale(1.0);
+        edit.SetOffset(row.offset);
+        edit.SetValueType(row.type, QString::fromUtf8(row.unit));
+        edit.setMaxLength(row.textLimit);
+        edit.setFont(g_fontArial16);
+    }
+
+    m_btnGate.SetBitmaps(res::kBmpGateOff, res::kBmpGateOff, res::kBmpGateOff, res::kBmpGateOn, res::kBmpGateOn,
+                         res::kBmpGateOn);
+    Refresh();
+    return true;
+}
+
+void CInputNoise::Refresh()
+{
+    // The bytes are read under the lock, the controls set after it: a spin may ask a question.
+    const int attenuation = ReadSystemByte(kSettings[kAttenuation].byte);
+    const int gate = ReadSystemByte(kGateByte);
+    m_edit[kAttenuation].SetValue(attenuation);
+    m_spin[kAttenuation].SetPos(attenuation);
+    m_btnGate.SetCheck(gate != 0);
+}
+
+bool CInputNoise::OnCommand(UINT id, WORD code)
+{
+    if (id == res::kIdNoiseGate) {
+        OnGateSwitch();
+        return true;
+    }
+    for (int i = 0; i < kSettingCount; ++i)
+        if (id == kSettings[i].edit || id == kSettings[i].spin) {
+            if (code == 0)
+                OnSettingCommand(Setting(i));
+            return true;
+        }
+    return SkinnedDialog::OnCommand(id, code);
+}
+
+LRESULT CInputNoise::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DROPLIST_SELECT) {
+        OnListSelect(UINT(wParam));
+        return 0;
+    }
+    return SkinnedDialog::OnMessage(message, wParam, lParam);
+}
+
+void CInputNoise::OnSettingCommand(Setting setting)
+{
+    const SettingRow& row = kSettings[setting];
+    CNumSpin& spin = m_spin[std::size_t(setting)];
+    const int value = spin.ReadBuddyValue();
+    if (value == ReadSystemByte(row.byte))
+        return;
+    m_edit[std::size_t(setting)].SetValue(value);
+    spin.SetPos(value);
+    WriteSystemByte(row.byte, value);
+    if (!m_pView)
+        return;
+    if (row.sendSubCommand != 0)
+        m_pView->SendSystemCommand(row.sendSubCommand, 0);
+    else
+        m_pView->SetSystemDataPending(TRUE);
+}
+
+// The gate and the hidden threshold share their byte: 0 is off, switching on sets the threshold to -75 dBu.
+void CInputNoise::OnGateSwitch()
+{
+    const BOOL on = !m_btnGate.GetCheck();
+    m_btnGate.SetCheck(on);
+    WriteSystemByte(kGateByte, on ? kGateOn : 0);
+    if (m_pView)
+        m_pView->SetSystemDataPending(TRUE);
+}
+
+// The hidden list has no items and no byte to set: a choice is taken and dropped.
+void CInputNoise::OnListSelect(UINT notifyId)
+{
+    if (notifyId == res::kIdNoiseListNotify)
+        m_cbList.GetCurSel();
+}
+
+BOOL CInputNoise::PreTranslateMessage(QKeyEvent* event)
+{
+    if (IsEnterOrEscape(event))
+        setFocus(Qt::OtherFocusReason);
+    return FALSE;
+}
+
+void CInputNoise::keyPressEvent(QKeyEvent* event)
+{
+    if (IsEnterOrEscape(event))
+        event->accept();
+    else
+        SkinnedDialog::keyPressEvent(event);
+}
+
+void CInputNoise::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, g_nLanguage == 0 ? m_bmpBackEn : m_bmpBackZh);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The advanced input settings: the attenuation of the main source's volume and the noise-gate switch, both in
+// system item 5. Hidden level, time and threshold edits work the same way, though nothing shows them. Every
+// change is stored at once and either sent at once or left to the change pump; the view refreshes the dialog
+// through g_pInputNoiseDlg while it is open.
+#include "controls/buttons/BitButton.h"
+#include "controls/combo/ComBoxBtn.h"
+#include "controls/edits/NumEdit.h"
+#include "controls/edits/NumSpin.h"
+#include "editors/input/DialogKeyFilter.h"
+#include "platform/ui/PreTranslate.h"
+#include "platform/ui/SkinnedDialog.h"
+
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+
+class IMainView;
+
+class CInputNoise : public platform::ui::SkinnedDialog, public platform::ui::IPreTranslate {
+public:
+    // The settings an edit and its spin hold, in the order of the table in the source.
+    enum Setting { kLevel, kAttenuation, kTime, kThreshold, kSettingCount };
+
+    explicit CInputNoise(QWidget* parent = nullptr);
+    ~CInputNoise() override;
+
+    // The attenuation and the gate from the system bytes, without sending anything.
+    void Refresh();
+
+    BOOL PreTranslateMessage(QKeyEvent* event) override;
+
+    IMainView* m_pView = nullptr;
+    CBitButton m_btnGate;
+    CComBoxBtn m_cbList;
+    std::array<CNumEdit, kSettingCount> m_edit;
+    std::array<CNumSpin, kSettingCount> m_spin;
+    QPixmap m_bmpBackZh;
+    QPixmap m_bmpBackEn;
+
+protected:
+    bool OnInitDialog() override;
+    // Only the caption's close box closes the dialog; Enter and Escape do not.
+    void OnOK() override {}
+    bool OnCommand(UINT id, WORD code) override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void OnSettingCommand(Setting setting);
+    void OnGateSwitch();
+    void OnListSelect(UINT notifyId);
+
+    std::unique_ptr<DialogKeyFilter> m_keys;
+};
+
+// The open advanced input settings, null while none is open.
+extern CInputNoise* g_pInputNoiseDlg;

@@ -1,0 +1,170 @@
+// The input source volume dialog: its rows of edit, spin and fader, the one change routine behind all of them,
+// and the edit ring of its keys.
+#include "editors/input/InputSourceVolume.h"
+
+#include "controls/common/ControlMessages.h"
+#include "controls/common/DlgItemPlace.h"
+#include "editors/input/EditNavigation.h"
+#include "editors/view/MainView.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
+#include "platform/Language.h"
+#include "platform/LocalText.h"
+#include "platform/ui/SharedDrawing.h"
+#include "platform/ui/SkinService.h"
+#include "res/InputSettingsTemplates.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
+namespace {
+
+constexpr int kMaxVolume = 60;
+constexpr int kVolumeType = 25;
+// The byte of each row in system item 2: the volume of source code c is byte 2 + c.
+constexpr int kRowByte[CInputSourceVolume::kRows] = {3, 5, 2, 4, 7};
+// The shown edits in the order the keys move through them.
+constexpr UINT kEditRing[] = {res::kIdSourceVolumeEdit + 0, res::kIdSourceVolumeEdit + 1,
+                              res::kIdSourceVolumeEdit + 3, res::kIdSourceVolumeEdit + 4};
+constexpr UINT kChannel = 1386, kChannelActive = 1387, kThumb = 611, kThumbActive = 613;
+
+int RingIndex(UINT id)
+{
+    const auto it = std::find(std::begin(kEditRing), std::end(kEditRing), id);
+    return it == std::end(kEditRing) ? -1 : int(it - std::begin(kEditRing));
+}
+
+} // namespace
+
+CInputSourceVolume::CInputSourceVolume(QWidget* parent)
+    : SkinnedDialog(res::kDlgSourceVolume, parent),
+      m_bmpBackZh(platform::ui::LoadSkin(res::kBmpSourceVolumeZh)),
+      m_bmpBackTw(platform::ui::LoadSkin(res::kBmpSourceVolumeTw)),
+      m_bmpBackEn(platform::ui::LoadSkin(res::kBmpSourceVolumeEn))
+{
+}
+
+bool CInputSourceVolume::OnInitDialog()
+{
+    m_keys = std::make_unique<DialogKeyFilter>(*this, *this);
+    setWindowTitle(g_nLanguage == 0 ? QStringLiteral("Input source volume") : GetLocalText("输入音源音量"));
+    for (int k = 0; k < kRows; ++k) {
+        CNumEdit& edit = m_edit[std::size_t(k)];
+        CNumSpin& spin = m_spin[std::size_t(k)];
+        CBitmapSlider& slider = m_slider[std::size_t(k)];
+        TakeDlgItemPlace(&edit, this, res::kIdSourceVolumeEdit + UINT(k));
+        TakeDlgItemPlace(&spin, this, res::kIdSourceVolumeSpin + UINT(k));
+        TakeDlgItemPlace(&slider, this, res::kIdSourceVolumeFader + UINT(k));
+        spin.SetBuddy(&edit);
+        spin.SetRange32(0, kMaxVolume);
+        edit.SetScale(1.0);
+        edit.SetOffset(kMaxVolume);
+        edit.SetValueType(kVolumeType);
+        edit.setFont(g_fontArial14B);
+        edit.setAlignment(Qt::AlignCenter);
+        edit.SetBuddySlider(&slider);
+        slider.SetBitmapChannel(kChannel, kChannelActive, FALSE, 0xFF000000, 0, 0);
+        slider.SetBitmapThumb(kThumb, kThumbActive, FALSE, 0xFF000000, 0, 0);
+        slider.SetRange(0, kMaxVolume, FALSE);
+        slider.SetMargin(9, 5, 3, 3);
+        slider.SetVertical(TRUE);
+    }
+    for (int k = 0; k < kRows; ++k) {
+        int volume = 0;
+        {
+            std::scoped_lock lock(g_csQueue);
+            volume = g_SystemBlock[kSysItem2 + kRowByte[k]];
+        }
+        m_spin[std::size_t(k)].SetPos(volume);
+        m_slider[std::size_t(k)].SetPos(volume);
+    }
+    return true;
+}
+
+void CInputSourceVolume::ApplyRow(int nRow, BOOL bFromEdit)
+{
+    if (nRow < 0 || nRow >= kRows)
+        return;
+    const std::size_t k = std::size_t(nRow);
+    int volume = 0;
+    if (bFromEdit) {
+        volume = m_spin[k].ReadBuddyValue();
+        m_slider[k].SetPos(volume);
+    } else {
+        volume = m_slider[k].GetPos();
+        m_spin[k].SetPos(volume);
+    }
+    {
+        std::scoped_lock lock(g_csQueue);
+        g_SystemBlock[kSysItem2 + kRowByte[nRow]] = BYTE(volume);
+    }
+    if (m_pView)
+        m_pView->SendSystemCommand(2, 0);
+}
+
+bool CInputSourceVolume::OnCommand(UINT id, WORD code)
+{
+    for (UINT first : {res::kIdSourceVolumeEdit, res::kIdSourceVolumeSpin})
+        if (id >= first && id < first + kRows) {
+            if (code == 0)
+                ApplyRow(int(id - first), TRUE);
+            return true;
+        }
+    return SkinnedDialog::OnCommand(id, code);
+}
+
+LRESULT CInputSourceVolume::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SLIDER_MOVED:
+    case WM_SLIDER_MOVING: ApplyRow(int(wParam) - int(res::kIdSourceVolumeFader), FALSE); return TRUE;
+    case WM_EDIT_NAVIGATE:
+        if (lParam == kNavigatePrevious)
+            FocusPrevEdit(UINT(wParam));
+        else if (lParam == kNavigateNext)
+            FocusNextEdit(UINT(wParam));
+        return 0;
+    case WM_EDIT_COMMIT: FocusNextEdit(UINT(wParam)); return 0;
+    default: return SkinnedDialog::OnMessage(message, wParam, lParam);
+    }
+}
+
+// An id outside the ring counts as its first edit.
+void CInputSourceVolume::FocusNextEdit(UINT from)
+{
+    const int n = int(std::size(kEditRing));
+    const int i = std::max(RingIndex(from), 0);
+    if (QWidget* edit = GetDlgItem(kEditRing[(i + 1) % n]))
+        edit->setFocus(Qt::TabFocusReason);
+}
+
+void CInputSourceVolume::FocusPrevEdit(UINT from)
+{
+    const int n = int(std::size(kEditRing));
+    const int i = std::max(RingIndex(from), 0);
+    if (QWidget* edit = GetDlgItem(kEditRing[(i + n - 1) % n]))
+        edit->setFocus(Qt::BacktabFocusReason);
+}
+
+BOOL CInputSourceVolume::PreTranslateMessage(QKeyEvent* event)
+{
+    return PreTranslateEditKeys(*this, event);
+}
+
+void CInputSourceVolume::keyPressEvent(QKeyEvent* event)
+{
+    if (IsEnterOrEscape(event))
+        event->accept();
+    else
+        SkinnedDialog::keyPressEvent(event);
+}
+
+void CInputSourceVolume::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, g_nLanguage == 1 ? m_bmpBackZh : g_nLanguage == 2 ? m_bmpBackTw : m_bmpBackEn);
+}

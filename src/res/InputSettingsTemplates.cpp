@@ -1,0 +1,63 @@
+// Templates of the input settings dialogs. The skinned controls (numeric edits, spins, faders, bitmap buttons)
+// take the places of the plain items named here.
+#include "res/DialogTemplates.h"
+#include "res/InputSettingsTemplates.h"
+
+namespace res {
+
+namespace {
+using K = DlgItemKind;
+constexpr unsigned kPopupCaption = kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame;
+constexpr unsigned kHiddenOff = kItemHidden | kItemDisabled;
+} // namespace
+
+const std::vector<DialogTemplate>& InputSettingsTemplates()
+{
+    static const std::vector<DialogTemplate> templates = {
+        // Advanced input settings: the attenuation edit and the gate switch beside their labels in the background;
+        // the level, time and threshold edits, their spins and the drop list stay hidden.
+        {kDlgInputNoise, "", "Arial", 7, 196, 91, kPopupCaption,
+         {
+             {kIdNoiseAttenEdit, K::Edit, "", 95, 30, 88, 12, kItemCentre | kItemTabStop},
+             {kIdNoiseGate, K::DefPushButton, "", 120, 57, 50, 14, kItemTabStop},
+             {kIdNoiseLevelEdit, K::Edit, "", 95, 6, 88, 12, kItemCentre | kHiddenOff},
+             {kIdNoiseTimeEdit, K::Edit, "", 95, 6, 88, 12, kItemCentre | kHiddenOff},
+             {kIdNoiseThresholdEdit, K::Edit, "", 95, 6, 88, 12, kItemCentre | kHiddenOff},
+             {kIdNoiseThresholdSpin, K::Static, "", 183, 6, 8, 12, kItemHidden},
+             {kIdNoiseAttenSpin, K::Static, "", 183, 30, 8, 12, kItemHidden},
+             {kIdNoiseTimeSpin, K::Static, "", 183, 6, 8, 12, kItemHidden},
+             {kIdNoiseLevelSpin, K::Static, "", 183, 6, 8, 12, kItemHidden},
+             {kIdNoiseList, K::PushButton, "", 5, 75, 13, 14, kHiddenOff},
+             {2, K::PushButton, "Cancel", 140, 75, 50, 14, kItemHidden},
+         }},
+        // Input source volumes: Hi.Level, AUX, Bluetooth and Player from the left, each an edit over its fader;
+        // the row of code 0 stays hidden. Faders take their bitmaps' size (30 x 126).
+        {kDlgSourceVolume, "", "Arial", 8, 246, 138, kPopupCaption,
+         {
+             {kIdSourceVolumeEdit + 0, K::Edit, "", 22, 27, 36, 11, kItemCentre | kItemTabStop},
+             {kIdSourceVolumeEdit + 1, K::Edit, "", 77, 27, 36, 11, kItemCentre | kItemTabStop},
+             {kIdSourceVolumeEdit + 2, K::Edit, "", 22, 12, 36, 11, kItemCentre | kHiddenOff},
+             {kIdSourceVolumeEdit + 3, K::Edit, "", 136, 27, 36, 11, kItemCentre | kItemTabStop},
+             {kIdSourceVolumeEdit + 4, K::Edit, "", 194, 27, 36, 11, kItemCentre | kItemTabStop},
+             {kIdSourceVolumeSpin + 0, K::Static, "", 58, 27, 8, 11, kItemHidden},
+             {kIdSourceVolumeSpin + 1, K::Static, "", 113, 27, 8, 11, kItemHidden},
+             {kIdSourceVolumeSpin + 2, K::Static, "", 58, 12, 8, 11, kItemHidden},
+             {kIdSourceVolumeSpin + 3, K::Static, "", 172, 27, 8, 11, kItemHidden},
+             {kIdSourceVolumeSpin + 4, K::Static, "", 230, 27, 8, 11, kItemHidden},
+             {kIdSourceVolumeFader + 0, K::Static, "", 22, 46, 20, 72, kItemTabStop},
+             {kIdSourceVolumeFader + 1, K::Static, "", 78, 46, 20, 72, kItemTabStop},
+             {kIdSourceVolumeFader + 2, K::Static, "", 22, 12, 20, 72, kHiddenOff},
+             {kIdSourceVolumeFader + 3, K::Static, "", 136, 46, 20, 72, kItemTabStop},
+             {kIdSourceVolumeFader + 4, K::Static, "", 195, 46, 20, 72, kItemTabStop},
+         }},
+        // Boot default source: the prompt across the width over the source's drop-list button.
+        {kDlgBootSource, "", "Arial", 8, 188, 75, kPopupCaption,
+         {
+             {kIdBootSourcePrompt, K::Static, "", 0, 17, 187, 20, kItemCentre},
+             {kIdBootSourceList, K::PushButton, "", 62, 42, 52, 12, kItemTabStop},
+         }},
+    };
+    return templates;
+}
+
+} // namespace res
