@@ -76,7 +76,7 @@ TEST(ControlPort, AnswersCommandsOverLoopbackOnly)
 {
     DeviceEmulator device;
     emulator::EmulatorControl control(device);
-    EXPECT_FALSE(emulator::ControlPort(control, "10.0.0.1").Listening());
+    EXPECT_FALSE(emulator::ControlPort(control, "0.0.0.0").Listening());
 
     emulator::ControlPort port(control, "127.0.0.1");
     ASSERT_TRUE(port.Listening());
