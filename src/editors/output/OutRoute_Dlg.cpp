@@ -106,7 +106,8 @@ void COutRoute_Dlg::SetHighlight(BOOL highlight)
     else
         m_btnSpeaker.SetBitmaps(kSpeakerNormal, kSpeakerHover, kSpeakerHover, kSpeakerHover, kSpeakerHover, kSpeakerHover);
     m_btnSpeaker.SetDisabledBitmaps(kSpeakerDisabled, kSpeakerDisabled);
-    m_btnSpeaker.update();
+    // The selection re-highlights every strip: repaint the whole strip so its current-output frame follows.
+    update();
 }
 
 void COutRoute_Dlg::ShowSpeakerType()
