@@ -28,20 +28,6 @@ int RowChannel(const QTreeWidgetItem& row) { return row.data(1, kChannelRole).to
 
 } // namespace
 
-void JointGroup::Clear()
-{
-    member.fill(0);
-    text.clear();
-}
-
-void JointGroup::SetMember(int ch)
-{
-    if (ch >= 0 && ch < 8)
-        member[std::size_t(ch)] = 1;
-}
-
-int JointGroup::GetMember(int ch) const { return ch >= 0 && ch < 8 ? member[std::size_t(ch)] : 0; }
-
 CJoDeSet_Dlg::CJoDeSet_Dlg(IMainView& view, IOutputStrip& owner, QWidget* parent)
     : SkinnedDialog(res::kDlgJointDebug, parent), m_view(view), m_owner(owner)
 {

@@ -3,6 +3,7 @@
 // one output by moving operable outputs into the relation list; in join mode the user moves outputs into one of up
 // to four existing groups. OK writes the new link masks into the output page's strips and asks the page to apply
 // them.
+#include "editors/output/JointGroup.h"
 #include "platform/ui/SkinnedDialog.h"
 #include "res/OutputDialogTemplates.h"
 
@@ -14,16 +15,6 @@ class IMainView;
 class IOutputStrip;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-// One group found in the relation table.
-struct JointGroup {
-    std::array<int, 8> member{};
-    QString text;
-
-    void Clear();
-    void SetMember(int ch);
-    int GetMember(int ch) const;
-};
 
 class CJoDeSet_Dlg final : public platform::ui::SkinnedDialog {
 public:

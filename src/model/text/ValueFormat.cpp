@@ -720,6 +720,25 @@ std::optional<QString> ShowRatio(NumEditState& s)
     return FmtInt("%lld", w / 10) + QLatin1Char('.') + FmtInt("%lld", w % 10) + QStringLiteral(":1");
 }
 
+// A typed ratio ("2.0:1", or just 2) back to its step: the display read backwards, to the nearest tenth.
+double RatioStep(const QString& text)
+{
+    return std::floor(ReadNumber(text) * 10 + 0.5) - 9;
+}
+
+void ReadRatio(NumEditState& s, const QString& text)
+{
+    const double v = RatioStep(text);
+    if (v >= s.nMin && v <= s.nMax)
+        s.nValue = TruncToInt(v);
+}
+
+bool CommitRatio(NumEditState& s, const QString& text)
+{
+    s.nValue = TruncToInt(Clamp(RatioStep(text), s.nMin, s.nMax));
+    return true;
+}
+
 // ---- the table ----
 
 using Display = std::optional<QString> (*)(NumEditState&);
@@ -776,7 +795,7 @@ constexpr std::array<TypeRules, 41> kRules = {{
     /* 37 */ kNone,
     /* 38 inverted */ {ShowInverted, ReadInvertedLevel, CommitInvertedLevel, false},
     /* 39 */ kNone,
-    /* 40 ratio */ {ShowRatio, nullptr, nullptr, false},
+    /* 40 ratio */ {ShowRatio, ReadRatio, CommitRatio, false},
 }};
 
 const TypeRules& RulesOf(int type)

@@ -165,6 +165,9 @@ TEST_F(LimiterDialogLinkTest, CompressorColumnAndRatioSteps)
         EXPECT_EQ(dlg.Spin(V::kCompRatio, 0).GetPos(), s.to);
         EXPECT_EQ(dlg.m_nCompRatio, s.to);
     }
+    Enter(ratio, "2.5");
+    EXPECT_EQ(dlg.m_nCompRatio, 16) << "a typed ratio is read back as shown";
+    EXPECT_EQ(ratio.text(), "2.5:1");
 }
 
 // The view's system command runs the dialog modally over its own record tree.

@@ -231,7 +231,12 @@ TEST_F(ValueFormatTest, ReadBackRules)
         {{32, 0, 120, 0.1, 0}, 3, "2.2", 3},
         {{12, 0, 200}, 3, "80", 3},
         {{31, 0, 200}, 3, "80", 3},
-        {{40, 0, 100}, 3, "80", 3},
+        {{40, 1, 191}, 3, "2.0:1", 11}, // the ratio read back as it is shown
+        {{40, 1, 191}, 3, "1:1", 1},
+        {{40, 1, 191}, 3, "20.0:1", 191},
+        {{40, 1, 191}, 3, "1.96", 11}, // to the nearest tenth
+        {{40, 1, 191}, 3, "25", 3},
+        {{40, 1, 191}, 3, "0.5", 3},
     };
     for (const Case& c : cases) {
         Use(c.edit.rate96k, c.edit.language);
@@ -295,7 +300,10 @@ TEST_F(ValueFormatTest, FocusLossRules)
         {{34, 20, 200}, 3, "-40", true, 20, true},
         {{12, 0, 200}, 3, "80", true, 3, false},
         {{31, 0, 200}, 3, "80", true, 3, false},
-        {{40, 0, 100}, 3, "80", true, 3, false},
+        {{40, 1, 191}, 3, "2.5:1", true, 16, true},
+        {{40, 1, 191}, 3, "25:1", true, 191, true},
+        {{40, 1, 191}, 3, "abc", true, 1, true},
+        {{40, 1, 191}, 3, "2.0:1", false, 3, false},
         {{35, 0, 100}, 3, "80", true, 3, false},
     };
     for (const Case& c : cases) {
