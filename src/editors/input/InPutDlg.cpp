@@ -7,11 +7,13 @@
 #include "model/records/KTV_Data.h"
 #include "model/records/ViewState.h"
 #include "platform/Language.h"
+#include "platform/ui/ControlId.h"
 
 #include <QMenu>
 #include <QPainter>
 
 using namespace res::input_page;
+using platform::ui::IdInRange;
 
 CInPutDlg* g_pInputDlg = nullptr;
 platform::MessageTarget* g_pLevelDelayDlg = nullptr;
@@ -20,14 +22,6 @@ namespace {
 
 // Never posted by a control here; a graph may ask the page to focus a band's gain edit with it.
 constexpr UINT WM_CURVE_BAND_FOCUS = 1126;
-
-bool InRange(UINT id, UINT base, int count, int& index)
-{
-    if (id < base || id >= base + UINT(count))
-        return false;
-    index = int(id - base);
-    return true;
-}
 
 } // namespace
 
@@ -81,7 +75,7 @@ LRESULT CInPutDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SLIDER_MOVING:
     case WM_SLIDER_MOVED: {
         int band = 0;
-        if (InRange(UINT(wParam), kFaderBase, kBandCount, band))
+        if (IdInRange(UINT(wParam), kFaderBase, kBandCount, band))
             OnFaderChanged(band, int(lParam), message == WM_SLIDER_MOVED);
         return 1;
     }
@@ -104,20 +98,20 @@ bool CInPutDlg::OnPageCommand(UINT id)
         OnBandValueChanged(*binding, index);
         return true;
     }
-    if (InRange(id, kBypassBase, kBandCount, index)) {
+    if (IdInRange(id, kBypassBase, kBandCount, index)) {
         OnBandBypass(index);
         return true;
     }
-    if (InRange(id, kIdChannelBase, kChannelButtons, index)) {
+    if (IdInRange(id, kIdChannelBase, kChannelButtons, index)) {
         OnChannelButton(index);
         return true;
     }
-    if (InRange(id, kIdModeBase, 3, index)) {
+    if (IdInRange(id, kIdModeBase, 3, index)) {
         SelectInputMode(index);
         return true;
     }
     // The popup's items: the choice is made by the menu's command itself.
-    if (InRange(id, kCmdSourceBase, 7, index)) {
+    if (IdInRange(id, kCmdSourceBase, 7, index)) {
         SelectSource(index);
         return true;
     }

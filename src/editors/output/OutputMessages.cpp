@@ -12,6 +12,8 @@
 
 #include <utility>
 
+using platform::ui::IdInRange;
+
 namespace {
 
 constexpr UINT kAllBypassId = 1976;
@@ -39,14 +41,6 @@ constexpr WPARAM kNext = 39;
 // The navigation from "before band 0" lands on band 0's frequency edit (P.EQ) or gain edit (G.EQ).
 constexpr UINT kBeforeFreqEdits = 5199;
 constexpr UINT kBeforeGainEdits = 4999;
-
-bool InRange(UINT id, UINT base, int count, int& index)
-{
-    if (id < base || id >= base + UINT(count))
-        return false;
-    index = int(id - base);
-    return true;
-}
 
 } // namespace
 
@@ -91,7 +85,7 @@ bool COutputDlg::OnPageCommand(UINT id)
         OnBandValueChanged(*binding, band);
         return true;
     }
-    if (InRange(id, kBypassBase, kBandCount, band)) {
+    if (IdInRange(id, kBypassBase, kBandCount, band)) {
         OnBandBypass(band);
         return true;
     }
@@ -167,7 +161,7 @@ bool COutputDlg::OnSliderNotice(UINT message, UINT id, int pos)
         return true;
     }
     int band = 0;
-    if (!InRange(id, kFaderBase, kBandCount, band))
+    if (!IdInRange(id, kFaderBase, kBandCount, band))
         return false;
     OnBandFader(band, pos, message == WM_SLIDER_MOVED);
     return true;
