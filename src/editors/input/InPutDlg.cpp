@@ -94,7 +94,7 @@ LRESULT CInPutDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 bool CInPutDlg::OnPageCommand(UINT id)
 {
     int index = 0;
-    if (const InBandBinding* binding = InBandBindingOfControl(id, index)) {
+    if (const BandFieldBinding* binding = InBandBindingOfControl(id, index)) {
         OnBandValueChanged(*binding, index);
         return true;
     }

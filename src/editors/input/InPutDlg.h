@@ -6,7 +6,7 @@
 #include "controls/buttons/BitButton.h"
 #include "controls/graph/CFStatic.h"
 #include "editors/input/InMode_Dlg.h"
-#include "editors/input/InPutBandColumn.h"
+#include "editors/input/InPutBandFields.h"
 #include "platform/ui/PreTranslate.h"
 #include "platform/ui/SkinnedDialog.h"
 #include "res/InputPageTemplates.h"
@@ -51,14 +51,14 @@ public:
     void ApplyLanguage();
 
     // ---- EQ editing ----
-    void OnBandValueChanged(const InBandBinding& binding, int band);
+    void OnBandValueChanged(const BandFieldBinding& binding, int band);
     void OnFaderChanged(int band, int thumb, bool moved);
     void OnBandBypass(int band);
     void ShowBandBypass(BOOL bFlat, int band);
     void UpdateBypassAllButton();
     void HighlightBandLabel(int band, BOOL bOn);
     void SelectBandLabel(int band);
-    void HighlightBandEdit(int band, InBandField kind, BOOL bOn);
+    void HighlightBandEdit(int band, BandField kind, BOOL bOn);
     void ShowBand(int band);
     void OnBypassAll();
     void OnResetEq();
@@ -89,7 +89,7 @@ public:
     BOOL PreTranslateMessage(QKeyEvent* event) override;
 
     // ---- Controls ----
-    std::array<InPutBandColumn, kBandCount> m_bands;
+    std::array<EqBandColumn, kBandCount> m_bands;
     CFStatic m_graph;
     CBitButton m_btnBypassAll, m_btnResetEq, m_btnEqMode, m_btnGainLegend, m_btnChannelPicture;
     std::array<CBitButton, 3> m_btnMode;
@@ -131,7 +131,7 @@ private:
     CMusic_InData* CurrentMusic() const;
     CFilter* Band(int band) const;
     // Band edited: graph redrawn with it selected, its label and the field's edit highlighted.
-    void MarkBandEdited(int band, InBandField field);
+    void MarkBandEdited(int band, BandField field);
     // The gain index on the record, the bypass look and the all-bypass button.
     void WriteBandGain(int band, int gainIndex);
     bool AskYesNo(const char* english, const char* chinese) const;

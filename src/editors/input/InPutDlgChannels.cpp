@@ -207,7 +207,7 @@ void CInPutDlg::SetEqControlsEnabled(bool enabled)
 {
     for (CBitButton* button : {&m_btnBypassAll, &m_btnEqMode, &m_btnResetEq})
         button->setEnabled(enabled);
-    for (InPutBandColumn& column : m_bands) {
+    for (EqBandColumn& column : m_bands) {
         for (CNumEdit* edit : {&column.freq, &column.q, &column.gain})
             edit->setEnabled(enabled);
         column.fader.Enable(enabled);
@@ -215,7 +215,7 @@ void CInPutDlg::SetEqControlsEnabled(bool enabled)
     }
     if (!enabled) {
         HighlightBandLabel(-1, FALSE);
-        HighlightBandEdit(-1, InBandField::Gain, FALSE);
+        HighlightBandEdit(-1, BandField::Gain, FALSE);
     }
     m_graph.EnableGraph(enabled);
 }

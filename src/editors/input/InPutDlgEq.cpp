@@ -27,21 +27,21 @@ bool CInPutDlg::AskYesNo(const char* english, const char* chinese) const
     return platform::RequestMessageBox(text, {}, platform::MB_YESNO, inChinese ? -2 : -3) == platform::IDYES;
 }
 
-void CInPutDlg::MarkBandEdited(int band, InBandField field)
+void CInPutDlg::MarkBandEdited(int band, BandField field)
 {
     m_graph.Refresh(band);
     HighlightBandLabel(band, TRUE);
     HighlightBandEdit(band, field, TRUE);
 }
 
-void CInPutDlg::OnBandValueChanged(const InBandBinding& binding, int band)
+void CInPutDlg::OnBandValueChanged(const BandFieldBinding& binding, int band)
 {
     CFilter* filter = Band(band);
     if (m_bUpdating || !filter)
         return;
-    InPutBandColumn& column = m_bands[std::size_t(band)];
+    EqBandColumn& column = m_bands[std::size_t(band)];
     const int v = (column.*binding.spin).ReadBuddyValue();
-    if (binding.field == InBandField::Gain) {
+    if (binding.field == BandField::Gain) {
         column.fader.SetPos(v);
         WriteBandGain(band, v);
     } else {
@@ -71,7 +71,7 @@ void CInPutDlg::OnFaderChanged(int band, int thumb, bool moved)
 {
     if (m_bUpdating || !Band(band))
         return;
-    InPutBandColumn& column = m_bands[std::size_t(band)];
+    EqBandColumn& column = m_bands[std::size_t(band)];
     const int v = kThumbToGain - thumb;
     if (v != Band(band)->GetGainIndex()) {
         m_bUpdating = true;
@@ -79,7 +79,7 @@ void CInPutDlg::OnFaderChanged(int band, int thumb, bool moved)
         m_bUpdating = false;
         WriteBandGain(band, v);
     }
-    MarkBandEdited(band, InBandField::Gain);
+    MarkBandEdited(band, BandField::Gain);
     if (moved && m_pHiEdit)
         m_pHiEdit->setFocus(Qt::OtherFocusReason);
 }
@@ -89,7 +89,7 @@ void CInPutDlg::OnBandBypass(int band)
     CFilter* filter = Band(band);
     if (m_bUpdating || !filter)
         return;
-    InPutBandColumn& column = m_bands[std::size_t(band)];
+    EqBandColumn& column = m_bands[std::size_t(band)];
     const BOOL off = !column.bypass.GetCheck();
     BOOL flat = FALSE;
     int gain = 0;
@@ -110,7 +110,7 @@ void CInPutDlg::OnBandBypass(int band)
         column.bypass.SetCheck(FALSE);
     }
     UpdateBypassAllButton();
-    MarkBandEdited(band, InBandField::Gain);
+    MarkBandEdited(band, BandField::Gain);
     column.gain.setFocus(Qt::OtherFocusReason);
 }
 
@@ -120,7 +120,7 @@ void CInPutDlg::OnBypassAll()
     if (!music)
         return;
     HighlightBandLabel(-1, FALSE);
-    HighlightBandEdit(-1, InBandField::Gain, FALSE);
+    HighlightBandEdit(-1, BandField::Gain, FALSE);
     m_graph.m_pSelBand = nullptr;
     m_graph.Refresh(-1);
     const BOOL wish = !m_btnBypassAll.GetCheck();
@@ -152,7 +152,7 @@ void CInPutDlg::OnBypassAll()
     }
     m_bUpdating = true;
     for (int b = 0; b < kBandCount; ++b) {
-        InPutBandColumn& column = m_bands[std::size_t(b)];
+        EqBandColumn& column = m_bands[std::size_t(b)];
         const CFilter& filter = *music->GetFilter(b);
         if (!state) {
             column.gainSpin.SetPos(filter.GetGainIndex());

@@ -76,20 +76,20 @@ void CInPutDlg::OnEditNavigate(UINT id, LPARAM direction)
 void CInPutDlg::OnEditCommit(UINT id)
 {
     int band = 0;
-    const InBandBinding* binding = InBandBindingOfControl(id, band);
+    const BandFieldBinding* binding = InBandBindingOfControl(id, band);
     if (!binding || id != binding->editBase + UINT(band) || band >= kShownBands)
         return;
     switch (binding->field) {
-    case InBandField::Freq: FocusEdit(kQEditBase + UINT(band)); break;
-    case InBandField::Q: FocusEdit(kGainEditBase + UINT(band)); break;
-    case InBandField::Gain: FocusEdit(kFreqEditBase + UINT((band + 1) % kShownBands)); break;
+    case BandField::Freq: FocusEdit(kQEditBase + UINT(band)); break;
+    case BandField::Q: FocusEdit(kGainEditBase + UINT(band)); break;
+    case BandField::Gain: FocusEdit(kFreqEditBase + UINT((band + 1) % kShownBands)); break;
     }
 }
 
 void CInPutDlg::FocusEdit(UINT id)
 {
     int band = 0;
-    const InBandBinding* binding = InBandBindingOfControl(id, band);
+    const BandFieldBinding* binding = InBandBindingOfControl(id, band);
     if (!binding)
         return;
     (m_bands[std::size_t(band)].*binding->edit).setFocus(Qt::TabFocusReason);

@@ -51,7 +51,7 @@ void CInPutDlg::RefreshFromRecord()
     if (m_pMusic) {
         m_bUpdating = true;
         for (int b = 0; b < kShownBands; ++b) {
-            InPutBandColumn& column = m_bands[std::size_t(b)];
+            EqBandColumn& column = m_bands[std::size_t(b)];
             CFilter& filter = *m_pMusic->GetFilter(b);
             const BandValues v = ReadBand(filter);
             // An out-of-range value asks its question; the refresh goes on whatever the answer.
@@ -67,7 +67,7 @@ void CInPutDlg::RefreshFromRecord()
         m_graph.SetMode(CFStatic::kModeMusic);
     }
     HighlightBandLabel(-1, FALSE);
-    HighlightBandEdit(-1, InBandField::Gain, FALSE);
+    HighlightBandEdit(-1, BandField::Gain, FALSE);
     ShowChannelPicture();
     UpdateSourceImages();
     ApplyInputEnabled();
@@ -75,7 +75,7 @@ void CInPutDlg::RefreshFromRecord()
 
 void CInPutDlg::ShowBandBypass(BOOL bFlat, int band)
 {
-    InPutBandColumn& column = m_bands[std::size_t(band)];
+    EqBandColumn& column = m_bands[std::size_t(band)];
     if (!bFlat) {
         column.bypass.SetCheck(FALSE);
         return;
@@ -104,7 +104,7 @@ void CInPutDlg::HighlightBandLabel(int band, BOOL bOn)
         m_pHiLabel->SetTextColor(kLabelColor);
     m_pHiLabel = nullptr;
     if (bOn && band >= 0 && band < kBandCount) {
-        m_pHiLabel = &m_bands[std::size_t(band)].label;
+        m_pHiLabel = &m_bands[std::size_t(band)].number;
         m_pHiLabel->SetTextColor(kSelectedLabelColor);
     }
 }
@@ -115,7 +115,7 @@ void CInPutDlg::SelectBandLabel(int band)
     m_graph.Refresh(band);
 }
 
-void CInPutDlg::HighlightBandEdit(int band, InBandField kind, BOOL bOn)
+void CInPutDlg::HighlightBandEdit(int band, BandField kind, BOOL bOn)
 {
     if (m_pHiEdit)
         m_pHiEdit->SetHighlight(FALSE);
@@ -131,7 +131,7 @@ void CInPutDlg::ShowBand(int band)
     CFilter* filter = Band(band);
     if (band < 0 || band >= kBandCount || !filter)
         return;
-    InPutBandColumn& column = m_bands[std::size_t(band)];
+    EqBandColumn& column = m_bands[std::size_t(band)];
     const BandValues v = ReadBand(*filter);
     m_bUpdating = true;
     column.freqSpin.SetPos(v.freq);
@@ -142,7 +142,7 @@ void CInPutDlg::ShowBand(int band)
     m_bUpdating = false;
     UpdateBypassAllButton();
     HighlightBandLabel(band, TRUE);
-    HighlightBandEdit(band, InBandField::Gain, TRUE);
+    HighlightBandEdit(band, BandField::Gain, TRUE);
     if (m_graph.m_bReleased) {
         m_graph.m_bReleased = FALSE;
         column.gain.setFocus(Qt::OtherFocusReason);
@@ -160,6 +160,6 @@ void CInPutDlg::OnCurveBandFocus(WPARAM band, LPARAM channel)
     if (channel != g_nInputChannel || band > WPARAM(kBandCount - 1))
         return;
     HighlightBandLabel(int(band), TRUE);
-    HighlightBandEdit(int(band), InBandField::Gain, TRUE);
+    HighlightBandEdit(int(band), BandField::Gain, TRUE);
     m_bands[band].gain.setFocus(Qt::OtherFocusReason);
 }

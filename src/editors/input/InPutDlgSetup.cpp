@@ -77,9 +77,9 @@ void CInPutDlg::InitControls()
 void CInPutDlg::InitBandColumns()
 {
     for (int b = 0; b < kBandCount; ++b) {
-        InPutBandColumn& band = m_bands[std::size_t(b)];
+        EqBandColumn& band = m_bands[std::size_t(b)];
         const UINT i = UINT(b);
-        for (const InBandBinding& f : kInBandFields) {
+        for (const BandFieldBinding& f : kInBandFields) {
             CNumEdit& edit = band.*f.edit;
             CNumSpin& spin = band.*f.spin;
             TakeDlgItemPlace(&edit, this, f.editBase + i);
@@ -105,8 +105,8 @@ void CInPutDlg::InitBandColumns()
         band.gain.SetBuddySlider(&band.fader);
         band.fader.setGeometry(faderPlace);
 
-        band.label.SubclassDlgItem(kBandLabelBase + i, this);
-        band.label.SetTextStyle({}, kLabelHeight, 0, 1);
+        band.number.SubclassDlgItem(kBandLabelBase + i, this);
+        band.number.SetTextStyle({}, kLabelHeight, 0, 1);
 
         band.bypass.SubclassDlgItem(kBypassBase + i, this);
         band.bypass.SetBitmaps(8832, 8833, 8833, 8830, 8831, 8831);
@@ -164,7 +164,7 @@ void CInPutDlg::CreateSelectorPanel()
 void CInPutDlg::LayoutForEqMode(BOOL bGeq)
 {
     for (int b = 0; b < kShownBands; ++b) {
-        InPutBandColumn& band = m_bands[std::size_t(b)];
+        EqBandColumn& band = m_bands[std::size_t(b)];
         const BandPlaces& places = m_rcBand[std::size_t(b)];
         const bool first = b == 0, last = b == kShownBands - 1;
         band.freq.setVisible(!bGeq);

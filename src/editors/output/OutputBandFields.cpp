@@ -1,19 +1,10 @@
-#include "editors/output/OutputBandControls.h"
+#include "editors/output/OutputBandFields.h"
 
-#include "model/filters/Filter.h"
 #include "res/OutputPageLayout.h"
 
 using res::output_layout::kBandCount;
 
-const std::array<BandFieldBinding, 3> kBandFields = {{
-    {BandField::Freq, 5200, 5240, &OutputBandControls::freq, &OutputBandControls::freqSpin, 20, 40000, 4, 1.0, 0.0,
-     [](const CFilter& f) { return f.GetFreq(); }, [](CFilter& f, int v) { f.SetFreq(v, TRUE); }},
-    {BandField::Q, 4500, 4540, &OutputBandControls::q, &OutputBandControls::qSpin, 0, 295, 11, 1.0, 0.0,
-     [](const CFilter& f) { return f.GetBwIndex(); }, [](CFilter& f, int v) { f.SetBwIndex(v); }},
-    // Gain index 80-320: -12.0 .. +12.0 dB, 200 = 0.0 dB.
-    {BandField::Gain, 5000, 5040, &OutputBandControls::gain, &OutputBandControls::gainSpin, 80, 320, 10, 0.1, 20.0,
-     [](const CFilter& f) { return f.GetGainIndex(); }, [](CFilter& f, int v) { f.SetGainIndex(v); }},
-}};
+constinit const BandFieldTable kBandFields = MakeBandFields({5200, 5240}, {4500, 4540}, {5000, 5040});
 
 const BandFieldBinding& BindingOf(BandField field)
 {
@@ -22,11 +13,5 @@ const BandFieldBinding& BindingOf(BandField field)
 
 const BandFieldBinding* BindingOfControl(UINT id, int& band)
 {
-    for (const BandFieldBinding& binding : kBandFields)
-        for (UINT base : {binding.editBase, binding.spinBase})
-            if (id >= base && id < base + kBandCount) {
-                band = int(id - base);
-                return &binding;
-            }
-    return nullptr;
+    return FindBandField(kBandFields, kBandCount, id, band);
 }

@@ -45,7 +45,7 @@ void COutputDlg::OnBandValueChanged(const BandFieldBinding& binding, int band)
 {
     if (m_bUpdating)
         return;
-    OutputBandControls& controls = m_bands[std::size_t(band)];
+    EqBandColumn& controls = m_bands[std::size_t(band)];
     const int v = (controls.*binding.spin).ReadBuddyValue();
     if (binding.field == BandField::Gain) {
         controls.fader.SetPos(v);
@@ -81,7 +81,7 @@ void COutputDlg::OnBandFader(int band, int thumb, bool released)
 {
     if (m_bUpdating)
         return;
-    OutputBandControls& controls = m_bands[std::size_t(band)];
+    EqBandColumn& controls = m_bands[std::size_t(band)];
     const int v = 320 - thumb;
     if (!controls.gainSpin.SetPos(v)) {
         if (m_pView)
@@ -98,7 +98,7 @@ void COutputDlg::OnBandBypass(int band)
 {
     if (m_bUpdating)
         return;
-    OutputBandControls& controls = m_bands[std::size_t(band)];
+    EqBandColumn& controls = m_bands[std::size_t(band)];
     CFilter& filter = CurrentBand(band);
     const BOOL off = !controls.bypass.GetCheck();
     BOOL flat = FALSE;

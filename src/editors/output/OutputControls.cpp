@@ -39,7 +39,7 @@ void COutputDlg::InitControls()
 void COutputDlg::InitBandColumns()
 {
     for (int b = 0; b < kBandCount; ++b) {
-        OutputBandControls& band = m_bands[std::size_t(b)];
+        EqBandColumn& band = m_bands[std::size_t(b)];
         const UINT i = UINT(b);
         for (const BandFieldBinding& f : kBandFields) {
             CNumEdit& edit = band.*f.edit;

@@ -16,7 +16,7 @@
 #include "controls/graph/CurvePanelOwner.h"
 #include "editors/output/DelayDlg.h"
 #include "editors/output/OutRoute_Dlg.h"
-#include "editors/output/OutputBandControls.h"
+#include "editors/output/OutputBandFields.h"
 #include "editors/view/OutputPage.h"
 #include "platform/ui/PreTranslate.h"
 #include "platform/ui/SkinnedDialog.h"
@@ -94,7 +94,7 @@ public:
     static NavTarget NavigationTarget(UINT id, int direction, bool geq);
 
     // ---- What the tests and the view's neighbours read ----
-    OutputBandControls& Band(int b) { return m_bands[std::size_t(b)]; }
+    EqBandColumn& Band(int b) { return m_bands[std::size_t(b)]; }
     CFStatic& Graph() { return m_graph; }
     CChangnal_Line& CurveToggles() { return m_dlgLines; }
     CDelayDlg& DelayUnitSelector() { return m_dlgDelayUnit; }
@@ -252,7 +252,7 @@ private:
     std::array<int, kOutputCount> m_nStoredGain{}; // the gain each output showed last (600 = 0 dB at start)
 
     // The bands and the graph.
-    std::array<OutputBandControls, kBandCount> m_bands;
+    std::array<EqBandColumn, kBandCount> m_bands;
     CFStatic m_graph;
     CChangnal_Line m_dlgLines;
     CXPButton m_btnAllBypass, m_btnEqMode, m_btnResetEq;

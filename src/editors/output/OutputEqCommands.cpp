@@ -47,7 +47,7 @@ void COutputDlg::OnAllBypass()
         return;
     }
     for (int b = 0; b < kBandCount; ++b) {
-        OutputBandControls& band = m_bands[std::size_t(b)];
+        EqBandColumn& band = m_bands[std::size_t(b)];
         const CFilter& filter = *out.GetFilter(b);
         if (!state) {
             if (!band.gainSpin.SetPos(filter.GetGainIndex())) {

@@ -25,7 +25,7 @@ void COutputDlg::OnCurveBandChanged(int band)
     }
     if (band < 0 || band >= kBandCount)
         return;
-    OutputBandControls& controls = m_bands[std::size_t(band)];
+    EqBandColumn& controls = m_bands[std::size_t(band)];
     const CFilter& filter = CurrentBand(band);
     for (const BandFieldBinding& f : kBandFields)
         if (!(controls.*f.spin).SetPos(f.read(filter))) {

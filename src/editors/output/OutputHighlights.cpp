@@ -16,7 +16,7 @@ constexpr int kFlatGainIndex = 200; // 0.0 dB
 
 void COutputDlg::ShowBandBypass(BOOL bFlat, int band)
 {
-    OutputBandControls& controls = m_bands[std::size_t(band)];
+    EqBandColumn& controls = m_bands[std::size_t(band)];
     if (!bFlat) {
         controls.bypass.SetCheck(FALSE);
         return;
@@ -48,7 +48,7 @@ void COutputDlg::UpdateFaderThumbs()
 
 void COutputDlg::ApplyEqModeLook(BOOL bGeq)
 {
-    for (OutputBandControls& band : m_bands) {
+    for (EqBandColumn& band : m_bands) {
         band.freq.EnableWindow(!bGeq);
         band.q.EnableWindow(!bGeq);
     }
@@ -82,7 +82,7 @@ void COutputDlg::HighlightEdit(int band, BandField field, BOOL bOn)
     m_pHiSlider = nullptr;
     if (!bOn || band < 0 || band >= kBandCount)
         return;
-    OutputBandControls& controls = m_bands[std::size_t(band)];
+    EqBandColumn& controls = m_bands[std::size_t(band)];
     m_pHiEdit = &(controls.*BindingOf(field).edit);
     m_pHiEdit->SetHighlight(TRUE);
     if (field == BandField::Gain) {

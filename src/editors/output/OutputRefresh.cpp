@@ -112,7 +112,7 @@ void COutputDlg::LoadBands(RefreshLoader& loader)
     m_btnEqMode.SetCheck(m_nEqMode);
     ApplyEqModeLook(m_nEqMode);
     for (int b = 0; b < kBandCount; ++b) {
-        OutputBandControls& band = m_bands[std::size_t(b)];
+        EqBandColumn& band = m_bands[std::size_t(b)];
         CFilter& filter = *out.GetFilter(b);
         for (const BandFieldBinding& f : kBandFields)
             loader.Load(band.*f.spin, f.read(filter));

@@ -30,7 +30,7 @@ protected:
         ShowHost();
     }
     CMusic_InData& Music(int n) { return *view.tree->GetMusicInData(n); }
-    InPutBandColumn& Column(int band) { return page.m_bands[std::size_t(band)]; }
+    EqBandColumn& Column(int band) { return page.m_bands[std::size_t(band)]; }
     CBtnPng& Picture(UINT id) { return page.m_dlgSelector.Button(id); }
     // Typed into an edit and committed with a click elsewhere, as a user does.
     void TypeInto(CNumEdit& edit, const QString& text)

@@ -73,7 +73,7 @@ TEST_F(InputPageTest, EnterAndTabWalkTheRingOfEachLayout)
         // The band of the edit reached is the one selected: its number red.
         int band = 0;
         InBandBindingOfControl(s.to, band);
-        EXPECT_EQ(page.m_pHiLabel, &Column(band).label);
+        EXPECT_EQ(page.m_pHiLabel, &Column(band).number);
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(InputPageTest, BandEditsReachTheRecordOfTheChannel)
     EXPECT_EQ(band2.GetGainIndex(), 245);
     EXPECT_EQ(Column(2).fader.GetRawPos(), 320 - 245);
     EXPECT_FALSE(Column(2).bypass.GetCheck());
-    EXPECT_EQ(page.m_pHiLabel, &Column(2).label);
+    EXPECT_EQ(page.m_pHiLabel, &Column(2).number);
     TypeInto(Column(2).gain, "0");
     EXPECT_TRUE(band2.IsFlat());
     EXPECT_TRUE(Column(2).bypass.GetCheck());

@@ -88,7 +88,7 @@ TEST_F(OutputBandEditTest, BypassTakesTheBandOutAndBackWithItsGain)
 {
     Type(page->Band(8).gain, QStringLiteral("4"));
     ASSERT_EQ(BandOf(0, 8).GetGainIndex(), 240);
-    OutputBandControls& band = page->Band(8);
+    EqBandColumn& band = page->Band(8);
 
     Click(band.bypass);
     EXPECT_TRUE(BandOf(0, 8).IsFlat());

@@ -51,7 +51,7 @@ TEST_F(OutputPageLayoutTest, TheGraphTheTogglesAndTheLastBandColumnFitThePageFra
     EXPECT_EQ(page->Graph().geometry(), QRect(234, 14, 990, 321));
     EXPECT_EQ(page->CurveToggles().geometry(), QRect(1225, 15, 40, 320));
     const QRect frame(QPoint(0, 0), kPageFrame);
-    OutputBandControls& last = page->Band(30);
+    EqBandColumn& last = page->Band(30);
     for (QWidget* w : std::initializer_list<QWidget*>{&last.fader, &last.freq, &last.q, &last.gain, &last.bypass,
                                                       &last.number}) {
         SCOPED_TRACE(platform::ui::GetControlId(w));

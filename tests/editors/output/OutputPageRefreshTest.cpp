@@ -122,7 +122,7 @@ TEST_F(OutputPageRefreshTest, GraphicModeDisablesFrequencyAndQAndGreysTheBandsOu
     ASSERT_TRUE(page->LoadChannel());
     for (int b = 0; b < COutputDlg::kBandCount; ++b) {
         SCOPED_TRACE(b);
-        OutputBandControls& band = page->Band(b);
+        EqBandColumn& band = page->Band(b);
         EXPECT_FALSE(band.freq.isEnabled());
         EXPECT_FALSE(band.q.isEnabled());
         EXPECT_TRUE(band.gain.isEnabled());
