@@ -134,7 +134,6 @@ private:
     void MarkBandEdited(int band, BandField field);
     // The gain index on the record, the bypass look and the all-bypass button.
     void WriteBandGain(int band, int gainIndex);
-    bool AskYesNo(const char* english, const char* chinese) const;
     void OnEditNavigate(UINT id, LPARAM direction);
     void OnEditCommit(UINT id);
     void FocusEdit(UINT id);

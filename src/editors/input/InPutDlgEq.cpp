@@ -3,13 +3,11 @@
 // question.
 #include "editors/input/InPutDlg.h"
 
+#include "controls/eq/EqQuestions.h"
 #include "editors/view/MainView.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/ViewState.h"
-#include "platform/Language.h"
-#include "platform/LocalText.h"
-#include "platform/MessageBoxService.h"
 
 #include <mutex>
 
@@ -18,14 +16,6 @@ namespace {
 constexpr int kThumbToGain = 320; // the fader's thumb position is 320 - gain index
 
 } // namespace
-
-bool CInPutDlg::AskYesNo(const char* english, const char* chinese) const
-{
-    const bool inChinese = g_nLanguage != 0;
-    const QString text = inChinese ? GetLocalText(chinese) : QString::fromUtf8(english);
-    // Caption codes: -2 the Chinese prompt caption, -3 the English one.
-    return platform::RequestMessageBox(text, {}, platform::MB_YESNO, inChinese ? -2 : -3) == platform::IDYES;
-}
 
 void CInPutDlg::MarkBandEdited(int band, BandField field)
 {
@@ -140,9 +130,7 @@ void CInPutDlg::OnBypassAll()
         m_btnBypassAll.SetCheck(TRUE);
         return;
     }
-    const bool yes = state ? AskYesNo("Whether ByPass All EQ?", "是否直通所有均衡?")
-                           : AskYesNo("Whether Restore All EQ?", "是否恢复所有均衡?");
-    if (!yes) {
+    if (!AskAllBypass(state)) {
         {
             std::scoped_lock lock(g_csQueue);
             music->SetAllBypass(!state);
@@ -170,7 +158,7 @@ void CInPutDlg::OnBypassAll()
 
 void CInPutDlg::OnResetEq()
 {
-    if (!CurrentMusic() || !AskYesNo("Whether the reset All EQ?", "是否重置所有均衡?"))
+    if (!CurrentMusic() || !AskResetEq())
         return;
     if (m_pView)
         m_pView->ResetInputEQFrequencies(g_nInputChannel);
@@ -184,9 +172,7 @@ void CInPutDlg::OnEqMode()
     if (!music)
         return;
     const BOOL mode = !m_btnEqMode.GetCheck();
-    const bool yes = mode ? AskYesNo("Whether the P.EQ Mode convert to G.EQ Mode?", "是否把参量均衡模式转换为图示均衡模式?")
-                          : AskYesNo("Whether the G.EQ Mode convert to P.EQ Mode?", "是否把图示均衡模式转换为参量均衡模式?");
-    if (!yes)
+    if (!AskEqModeSwitch(mode))
         return;
     m_btnEqMode.SetCheck(mode);
     m_nEqMode = mode;

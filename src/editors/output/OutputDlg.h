@@ -174,7 +174,6 @@ private:
     void OnEqMode();
     void OnResetEQ();
     void LinkAllBypass(BOOL state);
-    bool AskYesNo(const char* english, const char* chinese) const;
 
     // Graph notices (OutputGraphEvents.cpp).
     void OnCurveBandChanged(int band);

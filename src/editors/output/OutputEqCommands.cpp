@@ -2,24 +2,14 @@
 // every band. Each asks first and takes the queue lock only around its record writes and sends.
 #include "editors/output/OutputDlg.h"
 
+#include "controls/eq/EqQuestions.h"
 #include "editors/view/MainView.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_OutData.h"
 #include "model/records/LinkGroups.h"
 #include "model/records/ViewState.h"
-#include "platform/Language.h"
-#include "platform/LocalText.h"
-#include "platform/MessageBoxService.h"
 
 #include <mutex>
-
-bool COutputDlg::AskYesNo(const char* english, const char* chinese) const
-{
-    const bool inChinese = g_nLanguage != 0;
-    const QString text = inChinese ? GetLocalText(chinese) : QString::fromUtf8(english);
-    // Caption codes: -2 the Chinese prompt caption, -3 the English one.
-    return platform::RequestMessageBox(text, {}, platform::MB_YESNO, inChinese ? -2 : -3) == platform::IDYES;
-}
 
 void COutputDlg::OnAllBypass()
 {
@@ -38,9 +28,7 @@ void COutputDlg::OnAllBypass()
         return;
     }
     const BOOL state = out.IsAllBypassed();
-    const bool yes = state ? AskYesNo("Whether ByPass All EQ?", "是否直通所有均衡?")
-                           : AskYesNo("Whether Restore All EQ?", "是否恢复所有均衡?");
-    if (!yes) {
+    if (!AskAllBypass(state)) {
         std::scoped_lock lock(g_csQueue);
         out.SetAllBypass(!state);
         m_btnAllBypass.SetCheck(!state);
@@ -87,9 +75,7 @@ void COutputDlg::LinkAllBypass(BOOL state)
 void COutputDlg::OnEqMode()
 {
     const BOOL mode = !m_btnEqMode.GetCheck();
-    const bool yes = mode ? AskYesNo("Whether the P.EQ Mode convert to G.EQ Mode?", "是否把参量均衡模式转换为图示均衡模式?")
-                          : AskYesNo("Whether the G.EQ Mode convert to P.EQ Mode?", "是否把图示均衡模式转换为参量均衡模式?");
-    if (!yes)
+    if (!AskEqModeSwitch(mode))
         return;
     m_btnEqMode.SetCheck(mode);
     m_nEqMode = mode;
@@ -107,7 +93,7 @@ void COutputDlg::OnEqMode()
 
 void COutputDlg::OnResetEQ()
 {
-    if (!AskYesNo("Whether the reset All EQ?", "是否重置所有均衡?"))
+    if (!AskResetEq())
         return;
     if (m_pView)
         m_pView->ResetOutputEQFrequencies();
