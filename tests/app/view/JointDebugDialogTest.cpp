@@ -8,6 +8,7 @@
 #include "editors/output/JoDeSet_Dlg.h"
 #include "editors/output/OutputPageMessages.h"
 #include "platform/Language.h"
+#include "platform/ui/SharedDrawing.h"
 #include "support/RecordingMainView.h"
 #include "support/RecordingMessageBox.h"
 #include "support/WaitUntil.h"
@@ -42,6 +43,7 @@ class JointDebugDialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        CreateSharedDrawingObjects();
         for (int i = 0; i < kOutputCount; ++i) {
             strips[std::size_t(i)].linkMask = 1 << i;
             page.pageStrips[std::size_t(i)] = &strips[std::size_t(i)];
@@ -194,7 +196,7 @@ TEST_F(JointDebugDialogTest, Pictures)
         g_nLanguage = language;
         Link({0, 1});
         CJoDeSet_Dlg& dlg = Open(2, true);
-        Select({"Channel5"});
+        dlg.OperableList()->topLevelItem(3)->setSelected(true); // output 5, in either language
         QDir().mkpath(VRQA_ARTIFACT_DIR);
         EXPECT_TRUE(dlg.grab().toImage().save(QString(VRQA_ARTIFACT_DIR) + "/joint_debug_dialog_"
                                               + (language ? "zh" : "en") + ".png"));
