@@ -3,6 +3,7 @@
 // as linked, with each member's own on/off state back in place after the copy.
 #include "LinkedViewFixture.h"
 #include "OutputPageViewFixture.h"
+#include "ViewInput.h"
 
 #include "device/protocol/FrameFormat.h"
 #include "editors/output/JoDeSet_Dlg.h"
@@ -13,7 +14,6 @@
 #include "model/speakers/SpeakerPairs.h"
 
 #include <QPushButton>
-#include <QTest>
 #include <QTreeWidget>
 
 #include <mutex>
@@ -68,18 +68,18 @@ protected:
     }
 
     // The row of the operable list selected as the user would: a click, or a Ctrl-click to add it.
-    void ClickRow(const QString& channelText, Qt::KeyboardModifiers modifiers)
+    void ClickOperable(const QString& channelText, Qt::KeyboardModifiers modifiers)
     {
         QTreeWidget& list = *dialog->OperableList();
         const auto rows = list.findItems(channelText, Qt::MatchExactly, 1);
         ASSERT_EQ(rows.size(), 1);
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(rows[0]).center());
+        ClickRow(list, list.indexFromItem(rows[0], 1), modifiers);
     }
     void ClickButton(UINT id)
     {
         auto* button = qobject_cast<QPushButton*>(dialog->GetDlgItem(id));
         ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
+        Click(*button);
     }
 
     std::unique_ptr<CJoDeSet_Dlg> dialog;
@@ -109,8 +109,8 @@ TEST_F(JointDebugApplyLinkTest, ANewGroupBringsTheSourcesEqualiserToEveryMemberO
     dialog->m_nChannel = kSource;
     ASSERT_TRUE(dialog->Create());
     dialog->show();
-    ClickRow("Channel5", Qt::NoModifier);
-    ClickRow("Channel7", Qt::ControlModifier);
+    ClickOperable("Channel5", Qt::NoModifier);
+    ClickOperable("Channel7", Qt::ControlModifier);
     ClickButton(res::kIdJointMoveRight);
     ClickButton(1);
 

@@ -84,10 +84,12 @@ protected:
     void Select(const QStringList& texts)
     {
         QTreeWidget& list = *dialog->OperableList();
-        list.clearSelection();
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
         for (int r = 0; r < list.topLevelItemCount(); ++r)
-            if (texts.contains(list.topLevelItem(r)->text(1)))
-                list.topLevelItem(r)->setSelected(true);
+            if (texts.contains(list.topLevelItem(r)->text(1))) {
+                ClickRow(list, list.model()->index(r, 1), modifiers);
+                modifiers = Qt::ControlModifier;
+            }
     }
     QPushButton* ButtonOf(UINT id) const
     {
@@ -196,7 +198,7 @@ TEST_F(JointDebugDialogTest, Pictures)
         g_nLanguage = language;
         Link({0, 1});
         CJoDeSet_Dlg& dlg = Open(2, true);
-        dlg.OperableList()->topLevelItem(3)->setSelected(true); // output 5, in either language
+        ClickRow(*dlg.OperableList(), dlg.OperableList()->model()->index(3, 1)); // output 5, in either language
         QDir().mkpath(VRQA_ARTIFACT_DIR);
         EXPECT_TRUE(dlg.grab().toImage().save(QString(VRQA_ARTIFACT_DIR) + "/joint_debug_dialog_"
                                               + (language ? "zh" : "en") + ".png"));
