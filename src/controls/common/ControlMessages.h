@@ -17,6 +17,7 @@ constexpr UINT WM_SLIDER_MOVING = 0x28D1;     // posted by a fader while its thu
 constexpr UINT WM_SLIDER_MOVED = 0x28D2;      // posted by a fader on release, a handled key, each wheel message
 constexpr UINT WM_CURVE_BAND_CHANGED = 0x464; // posted by the EQ graph at a timer tick: band index, channel code
 constexpr UINT WM_CURVE_KILLFOCUS = 0x465;    // posted by the EQ graph when it loses the keyboard focus
+constexpr UINT WM_CURVE_BAND_FOCUS = 0x466;   // asks an EQ page to focus a band's edit: band index (no graph posts it)
 
 constexpr WPARAM WM_LBUTTONDOWN = 0x201;
 constexpr WPARAM WM_LBUTTONDBLCLK = 0x203;

@@ -1,7 +1,8 @@
 #pragma once
-// The edit navigation of the input editors' pages and strips: Enter, Tab and Right arrow while an edit has the
-// focus post WM_EDIT_NAVIGATE (edit id, next) to the page, Left arrow (edit id, previous); the page's handler
-// moves the focus. The keys then go on as usual; Escape gives the focus to the page.
+// The edit navigation of the editors' pages and strips: Enter, Tab and Right arrow while an edit has the focus
+// post WM_EDIT_NAVIGATE (edit id, next) to the page, Left arrow (edit id, previous); the page's handler moves the
+// focus. The keys then go on as usual; Escape gives the focus to the page. The input editors use the key filter
+// below; the output page routes the same messages by its own.
 #include "platform/Messages.h"
 
 constexpr UINT WM_EDIT_NAVIGATE = 1724;

@@ -18,13 +18,6 @@ using platform::ui::IdInRange;
 CInPutDlg* g_pInputDlg = nullptr;
 platform::MessageTarget* g_pLevelDelayDlg = nullptr;
 
-namespace {
-
-// Never posted by a control here; a graph may ask the page to focus a band's gain edit with it.
-constexpr UINT WM_CURVE_BAND_FOCUS = 1126;
-
-} // namespace
-
 CInPutDlg::CInPutDlg(QWidget* parent) : SkinnedDialog(kDlgInputPage, parent)
 {
     g_pInputDlg = this;

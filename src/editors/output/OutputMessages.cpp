@@ -36,8 +36,6 @@ UINT ListNotifyIdOf(UINT listId)
             return notify;
     return 0;
 }
-constexpr WPARAM kPrevious = 37;
-constexpr WPARAM kNext = 39;
 // The navigation from "before band 0" lands on band 0's frequency edit (P.EQ) or gain edit (G.EQ).
 constexpr UINT kBeforeFreqEdits = 5199;
 constexpr UINT kBeforeGainEdits = 4999;
@@ -178,16 +176,16 @@ BOOL COutputDlg::PreTranslateMessage(QKeyEvent* event)
     case Qt::Key_Enter:
         if (edit)
             platform::PostMessage(GetSafeHwnd(), m_nEqMode ? WM_EDIT_NAVIGATE : WM_EDIT_COMMIT, editId,
-                                  m_nEqMode ? kNext : 0);
+                                  m_nEqMode ? kNavigateNext : 0);
         break;
     case Qt::Key_Tab:
     case Qt::Key_Right:
         if (edit)
-            platform::PostMessage(GetSafeHwnd(), WM_EDIT_NAVIGATE, editId, kNext);
+            platform::PostMessage(GetSafeHwnd(), WM_EDIT_NAVIGATE, editId, kNavigateNext);
         break;
     case Qt::Key_Left:
         if (edit)
-            platform::PostMessage(GetSafeHwnd(), WM_EDIT_NAVIGATE, editId, kPrevious);
+            platform::PostMessage(GetSafeHwnd(), WM_EDIT_NAVIGATE, editId, kNavigatePrevious);
         break;
     case Qt::Key_Escape: setFocus(Qt::OtherFocusReason); break;
     default: break;
@@ -199,6 +197,7 @@ void COutputDlg::FocusFirstEdit()
 {
     if (dynamic_cast<CNumEdit*>(QApplication::focusWidget()))
         return;
-    platform::PostMessage(GetSafeHwnd(), WM_EDIT_NAVIGATE, m_nEqMode ? kBeforeGainEdits : kBeforeFreqEdits, kNext);
+    platform::PostMessage(GetSafeHwnd(), WM_EDIT_NAVIGATE, m_nEqMode ? kBeforeGainEdits : kBeforeFreqEdits,
+                          kNavigateNext);
     HighlightEdit(-1, BandField::Freq, FALSE);
 }

@@ -2,6 +2,7 @@
 // all-bypass, the EQ mode and the graph's drags reach both outputs' records as the page's controls show them.
 #include "OutputPageFixture.h"
 
+#include "controls/common/ControlMessages.h"
 #include "editors/output/OutputPageMessages.h"
 #include "platform/MessageBoxService.h"
 
