@@ -85,7 +85,7 @@ void DeviceEmulator::Reset()
     m_system[5] = {60, 0, 0, 55, 0, 0, 1, 0};
     m_currentPreset = 0;
     m_modeTable.fill(0);
-    m_status = Bytes(20, 0);
+    m_status.clear();
 }
 
 std::uint8_t* DeviceEmulator::SlotImage(int slot)
@@ -192,7 +192,7 @@ WireFrame DeviceEmulator::AnswerRead(const WireFrame& request)
         return ReplyTo(request, kData, Bytes(image, image + kNameSize));
     }
     case 3:
-        return ReplyTo(request, kData, m_status);
+        return ReplyTo(request, kData, m_status.empty() ? LiveStatus() : m_status);
     case 4: {
         Bytes id(kIdentitySize, 0);
         std::copy_n(m_identity.begin(), std::min(m_identity.size(), id.size()), id.begin());
@@ -365,6 +365,16 @@ void DeviceEmulator::SetIdentity(const std::string& identity)
 {
     std::lock_guard lock(m_mutex);
     m_identity = identity;
+}
+
+// The device tells its live state: input and mixer source (item 2), master level and unmute (item 5).
+Bytes DeviceEmulator::LiveStatus() const
+{
+    Bytes status;
+    for (int sub : {2, 5})
+        status.insert(status.end(), m_system.at(sub).begin(), m_system.at(sub).end());
+    status.resize(kStatusSize, 0);
+    return status;
 }
 
 void DeviceEmulator::SetStatus(const Bytes& status)

@@ -59,6 +59,7 @@ public:
     static constexpr int kSlots = 6;
     static constexpr int kModeTableSize = 98;
     static constexpr int kIdentitySize = 11;
+    static constexpr int kStatusSize = 20;
     // The system items the device keeps in its own table.
     static constexpr std::array<int, 6> kSystemItems = {2, 5, 8, 10, 11, 97};
 
@@ -88,6 +89,7 @@ public:
     void SetModeTable(const Bytes& bytes);
     std::string Identity() const;
     void SetIdentity(const std::string& identity);
+    // What the status poll answers from now on, in place of the live state the device reports by default.
     void SetStatus(const Bytes& status);
     bool Locked() const; // the lock record of output 0 says locked
 
@@ -107,6 +109,7 @@ private:
     std::uint8_t* SlotImage(int slot);
     void Reset();
     void SetConnected(bool connected);
+    Bytes LiveStatus() const;
 
     mutable std::mutex m_mutex;
     FrameReader m_reader;
@@ -118,7 +121,7 @@ private:
     std::uint8_t m_currentPreset = 0;
     std::array<std::uint8_t, kModeTableSize> m_modeTable{};
     std::string m_identity = "RERI-V1.0.8";
-    Bytes m_status;
+    Bytes m_status; // empty: the live state
     int m_factoryResets = 0;
 
     Fault m_fault = Fault::None;
