@@ -3,9 +3,13 @@
 
 #include "platform/ui/ControlId.h"
 
-// The output page's edits are children of the page frame; the pages beside it carry none of these ids.
+// The output page's edits are children of the page frame; its edit ring also runs through the master-level strip's
+// edit, which is the view's own child. The pages beside the output page carry none of these ids.
 void CHMT512View::FocusOutputPageEdit(UINT id)
 {
-    if (QWidget* edit = platform::ui::FindControl(&m_tabPages, id))
+    QWidget* edit = platform::ui::FindControl(&m_tabPages, id);
+    if (!edit)
+        edit = platform::ui::FindControl(this, id);
+    if (edit)
         edit->setFocus(Qt::OtherFocusReason);
 }

@@ -13,6 +13,11 @@
 #include "model/records/LinkGroups.h"
 #include "model/records/ViewState.h"
 #include "model/speakers/SpeakerType.h"
+#include "platform/ui/ControlId.h"
+#include "res/InputDialogTemplates.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <mutex>
@@ -176,4 +181,22 @@ TEST_F(OutputLevelLinkTest, MutePolarityAndDelayChangeOnlyTheCurrentOutputOnTheD
     ASSERT_TRUE(Quiet());
     EXPECT_FALSE(page->MuteButton().GetCheck());
     EXPECT_EQ(DeviceItem(0, kOutItemMain)[kOutMainOn], 1);
+}
+
+// Tab leaves the delay edit for the master-level strip's edit beside the page; leaving it sends the typed delay.
+TEST_F(OutputLevelLinkTest, TabFromTheDelayEditSendsTheDelayAndMovesToTheMasterLevelEdit)
+{
+    realInputPages = true;
+    StartTweeterLinked();
+    CNumEdit& delay = page->DelayEdit();
+    Click(delay, {6, 6});
+    delay.selectAll();
+    TypeKeys(delay, QStringLiteral("2"));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    page->PreTranslateMessage(&tab);
+    Flush();
+    EXPECT_EQ(platform::ui::GetControlId(QApplication::focusWidget()), res::kIdGainEdit);
+    ASSERT_TRUE(Quiet());
+    EXPECT_GT(Out(0).GetDelay(), 0);
+    EXPECT_EQ(GetU16(DeviceItem(0, kOutItemMain).data() + kOutMainDelay), Out(0).GetDelay());
 }
