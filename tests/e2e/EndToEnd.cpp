@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace e2e {
@@ -36,6 +37,8 @@ double Blueness(const QImage& part)
 void EndToEnd::SetUp()
 {
     ASSERT_TRUE(work.isValid());
+    // This run's pictures only: none left over from an earlier run of the same test.
+    QDir(QString::fromStdString(ArtifactDirectory())).removeRecursively();
     display = std::make_unique<XDisplay>(Join(work, "xvfb.out"));
     ASSERT_TRUE(display->Running()) << "Xvfb did not start";
     device = std::make_unique<EmulatorProcess>(VRQA_EMULATOR_BINARY, work.path().toStdString());
@@ -109,6 +112,14 @@ void EndToEnd::Key(const std::string& keys)
     display->Key(keys);
 }
 
+void EndToEnd::TypeInto(QPoint place, const std::string& text, const std::string& leave)
+{
+    ClickAt(place);
+    Key("ctrl+a");
+    Type(text);
+    Key(leave);
+}
+
 std::string EndToEnd::ArtifactDirectory() const
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -141,6 +152,22 @@ bool EndToEnd::ShowsConnected(const QImage& screen) const
     return Blueness(Part(screen, places::kConnectButton)) > kBlue;
 }
 
+bool EndToEnd::ShowsCurrentOutput(const QImage& screen, int output) const
+{
+    const auto red = [&](QPoint place) {
+        const QColor c = screen.pixelColor(mainWindow.topLeft() + place);
+        return c.red() > 200 && c.green() < 90 && c.blue() < 90;
+    };
+    return red(places::StripFrameRightEdge(output)) && red(places::StripFrameBottomEdge(output));
+}
+
+void EndToEnd::SelectOutput(int output)
+{
+    ClickAt(places::StripChannelButton(output));
+    ASSERT_TRUE(Eventually([&] { return ShowsCurrentOutput(Screen(), output); }))
+        << "output " << output + 1 << " is not shown current";
+}
+
 bool EndToEnd::Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -160,13 +187,46 @@ bool EndToEnd::WaitForLog(const std::string& pattern, int count, std::chrono::mi
 
 bool EndToEnd::WaitForByte(int slot, int offset, std::uint8_t value, std::chrono::milliseconds limit)
 {
-    return Eventually(
-        [&] {
-            const auto dump = device->Dump();
-            const emulator::Bytes& image = dump ? dump->images[std::size_t(slot)] : emulator::Bytes();
+    return WaitForDevice(
+        [&](const emulator::MemoryDump& dump) {
+            const emulator::Bytes& image = dump.images[std::size_t(slot)];
             return offset < int(image.size()) && image[std::size_t(offset)] == value;
         },
         limit);
+}
+
+emulator::MemoryDump EndToEnd::Memory() const
+{
+    return device->Dump().value_or(emulator::MemoryDump{});
+}
+
+bool EndToEnd::WaitForDevice(const std::function<bool(const emulator::MemoryDump&)>& holds,
+                             std::chrono::milliseconds limit)
+{
+    return Eventually(
+        [&] {
+            const auto dump = device->Dump();
+            return dump && holds(*dump);
+        },
+        limit);
+}
+
+void EndToEnd::ClickIn(QRect window, QPoint place)
+{
+    display->Click(window.topLeft() + place);
+}
+
+std::vector<QRect> EndToEnd::WaitForPopups(std::size_t count)
+{
+    std::vector<QRect> popups;
+    Eventually([&] {
+        popups = ProgramWindows();
+        const auto main = std::find(popups.begin(), popups.end(), mainWindow);
+        if (main != popups.end())
+            popups.erase(main);
+        return popups.size() >= count;
+    });
+    return popups.size() >= count ? popups : std::vector<QRect>{};
 }
 
 std::vector<QRect> EndToEnd::ProgramWindows() const

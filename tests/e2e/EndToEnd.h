@@ -42,6 +42,8 @@ protected:
     void DragIn(QPoint from, QPoint to);
     void Type(const std::string& text);
     void Key(const std::string& keys);
+    // Typed over what the edit at `place` holds, then left by `leave`.
+    void TypeInto(QPoint place, const std::string& text, const std::string& leave = "Tab");
 
     // The screen, saved as artifact "<NN>-<name>.png" of this test.
     QImage Shot(const std::string& name);
@@ -50,12 +52,26 @@ protected:
     // The part of a screenshot at a place in the main window.
     QImage Part(const QImage& screen, QRect place) const;
     bool ShowsConnected(const QImage& screen) const;
+    // Whether output's strip wears the red current-output frame.
+    bool ShowsCurrentOutput(const QImage& screen, int output) const;
+    // Output `output` (0-based) made current by its strip's channel button, as its frame shows.
+    void SelectOutput(int output);
 
     // Waits on a condition (polled), never on time alone.
     static bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 15s);
     bool WaitForLog(const std::string& pattern, int count = 1, std::chrono::milliseconds limit = 15s);
     bool WaitForByte(int slot, int offset, std::uint8_t value, std::chrono::milliseconds limit = 15s);
+    // The device's memory now (empty when the emulator does not answer).
+    emulator::MemoryDump Memory() const;
+    // Until the device's memory holds what `holds` asks of it.
+    bool WaitForDevice(const std::function<bool(const emulator::MemoryDump&)>& holds,
+                       std::chrono::milliseconds limit = 15s);
     int CountLog(const std::string& pattern) const { return device->CountLog(std::regex(pattern)); }
+
+    // A click at a place in another window of the program (a dialog, a popup), in that window's coordinates.
+    void ClickIn(QRect window, QPoint place);
+    // The program's visible windows other than the main one, once there are `count` of them (empty if not).
+    std::vector<QRect> WaitForPopups(std::size_t count = 1);
 
     // The program's visible windows, the main one first.
     std::vector<QRect> ProgramWindows() const;

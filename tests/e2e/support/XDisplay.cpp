@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 namespace e2e {
@@ -13,6 +14,17 @@ namespace {
 
 constexpr int kServerStartMs = 15000;
 constexpr int kTypeDelayMs = 25;
+
+// The NAME=VALUE lines of xdotool's --shell output, as numbers.
+std::map<std::string, int> ShellValues(const std::string& output)
+{
+    std::map<std::string, int> values;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+    return values;
+}
 
 } // namespace
 
@@ -56,23 +68,8 @@ std::vector<QRect> XDisplay::WindowsOf(pid_t pid) const
 {
     std::vector<QRect> windows;
     for (const std::string& id : WindowIdsOf(pid)) {
-        std::istringstream shell(Xdotool({"getwindowgeometry", "--shell", id}));
-        QRect r;
-        for (std::string line; std::getline(shell, line);) {
-            const auto eq = line.find('=');
-            if (eq == std::string::npos)
-                continue;
-            const std::string key = line.substr(0, eq);
-            const int value = std::atoi(line.c_str() + eq + 1);
-            if (key == "X")
-                r.moveLeft(value);
-            else if (key == "Y")
-                r.moveTop(value);
-            else if (key == "WIDTH")
-                r.setWidth(value);
-            else if (key == "HEIGHT")
-                r.setHeight(value);
-        }
+        std::map<std::string, int> v = ShellValues(Xdotool({"getwindowgeometry", "--shell", id}));
+        const QRect r(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
         if (!r.isEmpty())
             windows.push_back(r);
     }
@@ -84,6 +81,11 @@ std::vector<QRect> XDisplay::WindowsOf(pid_t pid) const
 
 void XDisplay::MoveTo(QPoint at) const
 {
+    // --sync waits for the pointer to move, which it never does when it is there already (xdotool gives up only
+    // after some fifteen seconds).
+    std::map<std::string, int> pointer = ShellValues(Xdotool({"getmouselocation", "--shell"}));
+    if (QPoint(pointer["X"], pointer["Y"]) == at)
+        return;
     Xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
 }
 
@@ -111,7 +113,8 @@ void XDisplay::Key(const std::string& keys) const
 
 void XDisplay::Type(const std::string& text) const
 {
-    Xdotool({"type", "--delay", std::to_string(kTypeDelayMs), text});
+    // "--": a text that starts with a minus sign is typed, not taken for an option.
+    Xdotool({"type", "--delay", std::to_string(kTypeDelayMs), "--", text});
 }
 
 void XDisplay::Focus(const std::string& windowId) const

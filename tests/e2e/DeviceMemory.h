@@ -1,0 +1,38 @@
+#pragma once
+// The device's memory as the steps read it, by the program's own layout of the preset image and system items.
+#include "model/image/ByteOrder.h"
+#include "model/image/PresetImage.h"
+#include "support/emulator/MemoryDump.h"
+
+namespace e2e {
+
+// Item `item` of output `output` (0-based) in the working image; empty when the dump has no image.
+inline emulator::Bytes OutputItem(const emulator::MemoryDump& dump, int output, int item)
+{
+    const emulator::Bytes& image = dump.images[0];
+    const int offset = kItemOffset(kOutputBlockOffset(output), item);
+    if (offset + kItemSize > int(image.size()))
+        return {};
+    return emulator::Bytes(image.begin() + offset, image.begin() + offset + kItemSize);
+}
+
+// The 16-bit value at `offset` of an item (-1 for an empty one).
+inline int U16(const emulator::Bytes& item, int offset)
+{
+    return offset + 2 <= int(item.size()) ? GetU16(item.data() + offset) : -1;
+}
+
+// Byte `offset` of an item (-1 for an empty one).
+inline int Byte(const emulator::Bytes& item, int offset)
+{
+    return offset < int(item.size()) ? item[std::size_t(offset)] : -1;
+}
+
+// System item `sub` (2, 5, 8, 10, 11, 97), all zeros when the dump has none.
+inline emulator::Bytes SystemItem(const emulator::MemoryDump& dump, int sub)
+{
+    const auto found = dump.system.find(sub);
+    return found != dump.system.end() ? found->second : emulator::Bytes(kItemSize, 0);
+}
+
+} // namespace e2e
