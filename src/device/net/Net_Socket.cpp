@@ -308,6 +308,8 @@ int CNet_Socket::CheckLink(std::atomic<int>* running)
             PauseWhileRunning(std::chrono::milliseconds(5000), running); // the device is restarting
         g_bUpdateDone = 0;
         m_bReachableNext = 1;
+        // The view connects as soon as it hears, and a connect needs the flag: it is set before the notice goes.
+        m_bReachable = 1;
         platform::PostMessage(m_notifyWnd, WM_NET_REACHABLE, 0, 0);
     }
     if (!*running)

@@ -167,6 +167,28 @@ TEST(NetWatchdog, ReportsAReachableDeviceOnceAndAgainAfterLeavingTheSubnet)
     s.StopPing(FALSE);
 }
 
+// The view connects as soon as the notice arrives, so the device must count as reachable by then, even when the
+// watchdog is stopped right after it posted (here during the pause of a device restarting after an update).
+TEST_F(NetSocketTest, TheDeviceCountsAsReachableWhenTheViewHearsOfIt)
+{
+    RecordingReceiver view;
+    std::atomic<bool> pinged{false};
+    LoopbackSocket s([&](const QString&) { return pinged = true; });
+    s.SetNotifyWindow(view.GetSafeHwnd());
+    g_bUpdateDone = 1;
+    std::atomic<int> running{1};
+    std::thread stopper([&] {
+        WaitUntil([&] { return pinged.load(); });
+        running = 0;
+        s.WakeWatchdogPass();
+    });
+    s.CheckLink(&running);
+    stopper.join();
+    ASSERT_TRUE(view.WaitFor(WM_NET_REACHABLE, 1));
+    EXPECT_EQ(s.IsReachable(), 1);
+    EXPECT_EQ(s.Connect(), 1);
+}
+
 TEST(NetWatchdog, StopDuringAPingReturnsWhenThePassEnds)
 {
     std::atomic<int> pingsStarted{0}, pingsEnded{0};
