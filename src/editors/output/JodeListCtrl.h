@@ -1,7 +1,7 @@
 #pragma once
 // A report list meant for the joint debug settings that takes no part in its editing: it ignores left clicks,
-// double clicks and mouse moves, so its rows can be neither selected nor dragged with the mouse. The dialog
-// itself uses plain lists.
+// left double clicks and mouse moves, so the left button neither selects nor drags its rows. The dialog itself
+// uses plain lists.
 #include <QColor>
 #include <QTreeWidget>
 
