@@ -8,6 +8,7 @@
 #include "model/image/QueueLock.h"
 #include "model/records/LinkStateFlags.h"
 #include "model/records/RecordFlags.h"
+#include "support/IdleLink.h"
 
 #include <QCoreApplication>
 
@@ -69,13 +70,11 @@ bool ConnectedLink::Connect(std::chrono::milliseconds limit)
 
 bool ConnectedLink::WaitUntilSent(std::chrono::milliseconds limit)
 {
-    // Two empty looks a moment apart: the pump may be between taking a change and queueing its frame.
+    const std::size_t from = device.ReceivedFrames().size();
     return WaitFor(
-        [this] {
-            if (m_link.m_Command.GetCount() != 0)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            return m_link.m_Command.GetCount() == 0;
+        [&] {
+            return SentEverything(m_link.m_Command, device, from,
+                                  [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
         },
         limit);
 }

@@ -12,6 +12,7 @@
 #include "model/document/SessionState.h"
 #include "model/image/DeviceLock.h"
 #include "model/records/LinkStateFlags.h"
+#include "support/IdleLink.h"
 #include "support/RecordingMessageBox.h"
 #include "support/WaitUntil.h"
 #include "support/emulator/DeviceEmulator.h"
@@ -93,15 +94,15 @@ protected:
         return reachable;
     }
 
-    // The queue empty at two looks a moment apart (the pump may be between taking a change and queueing it).
+    // Every edit made before the call has reached the device (or, without a link, nothing is left queued).
     bool Quiet()
     {
+        const std::size_t from = device.ReceivedFrames().size();
         return WaitUntil([&] {
-            if (view->Link().m_Command.GetCount() != 0)
-                return false;
-            QThread::msleep(30);
-            QCoreApplication::processEvents();
-            return view->Link().m_Command.GetCount() == 0;
+            return testing_support::SentEverything(view->Link().m_Command, device, from, [] {
+                QThread::msleep(30);
+                QCoreApplication::processEvents();
+            });
         });
     }
 

@@ -220,13 +220,14 @@ TEST_F(ViewChannelLinkTest, TheMapResetEmptiesOrRestoresTheCodesOnTheDeviceAndEn
 TEST_F(ViewChannelLinkTest, CancellingTheMapResetChangesNothing)
 {
     const Bytes before = DeviceCodes();
+    const std::size_t framesBefore = device.ReceivedFrames().size();
     mixing->calls.clear();
     AnswerModal(2);
     controls_test::Click(view->m_btnResetMap);
     EXPECT_TRUE(Quiet());
     EXPECT_EQ(DeviceCodes(), before);
     EXPECT_TRUE(mixing->calls.empty());
-    EXPECT_EQ(view->Link().m_Command.GetCount(), 0);
+    EXPECT_EQ(WritesSince(framesBefore), 0);
 }
 
 class ViewEditNoticeTest : public LinkedViewFixture {};

@@ -256,10 +256,11 @@ TEST(IoWorker, AStartWithAWorkerRunningOnlySetsTheFlagsAndAStopEndsASuspendedWor
     EXPECT_FALSE(link.IsIoEventSet(CDeviceLink::kDataCycle)) << "no event is touched";
     EXPECT_EQ(link.IsConnected(), 1);
 
+    // A fresh worker reports itself active only once it runs: suspend it after that, or its first pass
+    // would overwrite the suspended state this test reads.
+    ASSERT_TRUE(WaitUntil([&] { return link.IsIoActive() == 1; }));
     link.SuspendIoThread();
-    for (int i = 0; i < 200 && link.IsIoActive(); ++i)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(link.IsIoActive(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return link.IsIoActive() == 0; }));
     EXPECT_EQ(link.StopIoThread(TRUE), 1);
     EXPECT_EQ(link.IsConnected(), 0);
     EXPECT_EQ(g_bUsbOpen, 0);
