@@ -56,6 +56,42 @@ const std::vector<DialogTemplate>& InputSettingsTemplates()
              {kIdBootSourcePrompt, K::Static, "", 0, 17, 187, 20, kItemCentre},
              {kIdBootSourceList, K::PushButton, "", 62, 42, 52, 12, kItemTabStop},
          }},
+        // Advanced setting dialog: the address and the Wi-Fi reset over the input system bytes and the second
+        // source on the left; the output list over the limiter's edits in the middle; the limiter curve with the
+        // curve-line toggle and the close button on the right; the description along the bottom. The labels are
+        // in the backgrounds.
+        {kDlgAdvSetting, "", "Arial", 8, 592, 207, kPopupCaption,
+         {
+             {kIdAdvIp, K::Edit, "", 93, 16, 100, 12, kItemTabStop},
+             {kIdAdvPort, K::Edit, "", 93, 33, 40, 12, kItemTabStop},
+             {kIdAdvApply, K::PushButton, "", 140, 33, 48, 13, kItemTabStop},
+             {kIdAdvWifiReset, K::PushButton, "", 93, 50, 73, 14, kItemTabStop},
+             {kIdAdvItem8Byte5Edit, K::Edit, "", 93, 76, 53, 12, kItemCentre | kItemTabStop},
+             {kIdAdvItem8Byte5Spin, K::Static, "", 148, 76, 8, 12, 0},
+             {kIdAdvItem5Byte5Edit, K::Edit, "", 93, 92, 53, 12, kItemCentre | kItemTabStop},
+             {kIdAdvItem5Byte5Spin, K::Static, "", 148, 92, 8, 12, 0},
+             {kIdAdvItem5Byte2Edit, K::Edit, "", 93, 108, 53, 12, kItemCentre | kItemTabStop},
+             {kIdAdvItem5Byte2Spin, K::Static, "", 148, 108, 8, 12, 0},
+             {kIdAdvItem8Byte7Edit, K::Edit, "", 93, 124, 53, 12, kItemCentre | kItemTabStop},
+             {kIdAdvItem8Byte7Spin, K::Static, "", 148, 124, 8, 12, 0},
+             {kIdAdvThresholdEdit, K::Edit, "", 93, 140, 53, 12, kItemCentre | kItemTabStop},
+             {kIdAdvThresholdSpin, K::Static, "", 148, 140, 8, 12, 0},
+             {kIdAdvSource, K::PushButton, "", 93, 157, 73, 14, kItemTabStop},
+             {kIdAdvSourceCombo, K::ComboBox, "", 170, 157, 40, 12, kItemTabStop},
+             {kIdAdvList, K::Static, "", 218, 16, 148, 98, kItemTabStop},
+             {kIdAdvLimitEdit, K::Edit, "", 280, 120, 50, 12, kItemCentre | kItemTabStop},
+             {kIdAdvLimitSpin, K::Static, "", 330, 120, 8, 12, 0},
+             {kIdAdvLimit2Edit, K::Edit, "", 280, 136, 50, 12, kItemCentre | kItemTabStop},
+             {kIdAdvLimit2Spin, K::Static, "", 330, 136, 8, 12, 0},
+             {kIdAdvAttackEdit, K::Edit, "", 280, 152, 50, 12, kItemCentre | kItemTabStop},
+             {kIdAdvAttackSpin, K::Static, "", 330, 152, 8, 12, 0},
+             {kIdAdvReleaseEdit, K::Edit, "", 280, 168, 50, 12, kItemCentre | kItemTabStop},
+             {kIdAdvReleaseSpin, K::Static, "", 330, 168, 8, 12, 0},
+             {kIdAdvCurve, K::Static, "", 367, 16, 213, 132, 0},
+             {kIdAdvCurveLine, K::PushButton, "", 367, 158, 80, 14, kItemTabStop},
+             {2, K::PushButton, "", 520, 158, 48, 14, kItemTabStop},
+             {kIdAdvDescription, K::Static, "", 10, 186, 572, 16, 0},
+         }},
     };
     return templates;
 }

@@ -1,6 +1,7 @@
 #include "res/SkinTable.h"
 
 #include "res/GraphColors.h"
+#include "res/skins/AdvSettingSkins.h"
 #include "res/skins/DialogFaces.h"
 #include "res/skins/GraphSkins.h"
 #include "res/skins/ConnectorFaces.h"
@@ -100,7 +101,7 @@ const std::vector<SkinEntry>& AllSkins()
         for (std::span<const SkinEntry> family :
              {MainViewSkins(), GraphSkins(), PresetPanelSkins(), InputSkins(), InputPageSkins(), OutputStripSkins(),
               PresetSlotSkins(), OutputPageSkins(), LevelDelaySkins(),
-              InputSettingsSkins()})
+              InputSettingsSkins(), AdvSettingSkins()})
             rows.insert(rows.end(), family.begin(), family.end());
         return rows;
     }();

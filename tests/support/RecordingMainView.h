@@ -42,6 +42,7 @@ public:
     void SetSystemDataPending(BOOL pending) override { Log("SetSystemDataPending", pending); }
     void SetSourceSetPending(BOOL pending) override { Log("SetSourceSetPending", pending); }
     void SendSystemCommand(int subCommand, int argument) override { Log("SendSystemCommand", subCommand, argument); }
+    void NotifySourceChanged() override { Log("NotifySourceChanged"); }
     void SendMusicInput(int input) override { Log("SendMusicInput", input); }
     void DrainViewMessages() override { Log("DrainViewMessages"); }
     void StartBusyTimer() override { Log("StartBusyTimer"); }
@@ -61,6 +62,12 @@ public:
     void SendOutputChannelNoLock(int output) override { Log("SendOutputChannelNoLock", output); }
     void QueueRequestedFrame(const FrameRequest& request) override { Log("QueueRequestedFrame", request.channel); }
 
+    int SaveLineSet() override
+    {
+        Log("SaveLineSet");
+        return 1;
+    }
+
     void ShowPresetName() override { Log("ShowPresetName"); }
     QString LoadOrSaveDevicePreset(BOOL bLoad, int nSlot) override
     {
@@ -79,6 +86,11 @@ public:
     {
         Log("SetPresetBankDialog", dialog != nullptr);
         bankDialog = dialog;
+    }
+    void SetAdvancedSettingDialog(QWidget* dialog) override
+    {
+        Log("SetAdvancedSettingDialog", dialog != nullptr);
+        advancedDialog = dialog;
     }
 
     // "Name", "Name(a)" or "Name(a,b)".
@@ -109,6 +121,7 @@ public:
     BOOL deletes = TRUE;          // whether a slot's deletion is confirmed
     QString deletedName;          // the name the last deletion was asked under
     QWidget* bankDialog = nullptr;
+    QWidget* advancedDialog = nullptr;
     std::vector<std::string> calls;
 };
 

@@ -7,6 +7,7 @@
 #include "device/link/DataProgress.h"
 #include "device/net/Net_Socket.h"
 #include "device/usb/HidapiBackend.h"
+#include "editors/input/Adv_Seting.h"
 #include "model/document/HMT512Doc.h"
 #include "model/document/SessionState.h"
 #include "model/image/PresetImage.h"
@@ -40,6 +41,10 @@ CHMT512View::CHMT512View(CHMT512Doc& document, Services services, QWidget* paren
       m_serial(m_link), m_firmware(m_link, *this, &m_usb)
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // the background covers everything: nothing is erased first
+    m_settings.SetLineSetRefresh([this] {
+        if (m_pages.output)
+            m_pages.output->RefreshGraph();
+    });
     m_link.SetChangeSource(MakeChangePumpSource(document.GetKTVData()));
     BindControls();
 }
@@ -212,7 +217,18 @@ void CHMT512View::OnSettingChange(UINT flag)
 
 int CHMT512View::StartIoThread(int unused)
 {
-    return m_link.StartIoThread(unused);
+    const int started = m_link.StartIoThread(unused);
+    if (g_pAdvSetDlg)
+        g_pAdvSetDlg->EnableConnectButton(TRUE);
+    return started;
+}
+
+int CHMT512View::StopIoThread(BOOL bFull)
+{
+    const int stopped = m_link.StopIoThread(bFull);
+    if (g_pAdvSetDlg)
+        g_pAdvSetDlg->EnableConnectButton(FALSE);
+    return stopped;
 }
 
 void CHMT512View::SetViewProgressRange(int upper)

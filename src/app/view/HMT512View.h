@@ -97,6 +97,7 @@ public:
     void ResetSpeakerButtons();
     void UpdateAfterLoad() override {}
     void UpdateSwitchControls() override {}
+    void NotifySourceChanged() override {}
 
     // ---- Menus: the preset and settings popups and their items (each choice runs its handler once) ----
     void OnPresetMenuButton();
@@ -144,7 +145,7 @@ public:
     // ---- Device link ----
     int ConnectUsb() { return m_usb.ConnectUsb(); }
     int StartIoThread(int unused = 0);
-    int StopIoThread(BOOL bFull) { return m_link.StopIoThread(bFull); }
+    int StopIoThread(BOOL bFull);
     void ReadSystemData(int full) { m_sync.ReadSystemData(full); }
     void RegisterHidNotification() { m_usb.RegisterHidNotification(); }
     void ResetUsbRegistryKey() { m_usb.ResetUsbRegistryKey(); }
@@ -219,7 +220,7 @@ public:
     int LoadDspMcuSettings() { return m_settings.LoadDspMcuSettings(); }
     int SaveDspMcuSettings() override { return m_settings.SaveDspMcuSettings(); }
     int LoadLineSet() { return m_settings.LoadLineSet(); }
-    int SaveLineSet() { return m_settings.SaveLineSet(); }
+    int SaveLineSet() override { return m_settings.SaveLineSet(); }
     CRegistrySettings& Settings() { return m_settings; }
 
     // ---- Preset files: one-preset and all-presets files, the default data, the output map ----
@@ -247,6 +248,7 @@ public:
     void SendPreset(int slot, BOOL fromDocument) override { m_sync.SendPreset(slot, fromDocument); }
     void SendCurrentPresetDeleted(int slot) override { m_sync.SendCurrentPresetDeleted(slot); }
     void SetPresetBankDialog(QWidget* dialog) override;
+    void SetAdvancedSettingDialog(QWidget* dialog) override;
     BOOL IsConnected() const override { return m_link.IsConnected(); }
     void HideProgress() override
     {
@@ -471,8 +473,11 @@ private:
     static void ShowInUpdateStatus(const QString& text);
 
     QMenu* m_pConnectPopup = nullptr;
-    // The open preset bank dialog, covered by the progress dialog during transfers.
+    // The open preset bank dialog, covered by the progress dialog during transfers, and the open advanced
+    // setting dialog, covered in its factory mode.
     QPointer<QWidget> m_pProgramDlg;
+    QPointer<QWidget> m_pAdvSetDlg;
+    void UpdateCoveredWindows();
 
     CHMT512Doc& m_document;
     TreeSyncRecords m_syncRecords;

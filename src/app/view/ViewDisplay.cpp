@@ -138,7 +138,17 @@ int CHMT512View::OpenUsbLink()
 void CHMT512View::SetPresetBankDialog(QWidget* dialog)
 {
     m_pProgramDlg = dialog;
-    // The advanced-settings dialog is covered only in factory mode, and only while it is open: none is here.
+    UpdateCoveredWindows();
+}
+
+void CHMT512View::SetAdvancedSettingDialog(QWidget* dialog)
+{
+    m_pAdvSetDlg = dialog;
+    UpdateCoveredWindows();
+}
+
+void CHMT512View::UpdateCoveredWindows()
+{
     if (m_pages.progress)
-        m_pages.progress->SetCoveredWindows(nullptr, m_pProgramDlg);
+        m_pages.progress->SetCoveredWindows(m_pAdvSetDlg, m_pProgramDlg);
 }

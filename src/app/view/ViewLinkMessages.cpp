@@ -9,6 +9,7 @@
 #include "device/link/LinkMessages.h"
 #include "device/net/DeviceIp.h"
 #include "device/protocol/DeviceMessages.h"
+#include "editors/input/Adv_Seting.h"
 #include "model/document/SessionState.h"
 #include "model/text/ProgramTexts.h"
 #include "platform/Language.h"
@@ -110,11 +111,16 @@ void CHMT512View::OnDevRestartResult(LPARAM result)
     const bool chinese = g_nLanguage != 0;
     if (g_nLinkType == 1) {
         g_bTransferring = 0;
-        // The advanced-settings dialog that would show the default address is never opened.
-        if (result)
-            TimedMessageBox(chinese ? g_strWifiResetOkZh : g_strWifiResetOkEn, kPromptBox);
-        else
+        if (!result) {
             TimedMessageBox(chinese ? g_strWifiResetFailZh : g_strWifiResetFailEn, kPromptBox);
+            return;
+        }
+        TimedMessageBox(chinese ? g_strWifiResetOkZh : g_strWifiResetOkEn, kPromptBox);
+        // The device answers at its factory address from now on.
+        if (g_pAdvSetDlg) {
+            SetDeviceAddress(g_strDefaultDeviceIP, CNet_Socket::kDefaultPort);
+            g_pAdvSetDlg->ShowNetAddress();
+        }
         return;
     }
     if (g_nLinkType != 2)
@@ -123,6 +129,8 @@ void CHMT512View::OnDevRestartResult(LPARAM result)
     OnConnectButton(); // connected: this disconnects
     m_link.m_NetSocket.ClearReachable();
     SetDeviceAddress(g_strDefaultDeviceIP, CNet_Socket::kDefaultPort);
+    if (g_pAdvSetDlg)
+        g_pAdvSetDlg->ShowNetAddress();
     TimedMessageBox(chinese ? g_strWifiFailZh : g_strWifiFailEn, kPromptBox);
 }
 

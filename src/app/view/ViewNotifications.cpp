@@ -7,6 +7,7 @@
 #include "app/view/ViewSystemBytes.h"
 #include "device/protocol/FrameBuilders.h"
 #include "device/protocol/FrameFormat.h"
+#include "editors/input/Adv_Seting.h"
 #include "model/document/SessionState.h"
 #include "model/image/DeviceLock.h"
 #include "model/image/PresetImage.h"
@@ -88,6 +89,8 @@ void CHMT512View::OnPresetReceived(WPARAM preset)
     if (m_link.IsConnected())
         g_bRecordChanges = 1;
     g_bTransferring = 0;
+    if (g_pAdvSetDlg)
+        g_pAdvSetDlg->RefreshAll();
     m_btnPlayType.SetCheck(SystemByte(kPlayTypeByte));
     UpdateSwitchControls();
     m_btnBridge.SetCheck(SystemByte(kBridgeByte));

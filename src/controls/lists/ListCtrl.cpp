@@ -277,7 +277,14 @@ void CListCtrl::ScrollTo(int nItem)
 void CListCtrl::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    SelectRow(RowAt(event->position().toPoint().y()));
+    const int row = RowAt(event->position().toPoint().y());
+    SelectRow(row);
+    if (event->button() != Qt::LeftButton)
+        return;
+    NMITEMACTIVATE notice;
+    notice.hdr = {GetSafeHwnd(), GetDlgCtrlID(), NM_CLICK};
+    notice.iItem = row;
+    SendToParent(platform::WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&notice));
 }
 
 void CListCtrl::OnKeyDown(UINT nChar)

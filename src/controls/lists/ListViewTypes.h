@@ -26,6 +26,13 @@ struct LVCOLUMN {
     int cx = 0;
 };
 
+// A left click in a list, told to its parent with WM_NOTIFY: the row under the pointer, -1 off the rows.
+constexpr int NM_CLICK = -2;
+struct NMITEMACTIVATE {
+    platform::NMHDR hdr;
+    int iItem = -1;
+};
+
 // Header styles and notifications (to the list that owns the header).
 constexpr DWORD HDS_HOTTRACK = 0x4;
 constexpr int HDN_BEGINTRACKA = -306;

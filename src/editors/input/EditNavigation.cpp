@@ -4,6 +4,7 @@
 #include "platform/ui/SkinnedDialog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -27,6 +28,18 @@ void PostEditNavigation(const platform::MessageTarget& page, int key)
 }
 
 } // namespace
+
+void FocusRingNeighbour(platform::ui::SkinnedDialog& dialog, std::span<const UINT> ring, UINT from, LPARAM direction)
+{
+    const int n = int(ring.size());
+    if (n == 0 || (direction != kNavigateNext && direction != kNavigatePrevious))
+        return;
+    const auto it = std::find(ring.begin(), ring.end(), from);
+    const int i = it == ring.end() ? 0 : int(it - ring.begin());
+    const bool next = direction == kNavigateNext;
+    if (QWidget* edit = dialog.GetDlgItem(ring[std::size_t(next ? (i + 1) % n : (i + n - 1) % n)]))
+        edit->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
 
 BOOL PreTranslateEditKeys(platform::ui::SkinnedDialog& page, QKeyEvent* event)
 {

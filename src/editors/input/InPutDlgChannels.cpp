@@ -2,6 +2,7 @@
 // and the one-way / two-way pair, mirrored into the system bytes and sent as system items; the input-off byte.
 #include "editors/input/InPutDlg.h"
 
+#include "editors/input/SourceMenu.h"
 #include "editors/view/MainView.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
@@ -9,8 +10,6 @@
 #include "model/records/KTV_Data.h"
 #include "model/records/ViewState.h"
 #include "platform/Language.h"
-#include "platform/LocalText.h"
-#include "platform/ui/Menus.h"
 
 #include <QMenu>
 
@@ -19,8 +18,6 @@
 using namespace res::input_page;
 
 namespace {
-
-constexpr int kSourceOffCode = 255; // the second source "OFF" as the device stores it
 
 bool IsChannelButton(int channel) { return channel >= 0 && channel < kChannelButtons; }
 
@@ -138,31 +135,15 @@ void CInPutDlg::UpdateSourceButton(int channel, int mode)
 
 void CInPutDlg::OnSourceButton()
 {
-    if (!m_menuSource)
-        return;
-    static constexpr const char* kChinese[] = {"数字", "高电平", "蓝牙"};
-    static constexpr const char* kEnglish[] = {"S/PDIF", "Hi.Level", "Phone"};
-    const bool chinese = g_nLanguage != 0;
-    for (UINT s = 0; s < 3; ++s)
-        platform::ui::ModifyMenu(*m_menuSource, kCmdSourceBase + s,
-                                 chinese ? GetLocalText(kChinese[s]) : QString::fromUtf8(kEnglish[s]));
-    platform::ui::ModifyMenu(*m_menuSource, kCmdSourceBase + kSourceOff,
-                             chinese ? GetLocalText("关闭") : QStringLiteral("OFF"));
-    for (int s = 0; s < kSourceCount; ++s)
-        platform::ui::EnableMenuItem(*m_menuSource, kCmdSourceBase + UINT(s), g_SourceTable.m_nAllowed[s] != 0);
-    const QPoint at = m_btnSource.mapToGlobal(QPoint(0, m_btnSource.height() + 2));
-    platform::ui::TrackPopupMenu(*m_menuSource, at, GetSafeHwnd(), platform::ui::PopupResult::SendCommand);
+    if (m_menuSource)
+        TrackSourceMenu(*m_menuSource, m_btnSource, GetSafeHwnd());
 }
 
 void CInPutDlg::SelectSource(int source)
 {
     if (source == g_SourceTable.m_nSelector)
         return;
-    {
-        std::scoped_lock lock(g_csQueue);
-        g_SourceTable.m_nSelector = source;
-        g_SystemBlock[kSourceByte] = std::uint8_t(source == kSourceOff ? kSourceOffCode : source);
-    }
+    StoreSecondSource(source);
     UpdateSourceImages();
     if (m_pView)
         m_pView->SendSystemCommand(kSourceItem, 0);

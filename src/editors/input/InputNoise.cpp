@@ -3,10 +3,9 @@
 #include "editors/input/InputNoise.h"
 
 #include "controls/common/ControlMessages.h"
-#include "controls/common/DlgItemPlace.h"
+#include "editors/input/SystemBytes.h"
+#include "editors/input/ValuePair.h"
 #include "editors/view/MainView.h"
-#include "model/image/PresetImage.h"
-#include "model/image/QueueLock.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
 #include "platform/ui/SharedDrawing.h"
@@ -14,9 +13,6 @@
 #include "res/InputSettingsTemplates.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-
-#include <mutex>
 
 CInputNoise* g_pInputNoiseDlg = nullptr;
 
@@ -25,44 +21,26 @@ namespace {
 constexpr int kGateByte = kSysItem5 + 3;
 constexpr int kGateOn = 45;
 
-// One value setting: its edit and spin, its system byte and range, how the edit shows it, and how a change goes
-// out: sent at once with the system sub-command, or (0) left to the change pump.
+// One value setting: its edit and spin, its system byte, and how a change goes out: sent at once with the system
+// sub-command, or (0) left to the change pump.
 struct SettingRow {
-    UINT edit;
-    UINT spin;
+    ValuePairSpec pair;
     int byte;
-    int min, max;
-    double offset;
-    int type;
-    const char* unit;
-    int textLimit;
     int sendSubCommand;
 };
 
 // In the order of CInputNoise::Setting.
 constexpr SettingRow kSettings[] = {
-    {res::kIdNoiseLevelEdit, res::kIdNoiseLevelSpin, kSysItem8 + 5, 0, 120, 120.0, 26, "", 8, 8},
-    {res::kIdNoiseAttenEdit, res::kIdNoiseAttenSpin, kSysItem5 + 5, 0, 100, 100.0, 38, "dB", 8, 5},
-    {res::kIdNoiseTimeEdit, res::kIdNoiseTimeSpin, kSysItem8 + 7, 2, 30, 1.0, 20, "s", 6, 8},
-    {res::kIdNoiseThresholdEdit, res::kIdNoiseThresholdSpin, kGateByte, 0, 80, 120.0, 23, "dBu", 8, 0},
+    {{res::kIdNoiseLevelEdit, res::kIdNoiseLevelSpin, 0, 120, 1.0, 120.0, 26, "", 8}, kSysItem8 + 5, 8},
+    {{res::kIdNoiseAttenEdit, res::kIdNoiseAttenSpin, 0, 100, 1.0, 100.0, 38, "dB", 8}, kSysItem5 + 5, 5},
+    {{res::kIdNoiseTimeEdit, res::kIdNoiseTimeSpin, 2, 30, 1.0, 1.0, 20, "s", 6}, kSysItem8 + 7, 8},
+    {{res::kIdNoiseThresholdEdit, res::kIdNoiseThresholdSpin, 0, 80, 1.0, 120.0, 23, "dBu", 8}, kGateByte, 0},
 };
-
-int ReadSystemByte(int byte)
-{
-    std::scoped_lock lock(g_csQueue);
-    return g_SystemBlock[byte];
-}
-
-void WriteSystemByte(int byte, int value)
-{
-    std::scoped_lock lock(g_csQueue);
-    g_SystemBlock[byte] = BYTE(value);
-}
 
 } // namespace
 
 CInputNoise::CInputNoise(QWidget* parent)
-    : SkinnedDialog(res::kDlgInputNoise, parent),
+    : CSettingsDialog(res::kDlgInputNoise, parent),
       m_bmpBackZh(platform::ui::LoadSkin(res::kBmpNoiseBackZh)),
       m_bmpBackEn(platform::ui::LoadSkin(res::kBmpNoiseBackEn))
 {
@@ -76,8 +54,8 @@ CInputNoise::~CInputNoise()
 
 bool CInputNoise::OnInitDialog()
 {
+    CSettingsDialog::OnInitDialog();
     g_pInputNoiseDlg = this;
-    m_keys = std::make_unique<DialogKeyFilter>(*this, *this);
     setWindowTitle(g_nLanguage == 0 ? QStringLiteral("Advanced settings") : GetLocalText("高级设置"));
 
     m_btnGate.SubclassDlgItem(res::kIdNoiseGate, this);
@@ -86,20 +64,8 @@ bool CInputNoise::OnInitDialog()
     m_cbList.CreateDropList(this, res::kIdNoiseListNotify);
     m_cbList.EnableHoverNotify(TRUE);
 
-    for (int i = 0; i < kSettingCount; ++i) {
-        const SettingRow& row = kSettings[i];
-        CNumEdit& edit = m_edit[std::size_t(i)];
-        CNumSpin& spin = m_spin[std::size_t(i)];
-        TakeDlgItemPlace(&edit, this, row.edit);
-        TakeDlgItemPlace(&spin, this, row.spin);
-        spin.SetBuddy(&edit);
-        spin.SetRange32(row.min, row.max);
-        edit.SetScale(1.0);
-        edit.SetOffset(row.offset);
-        edit.SetValueType(row.type, QString::fromUtf8(row.unit));
-        edit.setMaxLength(row.textLimit);
-        edit.setFont(g_fontArial16);
-    }
+    for (int i = 0; i < kSettingCount; ++i)
+        BindValuePair(*this, m_edit[std::size_t(i)], m_spin[std::size_t(i)], kSettings[i].pair, g_fontArial16);
 
     m_btnGate.SetBitmaps(res::kBmpGateOff, res::kBmpGateOff, res::kBmpGateOff, res::kBmpGateOn, res::kBmpGateOn,
                          res::kBmpGateOn);
@@ -124,12 +90,12 @@ bool CInputNoise::OnCommand(UINT id, WORD code)
         return true;
     }
     for (int i = 0; i < kSettingCount; ++i)
-        if (id == kSettings[i].edit || id == kSettings[i].spin) {
+        if (id == kSettings[i].pair.edit || id == kSettings[i].pair.spin) {
             if (code == 0)
                 OnSettingCommand(Setting(i));
             return true;
         }
-    return SkinnedDialog::OnCommand(id, code);
+    return CSettingsDialog::OnCommand(id, code);
 }
 
 LRESULT CInputNoise::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -138,7 +104,7 @@ LRESULT CInputNoise::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnListSelect(UINT(wParam));
         return 0;
     }
-    return SkinnedDialog::OnMessage(message, wParam, lParam);
+    return CSettingsDialog::OnMessage(message, wParam, lParam);
 }
 
 void CInputNoise::OnSettingCommand(Setting setting)
@@ -183,16 +149,7 @@ BOOL CInputNoise::PreTranslateMessage(QKeyEvent* event)
     return FALSE;
 }
 
-void CInputNoise::keyPressEvent(QKeyEvent* event)
+const QPixmap& CInputNoise::Background() const
 {
-    if (IsEnterOrEscape(event))
-        event->accept();
-    else
-        SkinnedDialog::keyPressEvent(event);
-}
-
-void CInputNoise::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(0, 0, g_nLanguage == 0 ? m_bmpBackEn : m_bmpBackZh);
+    return g_nLanguage == 0 ? m_bmpBackEn : m_bmpBackZh;
 }

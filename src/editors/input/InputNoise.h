@@ -7,18 +7,15 @@
 #include "controls/combo/ComBoxBtn.h"
 #include "controls/edits/NumEdit.h"
 #include "controls/edits/NumSpin.h"
-#include "editors/input/DialogKeyFilter.h"
-#include "platform/ui/PreTranslate.h"
-#include "platform/ui/SkinnedDialog.h"
+#include "editors/input/SettingsDialog.h"
 
 #include <QPixmap>
 
 #include <array>
-#include <memory>
 
 class IMainView;
 
-class CInputNoise : public platform::ui::SkinnedDialog, public platform::ui::IPreTranslate {
+class CInputNoise : public CSettingsDialog {
 public:
     // The settings an edit and its spin hold, in the order of the table in the source.
     enum Setting { kLevel, kAttenuation, kTime, kThreshold, kSettingCount };
@@ -41,19 +38,14 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    // Only the caption's close box closes the dialog; Enter and Escape do not.
-    void OnOK() override {}
     bool OnCommand(UINT id, WORD code) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    const QPixmap& Background() const override;
 
 private:
     void OnSettingCommand(Setting setting);
     void OnGateSwitch();
     void OnListSelect(UINT notifyId);
-
-    std::unique_ptr<DialogKeyFilter> m_keys;
 };
 
 // The open advanced input settings, null while none is open.

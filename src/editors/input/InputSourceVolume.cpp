@@ -5,9 +5,8 @@
 #include "controls/common/ControlMessages.h"
 #include "controls/common/DlgItemPlace.h"
 #include "editors/input/EditNavigation.h"
+#include "editors/input/SystemBytes.h"
 #include "editors/view/MainView.h"
-#include "model/image/PresetImage.h"
-#include "model/image/QueueLock.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
 #include "platform/ui/SharedDrawing.h"
@@ -15,11 +14,6 @@
 #include "res/InputSettingsTemplates.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-
-#include <algorithm>
-#include <iterator>
-#include <mutex>
 
 namespace {
 
@@ -32,16 +26,10 @@ constexpr UINT kEditRing[] = {res::kIdSourceVolumeEdit + 0, res::kIdSourceVolume
                               res::kIdSourceVolumeEdit + 3, res::kIdSourceVolumeEdit + 4};
 constexpr UINT kChannel = 1386, kChannelActive = 1387, kThumb = 611, kThumbActive = 613;
 
-int RingIndex(UINT id)
-{
-    const auto it = std::find(std::begin(kEditRing), std::end(kEditRing), id);
-    return it == std::end(kEditRing) ? -1 : int(it - std::begin(kEditRing));
-}
-
 } // namespace
 
 CInputSourceVolume::CInputSourceVolume(QWidget* parent)
-    : SkinnedDialog(res::kDlgSourceVolume, parent),
+    : CSettingsDialog(res::kDlgSourceVolume, parent),
       m_bmpBackZh(platform::ui::LoadSkin(res::kBmpSourceVolumeZh)),
       m_bmpBackTw(platform::ui::LoadSkin(res::kBmpSourceVolumeTw)),
       m_bmpBackEn(platform::ui::LoadSkin(res::kBmpSourceVolumeEn))
@@ -50,7 +38,7 @@ CInputSourceVolume::CInputSourceVolume(QWidget* parent)
 
 bool CInputSourceVolume::OnInitDialog()
 {
-    m_keys = std::make_unique<DialogKeyFilter>(*this, *this);
+    CSettingsDialog::OnInitDialog();
     setWindowTitle(g_nLanguage == 0 ? QStringLiteral("Input source volume") : GetLocalText("输入音源音量"));
     for (int k = 0; k < kRows; ++k) {
         CNumEdit& edit = m_edit[std::size_t(k)];
@@ -74,11 +62,7 @@ bool CInputSourceVolume::OnInitDialog()
         slider.SetVertical(TRUE);
     }
     for (int k = 0; k < kRows; ++k) {
-        int volume = 0;
-        {
-            std::scoped_lock lock(g_csQueue);
-            volume = g_SystemBlock[kSysItem2 + kRowByte[k]];
-        }
+        const int volume = ReadSystemByte(kSysItem2 + kRowByte[k]);
         m_spin[std::size_t(k)].SetPos(volume);
         m_slider[std::size_t(k)].SetPos(volume);
     }
@@ -98,10 +82,7 @@ void CInputSourceVolume::ApplyRow(int nRow, BOOL bFromEdit)
         volume = m_slider[k].GetPos();
         m_spin[k].SetPos(volume);
     }
-    {
-        std::scoped_lock lock(g_csQueue);
-        g_SystemBlock[kSysItem2 + kRowByte[nRow]] = BYTE(volume);
-    }
+    WriteSystemByte(kSysItem2 + kRowByte[nRow], volume);
     if (m_pView)
         m_pView->SendSystemCommand(2, 0);
 }
@@ -114,7 +95,7 @@ bool CInputSourceVolume::OnCommand(UINT id, WORD code)
                 ApplyRow(int(id - first), TRUE);
             return true;
         }
-    return SkinnedDialog::OnCommand(id, code);
+    return CSettingsDialog::OnCommand(id, code);
 }
 
 LRESULT CInputSourceVolume::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -122,32 +103,10 @@ LRESULT CInputSourceVolume::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     switch (message) {
     case WM_SLIDER_MOVED:
     case WM_SLIDER_MOVING: ApplyRow(int(wParam) - int(res::kIdSourceVolumeFader), FALSE); return TRUE;
-    case WM_EDIT_NAVIGATE:
-        if (lParam == kNavigatePrevious)
-            FocusPrevEdit(UINT(wParam));
-        else if (lParam == kNavigateNext)
-            FocusNextEdit(UINT(wParam));
-        return 0;
-    case WM_EDIT_COMMIT: FocusNextEdit(UINT(wParam)); return 0;
-    default: return SkinnedDialog::OnMessage(message, wParam, lParam);
+    case WM_EDIT_NAVIGATE: FocusRingNeighbour(*this, kEditRing, UINT(wParam), lParam); return 0;
+    case WM_EDIT_COMMIT: FocusRingNeighbour(*this, kEditRing, UINT(wParam), kNavigateNext); return 0;
+    default: return CSettingsDialog::OnMessage(message, wParam, lParam);
     }
-}
-
-// An id outside the ring counts as its first edit.
-void CInputSourceVolume::FocusNextEdit(UINT from)
-{
-    const int n = int(std::size(kEditRing));
-    const int i = std::max(RingIndex(from), 0);
-    if (QWidget* edit = GetDlgItem(kEditRing[(i + 1) % n]))
-        edit->setFocus(Qt::TabFocusReason);
-}
-
-void CInputSourceVolume::FocusPrevEdit(UINT from)
-{
-    const int n = int(std::size(kEditRing));
-    const int i = std::max(RingIndex(from), 0);
-    if (QWidget* edit = GetDlgItem(kEditRing[(i + n - 1) % n]))
-        edit->setFocus(Qt::BacktabFocusReason);
 }
 
 BOOL CInputSourceVolume::PreTranslateMessage(QKeyEvent* event)
@@ -155,16 +114,7 @@ BOOL CInputSourceVolume::PreTranslateMessage(QKeyEvent* event)
     return PreTranslateEditKeys(*this, event);
 }
 
-void CInputSourceVolume::keyPressEvent(QKeyEvent* event)
+const QPixmap& CInputSourceVolume::Background() const
 {
-    if (IsEnterOrEscape(event))
-        event->accept();
-    else
-        SkinnedDialog::keyPressEvent(event);
-}
-
-void CInputSourceVolume::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(0, 0, g_nLanguage == 1 ? m_bmpBackZh : g_nLanguage == 2 ? m_bmpBackTw : m_bmpBackEn);
+    return g_nLanguage == 1 ? m_bmpBackZh : g_nLanguage == 2 ? m_bmpBackTw : m_bmpBackEn;
 }

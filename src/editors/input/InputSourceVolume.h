@@ -5,18 +5,15 @@
 #include "controls/edits/NumEdit.h"
 #include "controls/edits/NumSpin.h"
 #include "controls/faders/BitmapSlider.h"
-#include "editors/input/DialogKeyFilter.h"
-#include "platform/ui/PreTranslate.h"
-#include "platform/ui/SkinnedDialog.h"
+#include "editors/input/SettingsDialog.h"
 
 #include <QPixmap>
 
 #include <array>
-#include <memory>
 
 class IMainView;
 
-class CInputSourceVolume : public platform::ui::SkinnedDialog, public platform::ui::IPreTranslate {
+class CInputSourceVolume : public CSettingsDialog {
 public:
     static constexpr int kRows = 5;
 
@@ -37,17 +34,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    // Only the caption's close box closes the dialog; Enter and Escape do not.
-    void OnOK() override {}
     bool OnCommand(UINT id, WORD code) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    // The ring of the shown edits: next (and from the last to the first) or previous.
-    void FocusNextEdit(UINT from);
-    void FocusPrevEdit(UINT from);
-
-    std::unique_ptr<DialogKeyFilter> m_keys;
+    const QPixmap& Background() const override;
 };

@@ -66,6 +66,8 @@ public:
     virtual void SetSourceSetPending(BOOL pending) = 0;
     // A system write (sub-command, argument) queued at once when connected.
     virtual void SendSystemCommand(int subCommand, int argument) = 0;
+    // Told after a dialog chose the second source (item 2 byte 1) and sent it.
+    virtual void NotifySourceChanged() = 0;
     // The output's whole record queued between two of its item 31 frames, only while connected; the first takes
     // g_csQueue itself, the second leaves it to the caller.
     virtual void SendOutputChannel(int output) = 0;
@@ -91,6 +93,10 @@ public:
     // Shows every skin, text and menu of the window in g_nLanguage.
     virtual void ApplyLanguage() = 0;
 
+    // ---- Settings the view stores ----
+    // Stores the curve-line setting g_nLineSet and redraws the output page's response graph with it; returns 1.
+    virtual int SaveLineSet() = 0;
+
     // ---- Presets ----
     // Shows the preset image's name (after a device preset was loaded or saved).
     virtual void ShowPresetName() = 0;
@@ -108,4 +114,6 @@ public:
     virtual void OpenJointDebugDialog(IOutputStrip& strip, int output, int jointState, int linkMask, BOOL create) = 0;
     // The open preset bank dialog, which the progress dialog disables while it shows; null once closed.
     virtual void SetPresetBankDialog(QWidget* dialog) = 0;
+    // The open advanced setting dialog, which the progress dialog disables in its factory mode; null once closed.
+    virtual void SetAdvancedSettingDialog(QWidget* dialog) = 0;
 };

@@ -1,5 +1,7 @@
 #include "res/skins/InputPageSkins.h"
 
+#include "res/skins/SourceNames.h"
+
 #include <vector>
 
 namespace res {
@@ -17,9 +19,8 @@ void AddTriple(std::vector<SkinEntry>& rows, UINT first, int w, int h, const cha
     rows.push_back({first + 2, w, h, K::Button, S::Checked, caption});
 }
 
-// Inputs and sources 0-6 by name, English and Chinese.
-constexpr const char* kInputEn[] = {"S/PDIF", "Hi.Level", "Phone", "AUX1", "AUX2", "AUX3", "OFF"};
-constexpr const char* kInputZh[] = {"数字", "高电平", "蓝牙", "AUX1", "AUX2", "AUX3", "关闭"};
+constexpr const auto& kInputEn = kSourceNameEn;
+constexpr const auto& kInputZh = kSourceNameZh;
 constexpr int kPictureW = 150, kPictureH = 30;
 
 void AddInputNames(std::vector<SkinEntry>& rows)
@@ -79,8 +80,9 @@ void AddConnectors(std::vector<SkinEntry>& rows)
         AddConnectorTriple(rows, c.en, c.w, c.h, c.captionEn);
         AddConnectorTriple(rows, c.zh, c.w, c.h, c.captionZh);
     }
-    // The two pictures no operation shows.
-    AddTriple(rows, 703, 40, 12, "5");
+    // The two pictures no operation shows. Of the first, only the resting face has a row: 704 and 705 are the
+    // advanced setting dialog's curve-line toggle (skins/AdvSettingSkins.cpp), the one face an id can have.
+    rows.push_back({703, 40, 12, K::Button, S::Normal, "5"});
     AddTriple(rows, 710, 40, 12, "4");
 }
 

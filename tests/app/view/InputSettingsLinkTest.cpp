@@ -3,14 +3,18 @@
 #include "DropListPick.h"
 #include "LinkedViewFixture.h"
 #include "ViewInput.h"
+#include "ViewPopups.h"
 
 #include "controls/ControlTestSupport.h"
+#include "editors/input/Adv_Seting.h"
 #include "editors/input/DefSourceDlg.h"
 #include "editors/input/InputNoise.h"
 #include "editors/input/InputSourceVolume.h"
+#include "editors/input/SourceMenu.h"
 #include "device/protocol/FrameFormat.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
+#include "model/image/SourceTable.h"
 
 #include <QApplication>
 
@@ -157,6 +161,37 @@ TEST_F(InputSettingsLinkTest, BootSourceIsSentOncePerNewChoice)
     Pick(dialog.m_cbSource, 1);
     ASSERT_TRUE(Quiet());
     EXPECT_EQ(SystemWritesSince(start, 8), 1);
+}
+
+// The second source chosen from the combo's popup and from the button's reaches item 2 byte 1, OFF as 255, each
+// choice sent; the Wi-Fi reset is sent once, and the progress dialog covers the settings until the device is back.
+TEST_F(InputSettingsLinkTest, AdvancedSettingSendsTheSecondSourceAndTheWifiReset)
+{
+    realLinkDialogs = true;
+    Connect({0, 0, 0, 55, 0, 0, 1, 0}, {1, 1, 60, 60, 60, 60, 60, 60});
+    CAdv_Seting dialog;
+    dialog.m_pData = view->RecordTree();
+    Open(dialog);
+    EXPECT_EQ(g_pAdvSetDlg, &dialog);
+
+    std::size_t start = device.ReceivedFrames().size();
+    const UINT off = kCmdSecondSourceBase + kSourceOff;
+    ChooseFromPopup(dialog.m_cbSource, off);
+    EXPECT_TRUE(WaitUntil([&] { return device.SystemItem(2)[1] == 255; }));
+    ChooseFromPopup(dialog.m_btnSource, off);
+    EXPECT_TRUE(WaitUntil([&] { return SystemWritesSince(start, 2) == 2; }));
+    EXPECT_EQ(device.SystemItem(2)[1], 255);
+
+    ASSERT_TRUE(Quiet());
+    start = device.ReceivedFrames().size();
+    ASSERT_TRUE(dialog.m_btnWifiReset.isEnabled());
+    Click(dialog.m_btnWifiReset);
+    EXPECT_TRUE(WaitUntil([&] { return SystemWritesSince(start, frame::kSysNetworkReset) == 1; }));
+    EXPECT_FALSE(dialog.isEnabled());
+    // The worker waits for the restarted device and sends nothing meanwhile; its stop takes the reset away.
+    view->StopIoThread(TRUE);
+    EXPECT_EQ(SystemWritesSince(start, frame::kSysNetworkReset), 1);
+    EXPECT_FALSE(dialog.m_btnWifiReset.isEnabled());
 }
 
 // Left and Right move round the shown edits; Enter and Escape close neither dialog.

@@ -1,6 +1,6 @@
 // The input settings dialogs alone over a recording view: their controls at the template's places inside the
 // background, the sends each change makes, and their pictures in every language for the reviewers.
-#include "InputTestSupport.h"
+#include "SettingsDialogFixture.h"
 
 #include "editors/input/DefSourceDlg.h"
 #include "editors/input/InputNoise.h"
@@ -9,39 +9,11 @@
 #include "res/InputSettingsTemplates.h"
 #include "support/LanguageScope.h"
 
-#include <QDir>
-
 using namespace input_test;
 
 namespace {
 
-class InputSettingsDialogTest : public HostFixture {
-protected:
-    template <class Dialog>
-    void Open(Dialog& dialog)
-    {
-        dialog.m_pView = &view;
-        ASSERT_TRUE(dialog.Create());
-        dialog.show();
-        dialog.activateWindow();
-        QApplication::processEvents();
-    }
-    static void Save(QWidget& widget, const QString& name)
-    {
-        QDir().mkpath(VRQA_ARTIFACT_DIR);
-        EXPECT_TRUE(widget.grab().toImage().save(QString(VRQA_ARTIFACT_DIR) + "/" + name));
-    }
-    // Every visible control lies inside the background.
-    static void ExpectInside(const QWidget& dialog, QSize background)
-    {
-        for (const QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child->isVisible()) {
-                SCOPED_TRACE(child->metaObject()->className());
-                EXPECT_TRUE(QRect(QPoint(0, 0), background).contains(child->geometry())) << child->geometry().x()
-                                                                                         << "," << child->geometry().y();
-            }
-    }
-};
+using InputSettingsDialogTest = SettingsDialogFixture;
 
 TEST_F(InputSettingsDialogTest, ControlsStandAtTheirPlacesInsideTheBackground)
 {
