@@ -1,5 +1,6 @@
 // Pages and keys: the page selection, the full refresh with its stops and the master level's bound, the keys the
-// view takes before the pages' dialogs can act on them, and the preset bank dialog handed to the progress dialog.
+// view takes before the pages' dialogs can act on them, the preset bank and advanced setting dialogs handed to the
+// progress dialog, and the output page's graph redrawn after the curve-line setting was saved.
 #include "ViewFixture.h"
 
 #include "model/records/ViewState.h"
@@ -129,4 +130,26 @@ TEST_F(ViewPagesTest, TheOpenPresetBankDialogIsCoveredByTheProgressDialogUntilIt
         view->SetPresetBankDialog(nullptr);
         EXPECT_EQ(progress->covered.second, nullptr);
     }
+}
+
+// Each dialog keeps its place in the pair while the other comes and goes.
+TEST_F(ViewPagesTest, TheOpenAdvancedSettingDialogIsCoveredInFactoryModeBesideTheBankDialog)
+{
+    Start();
+    QWidget bankDialog, advancedDialog;
+    view->SetPresetBankDialog(&bankDialog);
+    view->SetAdvancedSettingDialog(&advancedDialog);
+    EXPECT_EQ(progress->covered, std::make_pair(&advancedDialog, &bankDialog));
+    view->SetPresetBankDialog(nullptr);
+    EXPECT_EQ(progress->covered, std::make_pair(&advancedDialog, static_cast<QWidget*>(nullptr)));
+    view->SetAdvancedSettingDialog(nullptr);
+    EXPECT_EQ(progress->covered.first, nullptr);
+}
+
+TEST_F(ViewPagesTest, SavingTheCurveLineSettingRedrawsTheOutputGraph)
+{
+    Start();
+    const int before = output->Count("RefreshGraph");
+    EXPECT_EQ(view->SaveLineSet(), 1);
+    EXPECT_EQ(output->Count("RefreshGraph"), before + 1);
 }
