@@ -44,6 +44,7 @@ public:
     void SendSystemCommand(int subCommand, int argument) override { Log("SendSystemCommand", subCommand, argument); }
     void NotifySourceChanged() override { Log("NotifySourceChanged"); }
     void SendMusicInput(int input) override { Log("SendMusicInput", input); }
+    void SendSpeakerTypes(int output, int mode) override { Log("SendSpeakerTypes", output, mode); }
     void DrainViewMessages() override { Log("DrainViewMessages"); }
     void StartBusyTimer() override { Log("StartBusyTimer"); }
     void ReadPreset(int slot) override { Log("ReadPreset", slot); }

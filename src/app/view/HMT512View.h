@@ -277,6 +277,7 @@ public:
     void FocusOutputPageEdit(UINT id) override;
     void SendOutputChannel(int output) override { m_sync.SendOutputChannel(output); }
     void SendOutputChannelNoLock(int output) override { m_sync.SendOutputChannelNoLock(output); }
+    void SendSpeakerTypes(int output, int mode) override { m_sync.SendSpeakerTypes(output, mode); }
     void QueueRequestedFrame(const FrameRequest& request) override;
 
     // ---- Output selection and the strips' notices ----

@@ -110,17 +110,13 @@ void CHMT512View::OnSetSpeakerType(int output, int code)
     {
         std::scoped_lock lock(g_csQueue);
         g_bOutScanOrder = code == kSpeakerNone ? 1 : 0;
-        const int previous = SpeakerCodeOfOutput(output);
-        ReleaseSpeakerType(previous, output);
-        if (page)
+        const int previous = AssignSpeakerCode(output, code);
+        if (page) {
             page->HideSpeakerButton(previous);
-        SpeakerCodeOfOutput(output) = std::uint8_t(code);
-        if (page)
             page->ShowSpeakerButton(code, current, output);
-        SelectSpeakerType(code, 0);
+        }
         if (IOutputStrip* strip = m_pages.strips[std::size_t(output)].get())
             strip->ShowSpeakerType();
-        g_SystemBlock[kSysSpeakerCodes + output] = std::uint8_t(code);
         m_sync.SendSpeakerTypes(output, 0);
     }
     if (page) {

@@ -54,10 +54,9 @@ public:
     void SetLinkCheckedBitmap(UINT face) override { m_btnLink.SetCheckedBitmap(face); }
 
     // The output's values handed over by the link operations; the strip shows none of them.
-    void ShowGain(WORD) {}
-    void ShowDelay(WORD) {}
-    void ShowOnOff(BYTE) {}
-    void ShowPolarity(BYTE) {}
+    void ShowDelay(WORD) override {}
+    void ShowOnOff(BYTE) override {}
+    void ShowPolarity(BYTE) override {}
     void SetDelayUnit(int) override {}
 
     // Joint-state flags: SetJointState writes [0] and [2], SetJointState2 and GetJointState use [0].

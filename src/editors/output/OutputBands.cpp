@@ -15,8 +15,8 @@
 std::vector<CKTV_OutData*> COutputDlg::LinkedOutputs() const
 {
     std::vector<CKTV_OutData*> linked;
-    for (int j = 0; j < kOutputCount; ++j)
-        if (j != g_nCurOutCh && g_LinkGroupTable[j] == g_LinkGroupTable[g_nCurOutCh] && m_outputs[std::size_t(j)])
+    for (int j : LinkPartners(g_nCurOutCh))
+        if (m_outputs[std::size_t(j)])
             linked.push_back(m_outputs[std::size_t(j)]);
     return linked;
 }

@@ -4,8 +4,10 @@
 #include "editors/output/OutputDlg.h"
 
 #include "editors/output/DelayUnit.h"
-#include "model/image/QueueLock.h"
 #include "model/filters/ValueTables.h"
+#include "model/image/ByteOrder.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
 #include "model/records/KTV_OutData.h"
 #include "model/records/ViewState.h"
 #include "model/speakers/SpeakerSummary.h"
@@ -98,6 +100,19 @@ void COutputDlg::OnDelayViewChanged(int view)
         if (k != view && !SpinTakes(m_spinDelayViews[std::size_t(k)], v))
             return;
     WriteDelay(v);
+}
+
+// The mode table keeps four groups of one value per output; its byte 96 names the group in use.
+void COutputDlg::LoadModeDelay()
+{
+    constexpr int kGroupCount = 4, kGroupBytes = 2 * kOutputCount;
+    const int group = g_ModeTable[kModeTableGroup];
+    if (group >= kGroupCount)
+        return;
+    const int v = GetU16(g_ModeTable + group * kGroupBytes + 2 * std::clamp(g_nCurOutCh, 0, kOutputCount - 1));
+    for (CNumSpin& spin : m_spinDelayViews)
+        if (!SpinTakes(spin, v))
+            return;
 }
 
 // A distance step of a hidden view moves the other outputs of the current output's speaker group when the

@@ -86,6 +86,31 @@ public:
     // clamped into range).
     BOOL LoadChannel();
 
+    // ---- Direct edits of any output, kept for callers outside the page's own handlers ----
+    // A new speaker code for the output: the allocation, the system byte and the device follow.
+    void SetOutputSpeakerType(int output, int code);
+    // The gain written (the output switched on) and handed to the page strips of its link group.
+    void SetChannelGain(int output, int gain);
+    // Mix slot 0-5 of the output at the level the page keeps for the slot, or silent.
+    void SetChannelMixLevel(int slot, int output, BOOL on);
+    void ToggleChannelOnOff(int output);
+    void ReadAllOnOff();
+    void MarkAllBasicDirty();
+    // The current output's value in the mode table's current group, shown in the hidden delay views.
+    void LoadModeDelay();
+
+    // ---- Link marks and hidden decorations ----
+    void ShowSpeakerButtonByCode(int code, int showState);
+    // The other members of output's group marked as edited with it: strips, graph, position buttons.
+    void CheckLinkedOutputs(int output);
+    // The page strip's mask of the output holds another output.
+    BOOL HasLinkedOutputs(int output) const;
+    void ShowGroupControls(BOOL show);
+    void ShowPanel5085(BOOL on);
+    // The hidden input-channel indicator's face for input n in the language.
+    void SetInputIndicator(int n);
+    int ShowMessageBox(const QString& text, UINT type, const QString& caption) const;
+
     // ---- Keys: the page posts its edit navigation and never keeps a key from the focused control ----
     BOOL PreTranslateMessage(QKeyEvent* event) override;
 
@@ -143,7 +168,6 @@ private:
     void FillHpfSlopeList();
     void FillDelayUnitList();
     void ApplyLanguageSkins();
-    void ShowInputIndicator();
     void OnDestroy();
 
     // Message routing (OutputMessages.cpp).
@@ -296,6 +320,8 @@ private:
     std::array<CBtnPng, kMaxSpeakerButtons> m_btnSpeakers;
     int m_nNewChannel = 0;
     int m_nScratchOnOff = 0;
+    // The level each of mix slots 0-5 takes when SetChannelMixLevel switches it on.
+    std::array<BYTE, 6> m_nMixLevelOn{100, 100, 100, 100, 100, 100};
     std::array<int, kOutputCount> m_nSavedOnOff{};
 
     std::unique_ptr<CurvePanelOwner> m_curveOwner;

@@ -112,13 +112,13 @@ void COutputDlg::ApplyLanguage()
     m_btnLanguage.SetCheck(g_nLanguage != 0);
     for (CNumEdit* edit : {&m_editDelayViews[0], &m_editDelayViews[1], &m_editDelayViews[2], &m_editGain2})
         edit->RefreshLanguage();
-    ShowInputIndicator();
+    SetInputIndicator(g_nInputChannel);
     update();
 }
 
-// The hidden input-channel indicator shows the selected input in the language.
-void COutputDlg::ShowInputIndicator()
+// The hidden input-channel indicator: one face per input 0-6 and language.
+void COutputDlg::SetInputIndicator(int n)
 {
-    const UINT face = (g_nLanguage != 0 ? 459u : 452u) + UINT(std::clamp(g_nInputChannel, 0, 6));
+    const UINT face = (g_nLanguage != 0 ? 459u : 452u) + UINT(std::clamp(n, 0, 6));
     m_btnInputChannel.SetDisabledBitmaps(face, face);
 }

@@ -12,11 +12,16 @@
 #include "model/records/RecordFlags.h"
 #include "model/speakers/SpeakerPairs.h"
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace {
 
 bool InMask(int mask, int output) { return (mask >> output) & 1; }
+
+// The routing toggles a link group's strips show: mix slots 0-5 as toggles 1-6.
+constexpr int kShownMixSlots = 6;
 
 } // namespace
 
@@ -60,9 +65,7 @@ void COutputDlg::MuteGroupForCopy(int source, BOOL mute)
 
 void COutputDlg::CopyToGroup(int source)
 {
-    for (int i = 0; i < kOutputCount; ++i) {
-        if (i == source || g_LinkGroupTable[i] != g_LinkGroupTable[source])
-            continue;
+    for (int i : LinkPartners(source)) {
         if (m_pView)
             m_pView->CopyOutputChannel(source, i);
         g_bLRLinked = 1;
@@ -83,26 +86,34 @@ void COutputDlg::OnApplyLinkGroups(int source)
     ShowGroupOnStrips(source, mask);
 }
 
-// The strips of mask: one link-button state for all (checked when any was), and source's gain and mix routing
-// on the others.
+// The view's strips of mask: one link-button state for all (checked when any was), and source's level, delay,
+// on/off, polarity and first six mix slots (as routing toggles) handed to the others.
 void COutputDlg::ShowGroupOnStrips(int source, int mask)
 {
     if (!m_pView || source < 0 || source >= kOutputCount || !m_outputs[std::size_t(source)])
         return;
-    bool anyChecked = false;
+    std::vector<IOutputStrip*> strips;
     for (int i = 0; i < kOutputCount; ++i)
         if (IOutputStrip* strip = InMask(mask, i) ? m_pView->OutputStrip(i) : nullptr)
-            anyChecked = anyChecked || strip->GetChannelCheck();
+            strips.push_back(strip);
+    const bool anyChecked = std::any_of(strips.begin(), strips.end(), [](IOutputStrip* s) { return s->GetLinkCheck(); });
     const CKTV_OutData& from = *m_outputs[std::size_t(source)];
-    for (int i = 0; i < kOutputCount; ++i) {
-        IOutputStrip* strip = InMask(mask, i) ? m_pView->OutputStrip(i) : nullptr;
-        if (!strip)
-            continue;
-        strip->SetChannelCheck(anyChecked);
-        if (i == source)
+    for (IOutputStrip* strip : strips) {
+        strip->SetLinkCheck(anyChecked);
+        if (strip == m_pView->OutputStrip(source))
             continue;
         strip->SetGain(from.GetGain());
-        for (int k = 0; k < 6; ++k)
-            strip->SetRoute(k + 1, from.GetMixLevel(k) != 0);
+        strip->ShowDelay(from.GetDelay());
+        strip->ShowOnOff(from.GetOnOff());
+        strip->ShowPolarity(from.GetPolarity());
+        for (int k = 1; k <= kShownMixSlots; ++k)
+            strip->SetRoute(k, from.GetMixLevel(k - 1) != 0);
     }
+}
+
+BOOL COutputDlg::HasLinkedOutputs(int output) const
+{
+    if (output < 0 || output >= kOutputCount)
+        return FALSE;
+    return (m_strips[std::size_t(output)]->GetLinkMask() & ~(1 << output)) != 0;
 }

@@ -79,7 +79,7 @@ BOOL COutputDlg::LoadChannel()
     LoadLevelAndDelay(loader);
 
     m_graph.SelectOutputChannel(g_nCurOutCh);
-    ShowInputIndicator();
+    SetInputIndicator(g_nInputChannel);
     if (auto* caption = qobject_cast<QLabel*>(GetDlgItem(2883)))
         caption->setText(QStringLiteral("CH%1").arg(g_nCurOutCh + 1));
     if (loader.Refused()) {

@@ -6,11 +6,14 @@
 #include "editors/view/MainView.h"
 #include "editors/view/MixingPage.h"
 #include "editors/view/OutputStrip.h"
+#include "model/image/QueueLock.h"
 #include "model/records/KTV_OutData.h"
 #include "model/records/LinkGroups.h"
 #include "model/records/ViewState.h"
 #include "model/speakers/SpeakerPairs.h"
 #include "model/speakers/SpeakerType.h"
+
+#include <mutex>
 
 namespace {
 
@@ -138,17 +141,48 @@ void COutputDlg::OnSpeakerButton(int code)
         m_pView->RedrawStripArea();
 }
 
+void COutputDlg::ShowSpeakerButtonByCode(int code, int showState)
+{
+    if (CBtnPng* button = SpeakerButton(code))
+        button->ShowWindow(showState);
+}
+
 // The other members of output's group lose their marks: the strips' joint state, the graph, the position buttons.
 void COutputDlg::UncheckLinkedOutputs(int output)
 {
-    for (int i = 0; i < kOutputCount; ++i) {
-        if (i == output || g_LinkGroupTable[i] != g_LinkGroupTable[output])
-            continue;
+    for (int i : LinkPartners(output)) {
         if (auto* strip = dynamic_cast<COutRoute_Dlg*>(m_pView ? m_pView->OutputStrip(i) : nullptr))
             strip->SetJointState(0);
         m_graph.Refresh(-1);
         CheckSpeakerButton(SpeakerCodeOfOutput(i), FALSE);
     }
+}
+
+void COutputDlg::CheckLinkedOutputs(int output)
+{
+    for (int i : LinkPartners(output)) {
+        if (IOutputStrip* strip = m_pView ? m_pView->OutputStrip(i) : nullptr) {
+            strip->SetChannelCheck(TRUE);
+            strip->SetHighlight(TRUE);
+        }
+        m_graph.Refresh(-1);
+        CheckSpeakerButton(SpeakerCodeOfOutput(i), TRUE);
+    }
+}
+
+void COutputDlg::SetOutputSpeakerType(int output, int code)
+{
+    if (output < 0 || output >= kOutputCount || code < kSpeakerNone || code > kMaxSpeakerCode)
+        return;
+    {
+        std::scoped_lock lock(g_csQueue);
+        AssignSpeakerCode(output, code);
+    }
+    if (m_pView)
+        m_pView->SendSpeakerTypes(output, 0);
+    if (output == g_nCurOutCh)
+        RefreshCrossover();
+    m_graph.Refresh(-1);
 }
 
 void COutputDlg::CheckLRLink()

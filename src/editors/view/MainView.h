@@ -74,6 +74,9 @@ public:
     virtual void SendOutputChannelNoLock(int output) = 0;
     // Music input `input`'s whole record, queued when connected (the input quiet while it is replaced).
     virtual void SendMusicInput(int input) = 0;
+    // Mode 0: the output's speaker code into its record and both speaker-code system items queued when connected;
+    // mode 1: the codes and every output's crossover, the device quiet meanwhile.
+    virtual void SendSpeakerTypes(int output, int mode) = 0;
     // A frame a record asked for appended to the device queue; the caller holds g_csQueue.
     virtual void QueueRequestedFrame(const FrameRequest& request) = 0;
     // The busy guard: for a moment the device's status answers do not overwrite what the user just changed.

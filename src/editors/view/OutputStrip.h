@@ -33,6 +33,10 @@ public:
     virtual void SetRoute(int k, int on) = 0;
     // The output's gain as its record reports it (0 while muted), kept by the strip.
     virtual void SetGain(WORD gain) = 0;
+    // The output's delay, on/off byte and polarity, handed over with its gain by the link operations.
+    virtual void ShowDelay(WORD delay) = 0;
+    virtual void ShowOnOff(BYTE on) = 0;
+    virtual void ShowPolarity(BYTE polarity) = 0;
     // The link button: its face for every state and its checked face.
     virtual void SetLinkButtonBitmaps(UINT face, UINT checkedFace) = 0;
     // The strip's own face of a link group (link value 1-12) in Chinese or English; 0 for any other value.

@@ -4,10 +4,16 @@ int g_LinkGroupTable[kOutputCount];
 
 int IsLinked(int output)
 {
+    return LinkPartners(output).empty() ? 0 : 1;
+}
+
+std::vector<int> LinkPartners(int output)
+{
+    std::vector<int> partners;
     if (output < 0 || output >= kOutputCount)
-        return 0;
+        return partners;
     for (int k = 0; k < kOutputCount; ++k)
         if (k != output && g_LinkGroupTable[k] == g_LinkGroupTable[output])
-            return 1;
-    return 0;
+            partners.push_back(k);
+    return partners;
 }

@@ -254,6 +254,16 @@ void ReleaseSpeakerType(int code, int output)
         RuleEngine(g_SpeakerTypeTable, at).Release();
 }
 
+int AssignSpeakerCode(int output, int code)
+{
+    const int previous = SpeakerCodeOfOutput(output);
+    ReleaseSpeakerType(previous, output);
+    SpeakerCodeOfOutput(output) = std::uint8_t(code);
+    SelectSpeakerType(code, 0);
+    g_SystemBlock[kSysSpeakerCodes + output] = std::uint8_t(code);
+    return previous;
+}
+
 int AnySpeakerTypeAssigned()
 {
     for (int k = 0; k < kOutputCount; ++k)

@@ -30,6 +30,9 @@ void RebuildSpeakerTypeStates();
 // The rules after an output took or gave up a code. Codes outside 0-24 change nothing.
 void SelectSpeakerType(int code, int output);
 void ReleaseSpeakerType(int code, int output);
+// The output gives up its code and takes `code` (0-24), in the table and in its speaker-code system byte;
+// returns the code it had.
+int AssignSpeakerCode(int output, int code);
 // 1 when some output has a code other than 0.
 int AnySpeakerTypeAssigned();
 // A code played by an earlier output is cleared to 0 on every later output; 1 when anything was cleared.

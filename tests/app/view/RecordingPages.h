@@ -174,6 +174,9 @@ public:
     void SetLanguageFlag(BOOL chinese) override { languageFlag = chinese; }
     void SetRoute(int k, int on) override { Log(Call("SetRoute", k, on)); }
     void SetGain(WORD g) override { gain = g; }
+    void ShowDelay(WORD d) override { Log(Call("ShowDelay", d)); }
+    void ShowOnOff(BYTE on) override { Log(Call("ShowOnOff", on)); }
+    void ShowPolarity(BYTE p) override { Log(Call("ShowPolarity", p)); }
     void SetLinkButtonBitmaps(UINT face, UINT checkedFace) override { linkFaces = {face, checkedFace}; }
     UINT GroupBitmap(int linkValue, BOOL chinese) const override { return (chinese ? 5000 : 6000) + UINT(linkValue); }
     void SetLinkCheck(BOOL c) override { linkChecked = c; }
