@@ -21,17 +21,6 @@ std::string Join(const QTemporaryDir& dir, const char* name)
     return dir.filePath(QString::fromLatin1(name)).toStdString();
 }
 
-double Blueness(const QImage& part)
-{
-    double blue = 0;
-    for (int y = 0; y < part.height(); ++y)
-        for (int x = 0; x < part.width(); ++x) {
-            const QColor c = part.pixelColor(x, y);
-            blue += c.blue() - (c.red() + c.green()) / 2.0;
-        }
-    return part.isNull() ? 0 : blue / (part.width() * part.height());
-}
-
 } // namespace
 
 void EndToEnd::SetUp()
@@ -68,8 +57,8 @@ void EndToEnd::StartProgram()
     program = std::make_unique<ChildProcess>(ProcessOptions{
         {VRQA_PROGRAM_BINARY},
         {"DISPLAY=" + display->Name(), "QT_QPA_PLATFORM=xcb", "VRQA730_DEVICE_ADDRESS=" + device->Address(),
-         "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + runtime, "LANG=C.UTF-8",
-         "LC_ALL=C.UTF-8"},
+         "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + runtime,
+         "LANG=" + programLocale, "LC_ALL=" + programLocale},
         Join(work, "program.out")});
     ASSERT_TRUE(program->Started());
     ASSERT_TRUE(Eventually([&] { return !ProgramWindows().empty() || !program->Running(); }, kWindowLimit));
@@ -95,6 +84,58 @@ void EndToEnd::StartConnected()
 void EndToEnd::ClickAt(QPoint place)
 {
     display->Click(mainWindow.topLeft() + place);
+}
+
+std::optional<EndToEnd::Window> EndToEnd::WaitForWindow(const std::function<bool(QSize)>& fits,
+                                                        std::chrono::milliseconds limit)
+{
+    std::optional<Window> found;
+    Eventually(
+        [&] {
+            for (const std::string& id : display->WindowIdsOf(program->Pid())) {
+                const QRect place = display->Geometry(id);
+                if (!place.isEmpty() && place != mainWindow && fits(place.size())) {
+                    found = Window{id, place};
+                    return true;
+                }
+            }
+            return false;
+        },
+        limit);
+    return found;
+}
+
+bool EndToEnd::WaitUntilClosed(const Window& window, std::chrono::milliseconds limit)
+{
+    return Eventually(
+        [&] {
+            const std::vector<std::string> ids = display->WindowIdsOf(program->Pid());
+            return std::find(ids.begin(), ids.end(), window.id) == ids.end();
+        },
+        limit);
+}
+
+void EndToEnd::ChooseFromMenu(QPoint button, QPoint item, const std::string& shotName)
+{
+    ClickAt(button);
+    const std::optional<Window> menu = WaitForWindow([](QSize) { return true; });
+    ASSERT_TRUE(menu) << "no menu under the button";
+    Shot(shotName);
+    ClickAt(item);
+    ASSERT_TRUE(WaitUntilClosed(*menu)) << "the menu stays open";
+}
+
+void EndToEnd::AnswerFileDialog(const std::string& path)
+{
+    // Qt's own dialog: its name field has the focus once the window takes it.
+    constexpr int kFileDialogMinWidth = 400;
+    const std::optional<Window> dialog = WaitForWindow([](QSize s) { return s.width() >= kFileDialogMinWidth; });
+    ASSERT_TRUE(dialog) << "no file dialog";
+    display->Focus(dialog->id);
+    Type(path);
+    Shot("file-dialog");
+    Key("Return");
+    ASSERT_TRUE(WaitUntilClosed(*dialog)) << "the file dialog did not take the path";
 }
 
 void EndToEnd::DragIn(QPoint from, QPoint to)
@@ -143,6 +184,17 @@ QImage EndToEnd::Screen() const
 QImage EndToEnd::Part(const QImage& screen, QRect place) const
 {
     return screen.copy(place.translated(mainWindow.topLeft()));
+}
+
+double EndToEnd::Blueness(const QImage& part)
+{
+    double blue = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            const QColor c = part.pixelColor(x, y);
+            blue += c.blue() - (c.red() + c.green()) / 2.0;
+        }
+    return part.isNull() ? 0 : blue / (part.width() * part.height());
 }
 
 bool EndToEnd::ShowsConnected(const QImage& screen) const

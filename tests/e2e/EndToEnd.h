@@ -19,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -37,8 +38,22 @@ protected:
     // in its connected face.
     void StartConnected();
 
+    // A window of the program other than the main one: a dialog, a menu, a message box.
+    struct Window {
+        std::string id;
+        QRect place; // on the screen
+    };
+    // Waits until such a window shows whose size `fits`; nothing when none does within `limit`.
+    std::optional<Window> WaitForWindow(const std::function<bool(QSize)>& fits, std::chrono::milliseconds limit = 15s);
+    std::optional<Window> WaitForWindow(QSize size) { return WaitForWindow([size](QSize s) { return s == size; }); }
+    bool WaitUntilClosed(const Window& window, std::chrono::milliseconds limit = 15s);
+
     // Synthetic input at places in the main window (window coordinates).
     void ClickAt(QPoint place);
+    // Opens the popup menu of a top-bar button and chooses the item at `item`, as a pointer does.
+    void ChooseFromMenu(QPoint button, QPoint item, const std::string& shotName);
+    // Types a path into the file dialog that the last action opened, and accepts it.
+    void AnswerFileDialog(const std::string& path);
     void DragIn(QPoint from, QPoint to);
     void Type(const std::string& text);
     void Key(const std::string& keys);
@@ -56,6 +71,8 @@ protected:
     bool ShowsCurrentOutput(const QImage& screen, int output) const;
     // Output `output` (0-based) made current by its strip's channel button, as its frame shows.
     void SelectOutput(int output);
+    // How much bluer than grey a picture is on average: the accent of connected and filled faces.
+    static double Blueness(const QImage& part);
 
     // Waits on a condition (polled), never on time alone.
     static bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 15s);
@@ -77,6 +94,8 @@ protected:
     std::vector<QRect> ProgramWindows() const;
     bool ProgramRunning() const { return program && program->Running(); }
 
+    // The desktop's locale (LANG, LC_ALL) the program starts in; a test may change it before starting it.
+    std::string programLocale = "C.UTF-8";
     QTemporaryDir work;
     std::unique_ptr<XDisplay> display;
     std::unique_ptr<EmulatorProcess> device;

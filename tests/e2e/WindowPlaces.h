@@ -3,6 +3,7 @@
 // Add a place here when a step needs one, named after the control.
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace e2e::places {
 
@@ -45,5 +46,30 @@ constexpr QPoint BandGainEdit(int band) { return {BandColumnX(band), 692}; }
 // Mixing page: the first source, Hi.Level1, its level edit and its fader's thumb at level 0.
 inline constexpr QPoint kMixFirstSourceEdit{222, 223};
 inline constexpr QPoint kMixFirstSourceFaderAt0{280, 221};
+inline constexpr QPoint kPresetMenuButton{126, 17}; // "File"
+// The settings popup under kOptionButton, and the preset popup under kPresetMenuButton.
+inline constexpr QPoint kLanguageItem{210, 40};
+inline constexpr QPoint kFirmwareUpdateItem{210, 84};
+inline constexpr QPoint kLoadPresetFileItem{150, 40};
+inline constexpr QPoint kSavePresetFileItem{150, 62};
+// The device's preset slots.
+inline constexpr QPoint kMemoryCallButton{77, 49};
+inline constexpr QPoint kMemorySaveButton{123, 49};
+// The page area under the output strips: the output page or the mixing page.
+inline constexpr QRect kPageArea{2, 121, 1280, 607};
+
+// The slot dialog (its own coordinates): slot buttons 1-6 and the close box.
+inline constexpr QSize kSlotDialog{460, 270};
+inline constexpr QPoint kSlotButtons[] = {{104, 142}, {232, 142}, {358, 142}, {104, 196}, {232, 196}, {358, 196}};
+inline constexpr QPoint kSlotDialogClose{440, 13};
+// The name entry it opens for a slot: the name is selected, ready to be typed over.
+inline constexpr QSize kNameDialog{236, 89};
+
+// The firmware update dialog (its own coordinates).
+inline constexpr QSize kUpdateDialog{397, 180};
+inline constexpr QPoint kUpdateFileEdit{153, 41};
+inline constexpr QPoint kUpdateButton{244, 155};
+inline constexpr QPoint kUpdateQuitButton{340, 155};
+inline constexpr QRect kUpdateProgressEnd{340, 117, 40, 16}; // the right end of the bar, filled when complete
 
 } // namespace e2e::places

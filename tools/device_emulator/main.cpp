@@ -6,9 +6,11 @@
 // The address comes from VRQA730_DEVICE_ADDRESS ("host" or "host:port", a 127.x.x.x host), the port from --port,
 // else from that variable, else 8899. Faults: silence, checksum, end, split, merged, empty, busy, drop; TIMES -1
 // keeps the fault on. --log writes one line per frame in both directions (FrameLog.h); --control serves commands
-// on the same host (EmulatorControl.h): a memory dump to a file, and faults switched while the device runs.
+// on the same host (EmulatorControl.h): a memory dump to a file, and faults switched while the device runs. Its
+// firmware loader takes an update as the processor does, and the device restarts after a good one.
 #include "support/emulator/ControlPort.h"
 #include "support/emulator/DeviceEmulator.h"
+#include "support/emulator/EmulatorLoader.h"
 #include "support/emulator/EmulatorFaults.h"
 #include "support/emulator/FrameLog.h"
 #include "support/emulator/TcpEmulatorServer.h"
@@ -69,6 +71,8 @@ int main(int argc, char** argv)
     // the factory data, so every value the pages read is in range.
     InitData();
     device.SetFactoryImage(Bytes(g_PresetImage, g_PresetImage + kPresetImageSize));
+    EmulatorLoader loader(device);
+    loader.RestartAfterEnd(true);
     Options options;
     if (const char* address = std::getenv("VRQA730_DEVICE_ADDRESS")) {
         const std::string text = address;

@@ -32,6 +32,8 @@ void CMixInPutCom::ApplyLanguage()
 {
     for (CRouteMixCom& strip : m_RouteMix)
         strip.ApplyLanguage();
+    // The source names are part of the background: a page on screen shows them in the new language at once.
+    update();
 }
 
 void CMixInPutCom::BeginChannelChange(int strip)

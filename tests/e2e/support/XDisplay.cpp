@@ -64,15 +64,18 @@ std::vector<std::string> XDisplay::WindowIdsOf(pid_t pid) const
     return result;
 }
 
+QRect XDisplay::Geometry(const std::string& windowId) const
+{
+    std::map<std::string, int> v = ShellValues(Xdotool({"getwindowgeometry", "--shell", windowId}));
+    return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+}
+
 std::vector<QRect> XDisplay::WindowsOf(pid_t pid) const
 {
     std::vector<QRect> windows;
-    for (const std::string& id : WindowIdsOf(pid)) {
-        std::map<std::string, int> v = ShellValues(Xdotool({"getwindowgeometry", "--shell", id}));
-        const QRect r(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
-        if (!r.isEmpty())
+    for (const std::string& id : WindowIdsOf(pid))
+        if (const QRect r = Geometry(id); !r.isEmpty())
             windows.push_back(r);
-    }
     std::sort(windows.begin(), windows.end(), [](const QRect& a, const QRect& b) {
         return a.width() * a.height() > b.width() * b.height();
     });

@@ -26,6 +26,8 @@ public:
     // The visible top-level windows of a process (Qt names its process on every window it maps), largest first.
     std::vector<QRect> WindowsOf(pid_t pid) const;
     std::vector<std::string> WindowIdsOf(pid_t pid) const;
+    // A window's place on the screen (empty when it has gone).
+    QRect Geometry(const std::string& windowId) const;
 
     void MoveTo(QPoint at) const;
     void Click(QPoint at, int button = 1) const;

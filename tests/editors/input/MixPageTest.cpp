@@ -192,6 +192,27 @@ TEST_F(MixPageTest, PaintsTheBackgroundOfTheLanguageAtPaintTime)
     }
 }
 
+// A switch made while the page shows must not wait for some later paint to show the new names.
+TEST_F(MixPageTest, ALanguageSwitchWhileThePageShowsPaintsItAgain)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    Build();
+    ShowHost();
+    Drain();
+    page.installEventFilter(&counter);
+    testing_support::LanguageScope chinese(1);
+    page.ApplyLanguage();
+    Drain();
+    EXPECT_GT(counter.paints, 0);
+}
+
 TEST_F(MixPageTest, EditKeysPostTheNavigationAndEscapeTakesTheFocusToThePage)
 {
     Build();

@@ -14,6 +14,7 @@ constexpr int kItem = 8;
 constexpr int kNameSize = 16;
 constexpr int kLockRecord = 1448 + 36 * 8; // output 0, item 36
 constexpr std::uint8_t kLockedMarker = 0x21;
+constexpr std::uint8_t kBankMarker = 0x77; // a read for the PC's copy of the presets, not for the current data
 
 struct Block {
     int first;    // image offset of channel 0
@@ -160,10 +161,8 @@ WireFrame DeviceEmulator::AnswerWrite(const WireFrame& request)
     } else if (IsSystemItem(sub) && p.size() == size_t(kItem)) {
         std::copy(p.begin(), p.end(), m_system[sub].begin());
     } else if (sub == 52 && !p.empty()) {
-        // Selecting a stored preset recalls it into the working image.
+        // Only the number: the PC sends it while it stores into a slot, whose data arrives after it.
         m_currentPreset = p[0];
-        if (m_currentPreset >= 1 && m_currentPreset <= kSlots)
-            m_working = m_bank[size_t(m_currentPreset - 1)];
     } else if (sub == 64 && p.size() == size_t(kModeTableSize)) {
         std::copy(p.begin(), p.end(), m_modeTable.begin());
     } else if (sub == 96) {
@@ -181,6 +180,11 @@ WireFrame DeviceEmulator::AnswerRead(const WireFrame& request)
         if (!image || !ChannelOk(*b, request.type, request.channel))
             return ReplyTo(request, kData, {});
         const int start = BlockStart(*b, request.type, request.channel);
+        // A stored preset read into the current data is recalled: the device goes on with what the PC now shows.
+        if (request.slot >= 1 && request.index != kBankMarker) {
+            std::memcpy(m_working.data() + start, image + start, std::size_t(b->record));
+            m_currentPreset = request.slot;
+        }
         return ReplyTo(request, kData, Bytes(image + start, image + start + b->record));
     }
     if (request.type != 9)

@@ -1,7 +1,8 @@
 #pragma once
 // The processor's side of the frame protocol, for tests and the emulator tool. It keeps its own memory (working
 // image, six stored presets, system items, mode table, identity, status), acknowledges writes and stores them as
-// received, answers reads with data replies, and can be told to misbehave.
+// received, answers reads with data replies, and can be told to misbehave. Reading a stored preset into the
+// current data (not for the PC's bank) recalls it into the working image; the current-preset item is a number only.
 //
 // Thread-safe: a server thread may feed it while a test inspects it.
 #include "support/emulator/EmulatorCodec.h"

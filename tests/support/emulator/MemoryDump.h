@@ -2,7 +2,7 @@
 // The device's memory as a text file that another process can read at any moment: one line per part,
 //
 //   identity RERI-V1.0.8
-//   preset 0                  the stored preset last recalled
+//   preset 0                  the current preset (0: none)
 //   image 0 <hex>             the working image; image 1-6 the stored presets
 //   system 2 <hex>            one line per system item
 //   mode <hex>                the mode table
