@@ -47,7 +47,9 @@ TEST_F(OutputPage, EqAndHighPassOfOutput3ReachTheDeviceAndItsLinkCarriesTheEqToO
     const emulator::Bytes output1Band = DeviceBand(kOutput1);
     ASSERT_TRUE(ShowsCurrentOutput(Screen(), kOutput1)) << "output 1 is current at start";
     ASSERT_NO_FATAL_FAILURE(SelectOutput(kOutput3));
-    EXPECT_FALSE(ShowsCurrentOutput(Shot("output-3-selected"), kOutput1)) << "the frame stayed on output 1";
+    EXPECT_TRUE(Eventually([&] { return !ShowsCurrentOutput(Screen(), kOutput1); }, 5s))
+        << "the frame stayed on output 1";
+    Shot("output-3-selected");
 
     DragIn(places::BandFaderAt0dB(kBand), places::BandFaderAt0dB(kBand) - QPoint(0, 40));
     EXPECT_TRUE(WaitForDevice([](const MemoryDump& d) { return U16(Band(d, kOutput3), kBandGain) > kFlatGainCode; }))
