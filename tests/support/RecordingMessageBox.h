@@ -2,6 +2,8 @@
 // A message-box service that records requests and answers with a fixed button.
 #include "platform/MessageBoxService.h"
 
+#include <QStringList>
+
 #include <mutex>
 #include <vector>
 
@@ -22,6 +24,14 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return m_requests;
+    }
+    // The requests' texts in the order asked.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& request : Requests())
+            texts << request.text;
+        return texts;
     }
 
     int answer = platform::IDOK;

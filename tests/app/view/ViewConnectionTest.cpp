@@ -49,13 +49,6 @@ protected:
         QCoreApplication::processEvents();
         return offered;
     }
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const auto& r : boxes.Requests())
-            texts << r.text;
-        return texts;
-    }
     void ExpectOffline()
     {
         EXPECT_EQ(view->Link().IsConnected(), 0);
@@ -105,7 +98,7 @@ TEST_F(ViewConnectionTest, WatchdogConnectsTheViewMirrorsTheDeviceAndASilentDevi
     device.SetFault(emulator::Fault::Silence, -1);
     ASSERT_TRUE(WaitUntil([&] { return view->Link().IsConnected() == 0 && g_nLinkType == 0; }, 30s));
     platform::SendMessage(view->GetSafeHwnd(), WM_LINK_LOST, 0, 2); // a later copy finds the link closed
-    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Connection failure!")});
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Connection failure!")});
     EXPECT_EQ(view->Link().m_Command.GetCount(), 0);
     EXPECT_FALSE(view->Link().HasIoThread());
     EXPECT_TRUE(view->Link().m_NetSocket.IsPingRunning()) << "the full stop restarts the watchdog";
@@ -123,7 +116,7 @@ TEST_F(ViewConnectionTest, NoDeviceAndNoNetworkOnlyShowsTheMessage)
 {
     StartView();
     EXPECT_TRUE(PressConnect().isEmpty());
-    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("No connection can be opened")});
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("No connection can be opened")});
     EXPECT_EQ(boxes.Requests()[0].timeoutMs, 2000);
     EXPECT_EQ(g_nLinkType, 0);
     EXPECT_FALSE(view->Link().HasIoThread());
@@ -191,7 +184,7 @@ TEST_F(ViewConnectionTest, AnEmptyReplyClosesTheLinkAndAsksForAnUpdateAlsoWhileD
     ASSERT_TRUE(ConnectThroughWatchdog());
     device.SetFault(emulator::Fault::EmptyReply, -1);
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Requests().empty(); }, 20s));
-    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Please Update the Firmware!")});
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Please Update the Firmware!")});
     EXPECT_EQ(boxes.Requests()[0].timeoutMs, 2001);
     ExpectOffline();
 
@@ -233,7 +226,7 @@ TEST_F(ViewConnectionTest, ALossDuringAnUpdateReportsTheUpdateFailedThenTheConne
     ASSERT_TRUE(ConnectThroughWatchdog());
     g_bFirmwareMode = 1;
     platform::SendMessage(view->GetSafeHwnd(), WM_LINK_LOST, 0, 2); // the cycle's time limit: handled alike
-    EXPECT_EQ(BoxTexts(), (QStringList{"The firmware update failed", "Connection failure!"}));
+    EXPECT_EQ(boxes.Texts(), (QStringList{"The firmware update failed", "Connection failure!"}));
     EXPECT_EQ(boxes.Requests()[0].timeoutMs, 2001);
     EXPECT_EQ(g_bFirmwareMode, 0);
     EXPECT_EQ(view->Link().m_Command.GetCount(), 0);

@@ -25,13 +25,6 @@ protected:
         g_strUpgradeFile.clear();
         LinkedViewFixture::TearDown();
     }
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const auto& r : boxes.Requests())
-            texts << r.text;
-        return texts;
-    }
 
     QTemporaryDir files;
     emulator::EmulatorLoader loader{device};
@@ -57,7 +50,7 @@ TEST_F(ViewUpdateLinkTest, ATcpUpdateOverTheViewEndsInSuccessWithTheLinkClosed)
     EXPECT_EQ(g_bFirmwareMode, 1) << "the link reopened in firmware-update mode";
     EXPECT_EQ(g_nLinkType, 2);
 
-    ASSERT_TRUE(WaitUntil([&] { return BoxTexts().contains(QStringLiteral("Update successfully")); }, 60s));
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().contains(QStringLiteral("Update successfully")); }, 60s));
     EXPECT_TRUE(loader.Finished());
     EXPECT_TRUE(loader.Problems().empty());
     EXPECT_EQ(g_bFirmwareMode, 0);
@@ -66,7 +59,7 @@ TEST_F(ViewUpdateLinkTest, ATcpUpdateOverTheViewEndsInSuccessWithTheLinkClosed)
     EXPECT_FALSE(view->Link().m_NetSocket.IsOpen());
     EXPECT_EQ(view->m_btnConnect.ShownFace(), 8753u) << "not connected";
     EXPECT_TRUE(WaitUntil([&] { return dlg->StatusLine()->GetText() == QStringLiteral("Update successfully"); }));
-    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Update successfully")});
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Update successfully")});
 }
 
 TEST_F(ViewUpdateLinkTest, AFinalReconnectThatCannotReachTheDeviceReportsTheFailure)
@@ -81,6 +74,6 @@ TEST_F(ViewUpdateLinkTest, AFinalReconnectThatCannotReachTheDeviceReportsTheFail
     EXPECT_EQ(view->UpdateReconnectStep(FALSE), 0);
     EXPECT_EQ(g_bFirmwareMode, 0);
     QCoreApplication::processEvents(); // WM_FIRMWARE_FAILED
-    EXPECT_EQ(BoxTexts(), (QStringList{"Connection failure!", "The firmware update failed"}));
+    EXPECT_EQ(boxes.Texts(), (QStringList{"Connection failure!", "The firmware update failed"}));
     EXPECT_EQ(boxes.Requests()[1].timeoutMs, 2001);
 }

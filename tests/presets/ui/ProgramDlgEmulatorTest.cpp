@@ -105,7 +105,7 @@ TEST_F(ProgramDlgEmulatorTest, ADuplicateNameIsRefusedAndNothingReachesTheDevice
     ClickCell(2, 1);
     AnswerNaming("Lobby");
     ClickAction();
-    EXPECT_EQ(BoxTexts(), QStringList{"Have been the same machine preset name!"});
+    EXPECT_EQ(boxes.Texts(), QStringList{"Have been the same machine preset name!"});
     WaitUntilSent();
     EXPECT_EQ(NameOf(device, 2), NameBytes("Stage"));
     EXPECT_EQ(SendCalls(), 0);

@@ -134,13 +134,6 @@ public: // the tests' tables of user actions call the helpers
     }
 
     QString CellText(int row) const { return dlg->m_grid.GetItemText(row, 1); }
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const auto& request : boxes.Requests())
-            texts << request.text;
-        return texts;
-    }
     int SendCalls() const
     {
         int n = 0;

@@ -182,7 +182,7 @@ TEST_F(ProgramDlgTest, OffLineALoadAndADeleteChangeNothing)
     EXPECT_EQ(link.m_Command.GetCount(), 0);
     EXPECT_EQ(BytesToString(g_PresetImage + kPresetNameOffset, kPresetNameSize), "Working");
     EXPECT_EQ(BankScope::Name(5), "Five");
-    EXPECT_EQ(BoxTexts(), QStringList{"Are you delete No.5 preset?"}) << "the question is asked all the same";
+    EXPECT_EQ(boxes.Texts(), QStringList{"Are you delete No.5 preset?"}) << "the question is asked all the same";
 }
 
 TEST_F(ProgramDlgTest, EnterAndEscapeKeepItOpenWhileQuitAndTheCloseBoxEndItAndHandItBack)
