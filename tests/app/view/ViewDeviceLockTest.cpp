@@ -1,6 +1,7 @@
 // The device lock in the main view: presets arriving locked or not, the lock button with the program's code entry,
 // locking, unlocking and the reset against the device emulator, and preset files that bring a lock.
 #include "LinkedViewFixture.h"
+#include "OutputBlocks.h"
 #include "ViewPopups.h"
 
 #include "app/view/ViewPageFactory.h"
@@ -25,10 +26,6 @@ using namespace view_test;
 using emulator::Bytes;
 
 namespace {
-
-constexpr int kOutputsBegin = kOutputBlockOffset(0), kOutputsEnd = kOutputBlockOffset(kOutputCount);
-
-Bytes Outputs(const std::uint8_t* image) { return Bytes(image + kOutputsBegin, image + kOutputsEnd); }
 
 Bytes ScrambledOutputs(Bytes outputs)
 {
@@ -131,12 +128,12 @@ TEST_F(ViewDeviceLockTest, ArrivingPresetsAreUnscrambledByTheirMarkerAndShowTheO
         g_strLockCode = QStringLiteral("before");
         view->m_btnMixerEq.SetCheck(c.mixer);
         FillOutputs(g_PresetImage, c.marker, "Xy3456");
-        const Bytes plain = Outputs(g_PresetImage);
+        const Bytes plain = OutputBlocks(g_PresetImage);
         if (c.locked)
             std::memcpy(g_PresetImage + kOutputsBegin, ScrambledOutputs(plain).data(), plain.size());
 
         view->OnPresetReceived(0);
-        EXPECT_EQ(Outputs(g_PresetImage), plain);
+        EXPECT_EQ(OutputBlocks(g_PresetImage), plain);
         EXPECT_EQ(g_bDataLocked, c.locked ? 1 : 0);
         EXPECT_EQ(g_strLockCode, c.locked ? QStringLiteral("Xy3456") : QStringLiteral("before"));
         ExpectPages(c.locked, c.mixer);
@@ -156,11 +153,11 @@ TEST_F(ViewDeviceLockTest, LockingSendsScrambledOutputsThatReadBackAsTheyWereAnd
     ClickLockButtonWith(platform::IDOK, QStringLiteral("Ab12cd"));
     EXPECT_EQ(dialogs.calls.back(), "lockCode(0)");
     ASSERT_TRUE(Quiet());
-    const Bytes sent = Outputs(g_PresetImage);
+    const Bytes sent = OutputBlocks(g_PresetImage);
     EXPECT_EQ(Bytes(sent.begin() + kLockRecordOffset - kOutputsBegin, sent.begin() + kLockRecordOffset - kOutputsBegin + 8),
               (Bytes{0x21, 0, 'A', 'b', '1', '2', 'c', 'd'}));
     EXPECT_TRUE(device.Locked());
-    EXPECT_EQ(Outputs(device.Image(0).data()), ScrambledOutputs(sent)) << "marker and link flag plain, the rest not";
+    EXPECT_EQ(OutputBlocks(device.Image(0).data()), ScrambledOutputs(sent)) << "marker and link flag plain, the rest not";
     ExpectPages(true, false);
 
     // Read back over scribbled outputs: the device's scrambled data comes back as it was sent.
@@ -171,7 +168,7 @@ TEST_F(ViewDeviceLockTest, LockingSendsScrambledOutputsThatReadBackAsTheyWereAnd
         view->Sync().ReadPreset(0);
     }
     ASSERT_TRUE(WaitUntil([] { return g_bTransferring == 0; }));
-    EXPECT_EQ(Outputs(g_PresetImage), sent);
+    EXPECT_EQ(OutputBlocks(g_PresetImage), sent);
     EXPECT_EQ(g_strLockCode, QStringLiteral("Ab12cd"));
     ExpectPages(true, false);
     ASSERT_TRUE(Quiet());
@@ -196,7 +193,7 @@ TEST_F(ViewDeviceLockTest, LockingSendsScrambledOutputsThatReadBackAsTheyWereAnd
     EXPECT_FALSE(device.Locked());
     Bytes unlocked = sent;
     unlocked[kLockRecordOffset - kOutputsBegin] = 0x20;
-    EXPECT_EQ(Outputs(device.Image(0).data()), unlocked);
+    EXPECT_EQ(OutputBlocks(device.Image(0).data()), unlocked);
     EXPECT_EQ(g_bDataLocked, 0);
     EXPECT_EQ(g_bLockMarkerPlain, 1);
     ExpectPages(false, true);
@@ -232,8 +229,8 @@ TEST_F(ViewDeviceLockTest, TheResetPutsTheFactoryOutputsOnTheDeviceAndKeepsInput
     Bytes factory;
     for (const OutputBlockBytes& block : g_DefaultOutRecords)
         factory.insert(factory.end(), block.begin(), block.end());
-    EXPECT_EQ(Outputs(device.Image(0).data()), factory);
-    EXPECT_EQ(Outputs(g_PresetImage), factory);
+    EXPECT_EQ(OutputBlocks(device.Image(0).data()), factory);
+    EXPECT_EQ(OutputBlocks(g_PresetImage), factory);
     EXPECT_FALSE(device.Locked());
     EXPECT_EQ(Bytes(g_PresetImage, g_PresetImage + kOutputsBegin), before);
     EXPECT_EQ(Bytes(g_SystemBlock, g_SystemBlock + kSystemBlockSize), systemBefore);

@@ -2,6 +2,7 @@
 // the six-slot dialog, whose slots load a preset, save the current one under a name (with its name rules) or
 // delete one; and all of it refused while no device is online.
 #include "LinkedViewFixture.h"
+#include "OutputBlocks.h"
 
 #include "app/view/ViewPageFactory.h"
 #include "controls/ControlTestSupport.h"
@@ -26,11 +27,6 @@ using namespace view_test;
 using emulator::Bytes;
 
 namespace {
-
-constexpr int kOutputsBegin = kOutputBlockOffset(0), kOutputsEnd = kOutputBlockOffset(kOutputCount);
-
-Bytes Outputs(const Bytes& image) { return Bytes(image.begin() + kOutputsBegin, image.begin() + kOutputsEnd); }
-Bytes Outputs(const std::uint8_t* image) { return Bytes(image + kOutputsBegin, image + kOutputsEnd); }
 
 Bytes NameField(const char* name)
 {
@@ -117,7 +113,7 @@ protected:
 TEST_F(ViewDevicePresetsTest, CallingASlotShowsItsNameBeforeItsDataArrivesAndMakesItTheCurrentPreset)
 {
     ASSERT_TRUE(ConnectToNamedSlots(1));
-    ASSERT_NE(Outputs(g_PresetImage), Outputs(device.Image(3)));
+    ASSERT_NE(OutputBlocks(g_PresetImage), OutputBlocks(device.Image(3)));
     QString returned = QStringLiteral("unset"), shownAtOnce;
     int arrivedAtOnce = -1;
     dialogs.slotClicks = [&](IMainView& v, int mode) {
@@ -133,7 +129,7 @@ TEST_F(ViewDevicePresetsTest, CallingASlotShowsItsNameBeforeItsDataArrivesAndMak
 
     ASSERT_TRUE(WaitUntil([] { return g_bySys98Value == 3 && g_bTransferring == 0; }));
     ASSERT_TRUE(Quiet());
-    EXPECT_EQ(Outputs(g_PresetImage), Outputs(device.Image(3)));
+    EXPECT_EQ(OutputBlocks(g_PresetImage), OutputBlocks(device.Image(3)));
     EXPECT_EQ(NameOf(g_PresetImage), NameField("Slot three"));
     EXPECT_EQ(g_SystemBlock[kSysItem52], 3);
     EXPECT_EQ(NameOf(device.Image(0)), NameField("Slot three")) << "the device's current data takes the name";
@@ -156,8 +152,8 @@ TEST_F(ViewDevicePresetsTest, SavingASlotStoresTheCurrentDataUnderTheTypedNameIn
     ASSERT_TRUE(Quiet());
     const Bytes slot2 = device.Image(2);
     EXPECT_EQ(NameOf(slot2), NameField("Stage"));
-    EXPECT_EQ(Outputs(slot2), Outputs(g_PresetImage));
-    EXPECT_NE(Outputs(slot2), Outputs(device.Image(1)));
+    EXPECT_EQ(OutputBlocks(slot2), OutputBlocks(g_PresetImage));
+    EXPECT_NE(OutputBlocks(slot2), OutputBlocks(device.Image(1)));
 }
 
 TEST_F(ViewDevicePresetsTest, NamesThatAreEmptyBlankOrUsedInTheirFirst13BytesAreRefusedWithTheirMessages)
@@ -348,7 +344,7 @@ TEST_F(ViewDevicePresetsTest, TheProgramsSlotAndNameDialogsSaveLoadAndDeleteOnTh
         ASSERT_TRUE(WaitUntil([] { return g_bTransferring == 0; }));
         ASSERT_TRUE(Quiet());
         EXPECT_EQ(NameOf(device.Image(2)), NameField("Stage"));
-        EXPECT_EQ(Outputs(device.Image(2)), Outputs(g_PresetImage));
+        EXPECT_EQ(OutputBlocks(device.Image(2)), OutputBlocks(g_PresetImage));
         EXPECT_EQ(NameOf(device.Image(5)), NameField(""));
 
         // Load: slot 3 clicked.
@@ -363,7 +359,7 @@ TEST_F(ViewDevicePresetsTest, TheProgramsSlotAndNameDialogsSaveLoadAndDeleteOnTh
             EXPECT_TRUE(script.Done());
         }
         ASSERT_TRUE(WaitUntil([] { return g_bySys98Value == 3 && g_bTransferring == 0; }));
-        EXPECT_EQ(Outputs(g_PresetImage), Outputs(device.Image(3)));
+        EXPECT_EQ(OutputBlocks(g_PresetImage), OutputBlocks(device.Image(3)));
         StopLinkThreads();
         view.reset();
         ResetLinkGlobals();

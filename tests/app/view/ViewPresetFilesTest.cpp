@@ -1,5 +1,6 @@
 // The view's preset-file commands over a link connected to the device emulator: a loaded one-preset file reaches
 // the device's working image, and "Save All Presets" writes the device's slots into the chosen file.
+#include "OutputBlocks.h"
 #include "ViewFixture.h"
 
 #include "app/settings/RegistrySettings.h"
@@ -22,14 +23,9 @@ using emulator::Bytes;
 
 namespace {
 
-Bytes OutputBlocks(const std::uint8_t* image)
-{
-    return Bytes(image + kOutputBlockOffset(0), image + kOutputBlockOffset(kOutputCount));
-}
-
 void FillOutputs(std::uint8_t* image, int seed)
 {
-    for (int i = kOutputBlockOffset(0); i < kOutputBlockOffset(kOutputCount); ++i)
+    for (int i = kOutputsBegin; i < kOutputsEnd; ++i)
         image[i] = std::uint8_t((seed + i * 7 + i / 251) & 0xFF);
     // Not left/right linked: a linked preset would have its left outputs' equalisers copied onto the right ones.
     image[kLockRecordOffset + kLockLRLinkFlag] = 0;
