@@ -30,7 +30,6 @@
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 
 namespace view_test {
 
@@ -74,45 +73,40 @@ protected:
             view = std::make_unique<CHMT512View>(document, std::move(services));
             return;
         }
-        // Each recorder is owned by the view; the fixture keeps a pointer to look at it.
-        const auto install = [](auto& slot, auto*& recorder) {
-            recorder = new std::remove_pointer_t<std::remove_reference_t<decltype(recorder)>>;
-            slot.reset(recorder);
-        };
-        install(services.pages.output, output);
-        overlay = nullptr;
-        if (realLockOverlay)
-            services.pages.lockOverlay = std::make_unique<CEncryption>();
-        else
-            install(services.pages.lockOverlay, overlay);
-        mixing = nullptr;
-        gain = nullptr;
-        if (realInputPages) {
-            services.pages.mixing = std::make_unique<CMixInPutCom>();
-            services.pages.gain = std::make_unique<CGainDlg>();
-        } else {
-            install(services.pages.mixing, mixing);
-            install(services.pages.gain, gain);
-        }
-        progress = nullptr;
-        monitor = nullptr;
-        if (realLinkDialogs) {
-            services.pages.progress = std::make_unique<CHostedDisplayDlg>();
-            services.pages.dataMonitor = std::make_unique<CHostedLockDataDlg>();
-        } else {
-            install(services.pages.progress, progress);
-            install(services.pages.dataMonitor, monitor);
-        }
+        Install(services.pages.output, output);
+        InstallRealOr<CEncryption>(realLockOverlay, services.pages.lockOverlay, overlay);
+        InstallRealOr<CMixInPutCom>(realInputPages, services.pages.mixing, mixing);
+        InstallRealOr<CGainDlg>(realInputPages, services.pages.gain, gain);
+        InstallRealOr<CHostedDisplayDlg>(realLinkDialogs, services.pages.progress, progress);
+        InstallRealOr<CHostedLockDataDlg>(realLinkDialogs, services.pages.dataMonitor, monitor);
         services.pages.dialogs = dialogs.Runners();
         for (int i = 0; i < kOutputCount; ++i) {
             if (realStrips)
                 services.pages.strips[std::size_t(i)] = std::make_unique<COutRoute_Dlg>(i);
             else
-                install(services.pages.strips[std::size_t(i)], strips[std::size_t(i)]);
+                Install(services.pages.strips[std::size_t(i)], strips[std::size_t(i)]);
         }
         if (replacePages)
             replacePages(services.pages);
         view = std::make_unique<CHMT512View>(document, std::move(services));
+    }
+
+    // Each recorder is owned by the view; the fixture keeps a pointer to look at it.
+    template <class Slot, class Recorder>
+    static void Install(Slot& slot, Recorder*& recorder)
+    {
+        recorder = new Recorder;
+        slot.reset(recorder);
+    }
+    // The program's own Real in the slot when asked for (the recorder's pointer then null), else a recorder.
+    template <class Real, class Slot, class Recorder>
+    static void InstallRealOr(bool real, Slot& slot, Recorder*& recorder)
+    {
+        recorder = nullptr;
+        if (real)
+            slot = std::make_unique<Real>();
+        else
+            Install(slot, recorder);
     }
 
     // Built, started and shown at its window size.
