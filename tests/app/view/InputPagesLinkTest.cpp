@@ -17,15 +17,8 @@ constexpr int kUnmute = 6;
 // Where the device's status answer carries the master level and the unmute flag.
 constexpr int kStatusLevel = 8, kStatusUnmute = 14;
 
-class InputPagesLinkTest : public LinkedViewFixture {
+class InputPagesLinkTest : public InputPagesViewFixture {
 protected:
-    void SetUp() override
-    {
-        realInputPages = true;
-        LinkedViewFixture::SetUp();
-    }
-    CGainDlg& Strip() { return *static_cast<CGainDlg*>(view->m_pages.gain.get()); }
-    CMixInPutCom& Page() { return *static_cast<CMixInPutCom*>(view->m_pages.mixing.get()); }
     int DeviceMasterLevel() const
     {
         const emulator::Bytes item = device.SystemItem(5);
@@ -43,10 +36,10 @@ TEST_F(InputPagesLinkTest, ThePageShowsTheLevelsTheDeviceHolds)
     StartView();
     ASSERT_TRUE(ConnectThroughWatchdog());
     ASSERT_EQ(g_nCurOutCh, 0);
-    EXPECT_EQ(Page().m_editLevel[0].text(), "37");
-    EXPECT_EQ(Page().m_editLevel[12].text(), "64");
-    EXPECT_EQ(Page().m_editLevel[14].text(), "0");
-    EXPECT_FALSE(Page().m_btnMute[14].GetCheck());
+    EXPECT_EQ(MixingPage().m_editLevel[0].text(), "37");
+    EXPECT_EQ(MixingPage().m_editLevel[12].text(), "64");
+    EXPECT_EQ(MixingPage().m_editLevel[14].text(), "0");
+    EXPECT_FALSE(MixingPage().m_btnMute[14].GetCheck());
 }
 
 TEST_F(InputPagesLinkTest, MutePlusAndFaderReachTheDevicesItem5)
@@ -58,7 +51,7 @@ TEST_F(InputPagesLinkTest, MutePlusAndFaderReachTheDevicesItem5)
     device.SetStatus(status);
     StartView();
     ASSERT_TRUE(ConnectThroughWatchdog());
-    CGainDlg& strip = Strip();
+    CGainDlg& strip = GainStrip();
     ASSERT_TRUE(strip.isVisible());
     ASSERT_TRUE(WaitUntil([&] { return strip.GetStep() == 52; }));
 
@@ -99,8 +92,8 @@ TEST_F(InputPagesLinkTest, PictureOfTheViewWithTheMixingPage)
         view->KillTimer(kFirstUsbTimer);
         Click(view->m_btnMixerEq);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(Page().isVisible());
-        EXPECT_EQ(Page().geometry(), view->m_tabPages.rect());
+        ASSERT_TRUE(MixingPage().isVisible());
+        EXPECT_EQ(MixingPage().geometry(), view->m_tabPages.rect());
         QDir().mkpath(VRQA_ARTIFACT_DIR);
         EXPECT_TRUE(view->grab().toImage().save(QString(VRQA_ARTIFACT_DIR) + "/main_view_mixing_" + suffix + ".png"));
         view.reset();

@@ -121,4 +121,16 @@ protected:
     emulator::TcpEmulatorServer server{device};
 };
 
+// With the real mixing page and master-level strip in place of their recorders.
+class InputPagesViewFixture : public LinkedViewFixture {
+protected:
+    void SetUp() override
+    {
+        realInputPages = true;
+        LinkedViewFixture::SetUp();
+    }
+    CMixInPutCom& MixingPage() { return *static_cast<CMixInPutCom*>(view->m_pages.mixing.get()); }
+    CGainDlg& GainStrip() { return *static_cast<CGainDlg*>(view->m_pages.gain.get()); }
+};
+
 } // namespace view_test

@@ -18,14 +18,8 @@ namespace {
 
 constexpr int kOutput = 2;
 
-class MixLevelsLinkTest : public LinkedViewFixture {
+class MixLevelsLinkTest : public InputPagesViewFixture {
 protected:
-    void SetUp() override
-    {
-        realInputPages = true;
-        LinkedViewFixture::SetUp();
-    }
-    CMixInPutCom& Page() { return *static_cast<CMixInPutCom*>(view->m_pages.mixing.get()); }
     CKTV_OutData& Record() { return *view->RecordTree()->GetOutData(kOutput); }
     int DeviceByte(int blockByte) const { return device.Image(0)[std::size_t(kOutputBlockOffset(kOutput) + blockByte)]; }
     bool DeviceHolds(int blockByte, int level)
@@ -45,7 +39,7 @@ protected:
         platform::PostMessage(view->GetSafeHwnd(), WM_SELECT_OUT_CHANNEL, kOutput, 0);
         ASSERT_TRUE(WaitUntil([] { return g_nCurOutCh == kOutput; }));
         Click(view->m_btnMixerEq);
-        ASSERT_TRUE(WaitUntil([&] { return Page().isVisible(); }));
+        ASSERT_TRUE(WaitUntil([&] { return MixingPage().isVisible(); }));
         for (RecordingStrip* strip : strips)
             strip->calls.clear();
     }
@@ -55,11 +49,11 @@ protected:
         const std::size_t i = std::size_t(source - 1);
         const MixSource& s = kMixSources[i];
         EXPECT_TRUE(DeviceHolds(s.blockByte, level));
-        EXPECT_EQ(Page().m_editLevel[i].text(), QString::number(level));
-        EXPECT_EQ(Page().m_spinLevel[i].GetPos(), level);
-        EXPECT_EQ(Page().m_sliderLevel[i].GetPos(), level);
-        EXPECT_EQ(Page().m_sliderMeter[i].GetPos(), level);
-        EXPECT_EQ(Page().m_btnMute[i].GetCheck(), level != 0);
+        EXPECT_EQ(MixingPage().m_editLevel[i].text(), QString::number(level));
+        EXPECT_EQ(MixingPage().m_spinLevel[i].GetPos(), level);
+        EXPECT_EQ(MixingPage().m_sliderLevel[i].GetPos(), level);
+        EXPECT_EQ(MixingPage().m_sliderMeter[i].GetPos(), level);
+        EXPECT_EQ(MixingPage().m_btnMute[i].GetCheck(), level != 0);
         EXPECT_EQ(Record().GetMixLevel(s.slot), level);
     }
 };
@@ -70,7 +64,7 @@ TEST_F(MixLevelsLinkTest, DraggedFaderAndOnOffReachTheDevice)
     device.SetImageBytes(0, kOutputBlockOffset(kOutput) + 280, {10});
     device.SetImageBytes(0, kOutputBlockOffset(kOutput) + 281, {37});
     Connect(5);
-    CMixInPutCom& page = Page();
+    CMixInPutCom& page = MixingPage();
     ASSERT_TRUE(page.m_sliderLevel[12].isVisible());
 
     CBitmapSlider& fader = page.m_sliderLevel[12];
@@ -102,12 +96,12 @@ TEST_F(MixLevelsLinkTest, DraggedFaderAndOnOffReachTheDevice)
 TEST_F(MixLevelsLinkTest, TypedLevelIsClampedAndReachesTheDevice)
 {
     Connect(1);
-    CNumEdit& edit = Page().m_editLevel[2];
+    CNumEdit& edit = MixingPage().m_editLevel[2];
     ASSERT_TRUE(edit.isVisible());
     Click(edit);
     ASSERT_TRUE(edit.hasFocus());
     Type(edit, "150");
-    Page().m_editLevel[3].setFocus(); // leaving the edit commits it
+    MixingPage().m_editLevel[3].setFocus(); // leaving the edit commits it
     ExpectLevel(3, 100);
     EXPECT_EQ(DeviceByte(266), 100);
 }
@@ -125,8 +119,8 @@ TEST_F(MixLevelsLinkTest, DefaultMixOfASpeakerPositionReachesTheDevice)
         EXPECT_TRUE(DeviceHolds(byte, 0)) << byte;
     EXPECT_EQ(DeviceByte(276), 9);
     EXPECT_EQ(DeviceByte(277), 9);
-    EXPECT_EQ(Page().m_editLevel[0].text(), "50");
-    EXPECT_EQ(Page().m_editLevel[2].text(), "0");
+    EXPECT_EQ(MixingPage().m_editLevel[0].text(), "50");
+    EXPECT_EQ(MixingPage().m_editLevel[2].text(), "0");
 }
 
 } // namespace
