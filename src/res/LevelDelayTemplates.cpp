@@ -1,30 +1,32 @@
 // The levels and delay dialog: the level columns on the left, the car picture with the speaker positions' delays on
 // the right.
 #include "res/DialogTemplates.h"
+#include "res/LevelDelayLayout.h"
 
 namespace res {
 
 namespace {
 
 using K = DlgItemKind;
+using namespace level_delay_layout;
 
 constexpr unsigned kHide = kItemHidden;
 constexpr unsigned kOff = kItemDisabled;
-constexpr int kEditW = 40, kRowH = 12, kPosW = 14;
+constexpr int kEditW = 40, kRowH = kRowHeight, kPosW = 14;
 
 // Master level, unmute, the L/R-link indicator, the music columns with their channel buttons.
 void AddLevels(std::vector<DialogItem>& items)
 {
-    items.push_back({2568, K::Edit, "", 8, 8, kEditW, kRowH, kItemTabStop});
-    items.push_back({2569, K::PushButton, "", 48, 8, 6, kRowH, kHide});
-    items.push_back({2755, K::PushButton, "", 52, 8, 30, kRowH, 0});
-    items.push_back({2570, K::Static, "", 88, 7, 106, 14, 0});
+    items.push_back({2568, K::Edit, "", kMusicX0, kMasterY, kEditW, kRowH, kItemTabStop});
+    items.push_back({2569, K::PushButton, "", 48, kMasterY, 6, kRowH, kHide});
+    items.push_back({2755, K::PushButton, "", 52, kMasterY, 30, kRowH, 0});
+    items.push_back({2570, K::Static, "", 84, kMasterY - 1, 106, 14, 0});
     items.push_back({2771, K::Static, "", 170, 24, 28, 12, kHide});
     for (int n = 0; n < 6; ++n) {
-        const int x = 8 + n * 30;
-        items.push_back({UINT(3020 + n), K::Static, "", x + 5, 40, 18, 122, 0});
-        items.push_back({UINT(3000 + n), K::Edit, "", x, 166, 28, kRowH, kItemTabStop});
-        items.push_back({UINT(4460 + n), K::PushButton, "", x, 182, 28, kRowH, 0});
+        const int x = MusicX(n);
+        items.push_back({UINT(3020 + n), K::Static, "", x + 5, kMusicFaderY, 18, 122, 0});
+        items.push_back({UINT(3000 + n), K::Edit, "", x, kGainEditY, kMusicWidth, kRowH, kItemTabStop});
+        items.push_back({UINT(4460 + n), K::PushButton, "", x, kChannelButtonY, kMusicWidth, kRowH, 0});
     }
     for (int n = 0; n < 7; ++n)
         items.push_back({UINT(3010 + n), K::PushButton, "", 8, 200, 6, kRowH, kHide});
@@ -34,16 +36,17 @@ void AddLevels(std::vector<DialogItem>& items)
 void AddOutputColumns(std::vector<DialogItem>& items)
 {
     for (int n = 0; n < 8; ++n) {
-        const int x = 196 + n * 34;
+        const int x = OutputX(n);
+        const int w = kOutputWidth;
         const UINT i = UINT(n);
-        items.push_back({2696 + i, K::PushButton, "", x, 22, 32, 12, kOff});
-        items.push_back({2791 + i, K::PushButton, "", x, 22, 32, 12, kOff | kHide});
-        items.push_back({4800 + i, K::Static, "", x, 36, 32, 5, 0});
+        items.push_back({2696 + i, K::PushButton, "", x, kSpeakerImageY, w, kRowH, kOff});
+        items.push_back({2791 + i, K::PushButton, "", x, kSpeakerImageY, w, kRowH, kOff | kHide});
+        items.push_back({4800 + i, K::Static, "", x, 36, w, 5, 0});
         items.push_back({3050 + i, K::Static, "", x + 7, 44, 18, 118, 0});
-        items.push_back({3030 + i, K::Edit, "", x, 166, 32, kRowH, kItemTabStop});
+        items.push_back({3030 + i, K::Edit, "", x, kGainEditY, w, kRowH, kItemTabStop});
         items.push_back({3040 + i, K::PushButton, "", x, 200, 6, kRowH, kHide});
-        items.push_back({3060 + i, K::PushButton, "", x, 182, 32, kRowH, 0});
-        items.push_back({3070 + i, K::PushButton, "", x, 198, 32, kRowH, 0});
+        items.push_back({3060 + i, K::PushButton, "", x, kChannelButtonY, w, kRowH, 0});
+        items.push_back({3070 + i, K::PushButton, "", x, kPolarityY, w, kRowH, 0});
     }
 }
 
@@ -59,15 +62,19 @@ struct ButtonPlace {
 void AddDelayPositions(std::vector<DialogItem>& items)
 {
     static constexpr DelayPlace kEdits[] = {
-        {0, 500, 40},  {1, 500, 60},  {2, 500, 80},  {3, 790, 40},  {4, 790, 60},
-        {5, 790, 80},  {6, 620, 24},  {7, 620, 44},  {8, 500, 210}, {9, 500, 230},
-        {10, 790, 210}, {11, 790, 230}, {12, 560, 300}, {13, 720, 300}, {14, 640, 300},
+        {0, kLeftEditX, 40},      {1, kLeftEditX, 60},           {2, kLeftEditX, 80},
+        {3, kRightEditX, 40},     {4, kRightEditX, 60},          {5, kRightEditX, 80},
+        {6, 620, 24},             {7, 620, 44},                  {8, kLeftEditX, kRearY},
+        {9, kLeftEditX, kRearY + 20}, {10, kRightEditX, kRearY}, {11, kRightEditX, kRearY + 20},
+        {12, 560, kSubwooferY},   {13, 720, kSubwooferY},        {14, 640, kSubwooferY},
     };
     static constexpr ButtonPlace kButtons[] = {
         {6040, 546, 40}, {6041, 546, 60}, {6043, 562, 60}, {6044, 578, 60}, {6045, 594, 60}, {6042, 546, 80},
-        {6046, 774, 40}, {6047, 774, 60}, {6049, 758, 60}, {6050, 742, 60}, {6051, 726, 60}, {6048, 774, 80},
-        {6052, 662, 24}, {6053, 662, 44}, {6054, 678, 44}, {6055, 546, 210}, {6056, 546, 230}, {6057, 562, 230},
-        {6058, 774, 210}, {6059, 774, 230}, {6060, 758, 230}, {6061, 602, 300}, {6062, 762, 300}, {6063, 682, 300},
+        {6046, 764, 40}, {6047, 764, 60}, {6049, 748, 60}, {6050, 732, 60}, {6051, 716, 60}, {6048, 764, 80},
+        {6052, 662, 24},          {6053, 662, 44},          {6054, 678, 44},
+        {6055, 546, kRearY},      {6056, 546, kRearY + 20}, {6057, 562, kRearY + 20},
+        {6058, 764, kRearY},      {6059, 764, kRearY + 20}, {6060, 748, kRearY + 20},
+        {6061, 602, kSubwooferY}, {6062, 762, kSubwooferY}, {6063, 682, kSubwooferY},
     };
     for (const DelayPlace& p : kEdits) {
         items.push_back({UINT(6000 + p.slot), K::Edit, "", p.x, p.y, kEditW, kRowH, kItemTabStop | kHide});
@@ -77,15 +84,16 @@ void AddDelayPositions(std::vector<DialogItem>& items)
         items.push_back({b.id, K::PushButton, "", b.x, b.y, kPosW, kRowH, kHide});
     // Speaker-group links: one place per group, the front groups' four looks share it.
     static constexpr ButtonPlace kLinks[] = {
-        {6810, 620, 64},  {6800, 500, 100}, {6801, 500, 100}, {6802, 500, 100}, {6803, 500, 100},
-        {6804, 774, 100}, {6805, 774, 100}, {6806, 774, 100}, {6807, 774, 100}, {6808, 500, 250},
-        {6809, 774, 250}, {6811, 640, 320},
+        {6810, 620, kCentreLinkY},       {6800, kLeftLinkX, kFrontLinkY},  {6801, kLeftLinkX, kFrontLinkY},
+        {6802, kLeftLinkX, kFrontLinkY}, {6803, kLeftLinkX, kFrontLinkY},  {6804, kRightLinkX, kFrontLinkY},
+        {6805, kRightLinkX, kFrontLinkY}, {6806, kRightLinkX, kFrontLinkY}, {6807, kRightLinkX, kFrontLinkY},
+        {6808, kLeftLinkX, kRearLinkY},  {6809, kRightLinkX, kRearLinkY}, {6811, 640, kSubwooferY + 20},
     };
     for (const ButtonPlace& b : kLinks)
-        items.push_back({b.id, K::PushButton, "", b.x, b.y, 60, kRowH, kHide});
+        items.push_back({b.id, K::PushButton, "", b.x, b.y, kLinkWidth, kRowH, kHide});
     // Delay units.
     for (int u = 0; u < 3; ++u)
-        items.push_back({UINT(2683 + u), K::PushButton, "", 610 + u * 34, 356, 30, kRowH, 0});
+        items.push_back({UINT(2683 + u), K::PushButton, "", kUnitX + u * 34, kUnitY, 30, kRowH, 0});
 }
 
 std::vector<DialogItem> LevelDelayItems()

@@ -589,6 +589,9 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
     case SkinKind::OutputBackdrop:
         DrawOutputBackdrop(p, rect, caption);
         break;
+    case SkinKind::LevelDelayBackdrop:
+        DrawLevelDelayBackdrop(p, rect, caption);
+        break;
     case SkinKind::LabelPanel:
         DrawLabelPanel(p, rect, state == SkinState::Checked, caption);
         break;

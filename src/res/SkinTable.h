@@ -48,6 +48,9 @@ enum class SkinKind {
     // information mark and the next two lines as its hint (skins/PopupFaces.h).
     PopupBackdrop,
     OutputBackdrop, // the output page's background: its panels, car outline, band area and labels
+    // The levels and delay dialog's background: the level groups' panels and names, the car interior under the
+    // speaker positions (skins/LevelDelaySkins.h).
+    LevelDelayBackdrop,
     // A picture of an input connector with its name below, on a card in the look of its state
     // (skins/ConnectorFaces.h).
     Connector,

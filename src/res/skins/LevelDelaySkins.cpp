@@ -74,8 +74,8 @@ std::vector<SkinEntry> BuildRows()
     // One line per image: {id, width, height, kind, state, caption}.
     std::vector<SkinEntry> rows = {
         // Backgrounds: English, Chinese.
-        {523, 1248, 652, K::Panel, S::Normal, ""},
-        {7030, 1248, 652, K::Panel, S::Normal, ""},
+        {523, 1248, 652, K::LevelDelayBackdrop, S::Normal, "Master\nMusic\nOutput\nDelay\nFRONT\nREAR"},
+        {7030, 1248, 652, K::LevelDelayBackdrop, S::Normal, "总音量\n音乐\n输出\n延时\n前\n后"},
         // Music and output faders: grooves and thumbs.
         {388, 27, 213, K::Channel, S::Normal, ""},
         {387, 25, 13, K::Thumb, S::Normal, ""},

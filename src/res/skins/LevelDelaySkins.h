@@ -5,8 +5,25 @@
 
 #include <span>
 
+class QPainter;
+class QRect;
+class QString;
+
 namespace res {
 
 std::span<const SkinEntry> LevelDelaySkins();
+
+// Lines of a background's caption, in this order.
+enum LevelDelayBackdropLine {
+    kLdMasterLabel,
+    kLdMusicLabel,
+    kLdOutputLabel,
+    kLdDelayLabel,
+    kLdFrontLabel,
+    kLdRearLabel,
+};
+
+// The dialog's background: the level groups' panels with their names, the car interior with its front and rear.
+void DrawLevelDelayBackdrop(QPainter& p, const QRect& rect, const QString& caption);
 
 } // namespace res

@@ -1,6 +1,7 @@
 // The output page's background: flat panels behind the left column's groups, the car outline behind the
 // speaker-position buttons, the band area with a faint stripe on every other column, and the labels.
 #include "res/OutputPageLayout.h"
+#include "res/skins/BackdropParts.h"
 #include "res/skins/OutputPageSkins.h"
 
 #include <QPainter>
@@ -12,25 +13,12 @@ namespace {
 
 using namespace output_layout;
 
-QColor PanelFill() { return SkinColors::Face().lighter(104); }
 QColor StripeFill() { return SkinColors::Face().darker(104); }
-
-void DrawPanel(QPainter& p, const QRectF& r)
-{
-    p.setPen(QPen(SkinColors::Border().lighter(125), 1));
-    p.setBrush(PanelFill());
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-}
 
 // A panel of the left column from one dialog-unit row to another.
 QRectF LeftPanel(int top, int bottom)
 {
     return QRectF(4, ToPixelsY(top), ToPixelsX(kLeftPanelWidth) + 2, ToPixelsY(bottom) - ToPixelsY(top));
-}
-
-void DrawLabel(QPainter& p, const QRectF& box, const QString& text, Qt::Alignment align)
-{
-    p.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 // The car seen from above behind the speaker-position buttons, front up.
@@ -47,14 +35,11 @@ void DrawCar(QPainter& p, const QRectF& panel, const QString& front, const QStri
                QPointF(body.right() - inset, body.top() + body.height() * 0.24));
     p.drawLine(QPointF(body.left() + inset, body.bottom() - body.height() * 0.2),
                QPointF(body.right() - inset, body.bottom() - body.height() * 0.2));
-    QFont font = SkinCaptionFont();
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(BackdropLabelFont(11));
     p.setPen(SkinColors::TextDisabled());
     const qreal cx = body.center().x();
-    DrawLabel(p, QRectF(cx - 40, body.top() + body.height() * 0.26, 80, 16), front, Qt::AlignHCenter);
-    DrawLabel(p, QRectF(cx - 40, body.bottom() - body.height() * 0.2 - 18, 80, 16), rear, Qt::AlignHCenter);
+    DrawBackdropLabel(p, QRectF(cx - 40, body.top() + body.height() * 0.26, 80, 16), front, Qt::AlignHCenter);
+    DrawBackdropLabel(p, QRectF(cx - 40, body.bottom() - body.height() * 0.2 - 18, 80, 16), rear, Qt::AlignHCenter);
 }
 
 // The band area: a panel under the 31 columns with every other column shaded, and the row labels before them.
@@ -63,7 +48,7 @@ void DrawBandArea(QPainter& p, const QStringList& lines)
     const int left = ToPixelsX(BandX(0)) - 36;
     const int right = ToPixelsX(BandX(kBandCount - 1) + kBandPitch) + 2;
     const QRectF area(left, ToPixelsY(kNumberY) - 4, right - left, ToPixelsY(kBypassY + 12) - ToPixelsY(kNumberY) + 4);
-    DrawPanel(p, area);
+    DrawBackdropPanel(p, area);
     p.setPen(Qt::NoPen);
     p.setBrush(StripeFill());
     for (int b = 1; b < kBandCount; b += 2) {
@@ -71,10 +56,7 @@ void DrawBandArea(QPainter& p, const QStringList& lines)
         p.drawRoundedRect(QRectF(x, area.top() + 3, ToPixelsX(kBandPitch) + 0.5, area.height() - 6), 3, 3);
     }
     const auto line = [&lines](int i) { return i < lines.size() ? lines[i] : QString(); };
-    QFont font = SkinCaptionFont();
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(BackdropLabelFont(11));
     p.setPen(SkinColors::Text());
     const qreal labelLeft = left + 3;
     const qreal labelWidth = ToPixelsX(BandX(0)) - labelLeft - 3;
@@ -85,8 +67,10 @@ void DrawBandArea(QPainter& p, const QStringList& lines)
                 {kQY, kBandEditHeight, kOutQRowLabel},
                 {kGainY, kBandEditHeight, kOutGainRowLabel}};
     for (const auto& row : rows)
-        DrawLabel(p, QRectF(labelLeft, ToPixelsY(row.y), labelWidth, ToPixelsY(row.y + row.height) - ToPixelsY(row.y)),
-                  line(row.line), Qt::AlignRight);
+        DrawBackdropLabel(p,
+                          QRectF(labelLeft, ToPixelsY(row.y), labelWidth,
+                                 ToPixelsY(row.y + row.height) - ToPixelsY(row.y)),
+                          line(row.line), Qt::AlignRight);
 }
 
 } // namespace
@@ -102,20 +86,20 @@ void DrawOutputBackdrop(QPainter& p, const QRect& rect, const QString& caption)
     const QRectF crossover = LeftPanel(kCrossoverPanelY, kCrossoverPanelY + 100);
     const QRectF delay = LeftPanel(kDelayPanelY + 15, kDelayPanelY + 40);
     for (const QRectF& panel : {level, speakers, crossover, delay})
-        DrawPanel(p, panel);
+        DrawBackdropPanel(p, panel);
     DrawCar(p, speakers, line(kOutFrontLabel), line(kOutRearLabel));
     DrawBandArea(p, lines);
 
-    QFont font = SkinCaptionFont();
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(BackdropLabelFont());
     p.setPen(SkinColors::Text());
     const struct {
         int y, line;
     } labels[] = {{8, kOutGainLabel}, {233, kOutHpfLabel}, {268, kOutLpfLabel}, {361, kOutDelayLabel}};
     for (const auto& label : labels)
-        DrawLabel(p, QRectF(10, ToPixelsY(label.y), ToPixelsX(38) - 12, ToPixelsY(label.y + 13) - ToPixelsY(label.y)),
-                  line(label.line), Qt::AlignLeft);
+        DrawBackdropLabel(p,
+                          QRectF(10, ToPixelsY(label.y), ToPixelsX(38) - 12,
+                                 ToPixelsY(label.y + 13) - ToPixelsY(label.y)),
+                          line(label.line), Qt::AlignLeft);
 }
 
 } // namespace res

@@ -8,10 +8,12 @@
 #include "editors/input/InPutDlg.h"
 #include "editors/output/Level_Delay_Dlg.h"
 #include "model/filters/ValueTables.h"
+#include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/KTV_OutData.h"
 #include "model/records/LinkGroups.h"
+#include "model/records/Music_InData.h"
 #include "model/records/ViewState.h"
 #include "model/speakers/SpeakerSummary.h"
 #include "model/speakers/SpeakerType.h"
@@ -19,6 +21,7 @@
 
 #include <QDir>
 
+#include <cstring>
 #include <mutex>
 
 using namespace view_test;
@@ -148,6 +151,19 @@ TEST_F(LevelDelayLinkTest, OutputGainReachesItsOwnItemOnlyAndTheLinkedColumnShow
     EXPECT_EQ(dialog->GainFader(1).GetPos(), linkedGain);
     EXPECT_TRUE(dialog->PositionButton(0).GetCheck()) << "6040, the edited output";
     EXPECT_TRUE(dialog->PositionButton(1).GetCheck()) << "6041, its linked member";
+}
+
+TEST_F(LevelDelayLinkTest, AMusicGainReachesItem31OfItsMusicBlock)
+{
+    // Connecting reads the output records only, so the music record shows the image the process holds: zero it
+    // as a new process has it, or an earlier test's -20 dB makes the edit no change at all.
+    std::memset(g_PresetImage + kItemOffset(kMusicBlockOffset(1), kMusicItemMain), 0, kItemSize);
+    Connect();
+    OpenDialog({{0, 1}});
+    Type(dialog->MusicEdit(1), QStringLiteral("-20"));
+    ASSERT_TRUE(WaitUntil([&] { return U16(DeviceItem(kMusicBlockOffset(1), kMusicItemMain), 6) == 400; }));
+    EXPECT_TRUE(Quiet());
+    EXPECT_EQ(dialog->MusicFader(1).GetPos(), 400);
 }
 
 TEST_F(LevelDelayLinkTest, ADelayEditReachesItem31OfThePositionsOutput)
