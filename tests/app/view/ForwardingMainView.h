@@ -32,6 +32,7 @@ public:
     void ResetInputEQFrequencies(int input) override { m_to.ResetInputEQFrequencies(input); }
 
     void NotifyParamEdited() override { m_to.NotifyParamEdited(); }
+    void NotifySourceChanged() override { m_to.NotifySourceChanged(); }
     void SetSystemDataPending(BOOL pending) override { m_to.SetSystemDataPending(pending); }
     void SetSourceSetPending(BOOL pending) override { m_to.SetSourceSetPending(pending); }
     void SendSystemCommand(int subCommand, int argument) override { m_to.SendSystemCommand(subCommand, argument); }
@@ -50,6 +51,7 @@ public:
     void ApplyLanguage() override { m_to.ApplyLanguage(); }
 
     void ShowPresetName() override { m_to.ShowPresetName(); }
+    int SaveLineSet() override { return m_to.SaveLineSet(); }
     QString LoadOrSaveDevicePreset(BOOL bLoad, int nSlot) override { return m_to.LoadOrSaveDevicePreset(bLoad, nSlot); }
     BOOL DeleteDevicePreset(const QString& name, int nSlot) override { return m_to.DeleteDevicePreset(name, nSlot); }
 
@@ -59,6 +61,7 @@ public:
         m_to.OpenJointDebugDialog(strip, output, jointState, linkMask, create);
     }
     void SetPresetBankDialog(QWidget* dialog) override { m_to.SetPresetBankDialog(dialog); }
+    void SetAdvancedSettingDialog(QWidget* dialog) override { m_to.SetAdvancedSettingDialog(dialog); }
 
 private:
     IMainView& m_to;
