@@ -74,7 +74,7 @@ bool CH_Link_Dlg::OnInitDialog()
         {"CH5 be applied? ", "CH6 be applied? ", "Linking of CH5 and CH6 channel"},
     };
     const int pair = m_nChoice;
-    TakeRadios(m_radios, kChannelRadios, this, -1);
+    TakeRadios(m_radios, kChannelRadios, this, pair);
     if (pair >= 0 && pair < int(std::size(kPairs))) {
         m_radios[0].setText(QString::fromLatin1(kPairs[pair].first));
         m_radios[1].setText(QString::fromLatin1(kPairs[pair].second));
@@ -90,6 +90,15 @@ bool CH_Link_Dlg::OnCommand(UINT id, WORD code)
         return true;
     }
     return SkinnedDialog::OnCommand(id, code);
+}
+
+void CH_Link_Dlg::OnOK()
+{
+    m_nChoice = -1;
+    for (std::size_t i = 0; i < m_radios.size(); ++i)
+        if (m_radios[i].isChecked())
+            m_nChoice = int(i);
+    EndDialog(platform::IDOK);
 }
 
 ChangeGroupNum::ChangeGroupNum(QWidget* parent) : SkinnedDialog(res::kDlgChangeGroup, parent) {}

@@ -25,17 +25,20 @@ private:
     std::array<CButtonRadio, 2> m_radios;
 };
 
-// "Link": on entry m_nChoice names the pair (0 CH1/CH2, 1 CH3/CH4, 2 CH5/CH6); after a radio click it holds the
-// channel chosen (0 the first, 1 the second).
+// "Link": on entry m_nChoice names the pair (0 CH1/CH2, 1 CH3/CH4, 2 CH5/CH6), which the radios, bound to it,
+// start from; after a radio click or OK it holds the channel chosen (0 the first, 1 the second, -1 none).
 class CH_Link_Dlg final : public platform::ui::SkinnedDialog {
 public:
     explicit CH_Link_Dlg(QWidget* parent = nullptr);
 
     int m_nChoice = 0;
 
+    CButtonRadio& Radio(int channel) { return m_radios[std::size_t(channel)]; }
+
 protected:
     bool OnInitDialog() override;
     bool OnCommand(UINT id, WORD code) override;
+    void OnOK() override;
 
 private:
     std::array<CButtonRadio, 2> m_radios;

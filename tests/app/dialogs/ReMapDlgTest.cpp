@@ -8,12 +8,12 @@
 #include "platform/ui/ControlId.h"
 #include "platform/ui/SharedDrawing.h"
 #include "res/AppDialogTemplates.h"
+#include "support/ModalAnswer.h"
 #include "support/WindowPicture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,16 +33,7 @@ protected:
     static int RunAndAnswer(const std::function<void(QWidget&)>& act)
     {
         CReMap_Dlg dialog;
-        std::function<void()> answer;
-        answer = [&] {
-            if (QApplication::activeModalWidget() != &dialog) {
-                QTimer::singleShot(0, answer);
-                return;
-            }
-            act(dialog);
-        };
-        QTimer::singleShot(0, answer);
-        dialog.DoModal();
+        testing_support::RunModalAndAnswer(dialog, act);
         return dialog.Result();
     }
 };
