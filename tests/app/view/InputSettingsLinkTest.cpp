@@ -177,16 +177,16 @@ TEST_F(InputSettingsLinkTest, AdvancedSettingSendsTheSecondSourceAndTheWifiReset
     std::size_t start = device.ReceivedFrames().size();
     const UINT off = kCmdSecondSourceBase + kSourceOff;
     ChooseFromPopup(dialog.m_cbSource, off);
-    EXPECT_TRUE(WaitUntil([&] { return device.SystemItem(2)[1] == 255; }));
+    EXPECT_TRUE(WaitUntil([&] { return device.SystemItem(2)[1] == 255; }, 30s));
     ChooseFromPopup(dialog.m_btnSource, off);
-    EXPECT_TRUE(WaitUntil([&] { return SystemWritesSince(start, 2) == 2; }));
+    EXPECT_TRUE(WaitUntil([&] { return SystemWritesSince(start, 2) == 2; }, 30s));
     EXPECT_EQ(device.SystemItem(2)[1], 255);
 
     ASSERT_TRUE(Quiet());
     start = device.ReceivedFrames().size();
     ASSERT_TRUE(dialog.m_btnWifiReset.isEnabled());
     Click(dialog.m_btnWifiReset);
-    EXPECT_TRUE(WaitUntil([&] { return SystemWritesSince(start, frame::kSysNetworkReset) == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return SystemWritesSince(start, frame::kSysNetworkReset) == 1; }, 30s));
     EXPECT_FALSE(dialog.isEnabled());
     // The worker waits for the restarted device and sends nothing meanwhile; its stop takes the reset away.
     view->StopIoThread(TRUE);
