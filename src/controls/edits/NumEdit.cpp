@@ -8,7 +8,9 @@
 #include "platform/ui/ControlId.h"
 #include "platform/ui/SkinnedWindow.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -221,6 +223,13 @@ void CNumEdit::keyPressEvent(QKeyEvent* event)
     // A double-byte character cannot be typed.
     const QString typed = event->text();
     if (std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+        return;
+    // Typed or pasted text that would pass the limit is refused whole.
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    const QString added = event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
+                          : printable                          ? typed
+                                                               : QString();
+    if (!added.isEmpty() && text().size() - selectedText().size() + added.size() > m_nTextLimit)
         return;
     if (!typed.isEmpty())
         InvalidateUnder();

@@ -32,6 +32,9 @@ public:
     void SetBuddySlider(CBitmapSlider* slider) { m_pBuddySlider = slider; }
     void CreateSpinBtn(UINT nID);
     void BindSpinBtn(UINT nID, CNumSpin* spin);
+    // The most characters the user may type. A value the edit shows itself may be longer ("-19.0dB" in a
+    // six-character gain edit): it is never cut, as QLineEdit's own limit would cut it.
+    void LimitText(int chars) { m_nTextLimit = chars; }
     CSpinBtn& SpinBtn() { return m_SpinBtn; }
     bool HasSpinBtn() const { return m_bSpinBtnCreated; }
 
@@ -76,6 +79,7 @@ private:
     // Value.
     NumEditState m_state;
     bool m_bModified = false;
+    int m_nTextLimit = 32767;
 
     // Companions.
     CBitmapSlider* m_pBuddySlider = nullptr;

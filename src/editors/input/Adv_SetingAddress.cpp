@@ -39,7 +39,7 @@ void CAdv_Seting::SetUpAddress()
     m_editPort.SetScale(1.0);
     m_editPort.SetOffset(0.0);
     m_editPort.SetRange(kMinPort, kMaxPort);
-    m_editPort.setMaxLength(kPortTextLimit);
+    m_editPort.LimitText(kPortTextLimit);
     connect(&m_editPort, &QLineEdit::textEdited, this, [this] { OnPortChange(); });
 }
 

@@ -84,7 +84,7 @@ void CInPutDlg::InitBandColumns()
             CNumSpin& spin = band.*f.spin;
             TakeDlgItemPlace(&edit, this, f.editBase + i);
             TakeDlgItemPlace(&spin, this, f.spinBase + i);
-            edit.setMaxLength(kEditChars);
+            edit.LimitText(kEditChars);
             edit.setFont(g_fontArial12);
             spin.SetBuddy(&edit);
             edit.SetValueType(f.valueType);

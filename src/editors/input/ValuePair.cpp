@@ -13,6 +13,6 @@ void BindValuePair(QWidget& dialog, CNumEdit& edit, CNumSpin& spin, const ValueP
     edit.SetOffset(spec.offset);
     edit.SetValueType(spec.type, QString::fromUtf8(spec.unit));
     spin.SetRange32(spec.min, spec.max);
-    edit.setMaxLength(spec.textLimit);
+    edit.LimitText(spec.textLimit);
     edit.setFont(font);
 }

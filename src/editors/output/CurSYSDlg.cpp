@@ -62,7 +62,7 @@ bool CCurSYSDlg::OnInitDialog()
     m_editGate.SetOffset(120.0);
     m_editGate.SetValueType(23, {});
     m_spinGate.SetRange32(0, 100);
-    m_editGate.setMaxLength(8);
+    m_editGate.LimitText(8);
 
     InitControls();
     LoadValues();

@@ -43,7 +43,7 @@ void SetUpLevelColumn(const LevelColumn& c, QWidget* dialog)
     c.edit->SetScale(c.scale);
     c.edit->SetOffset(60.0);
     c.edit->SetValueType(c.type);
-    c.edit->setMaxLength(6);
+    c.edit->LimitText(6);
     c.edit->setFont(g_fontArial12);
     c.edit->SetBuddySlider(c.fader);
     c.fader->SetDlgCtrlID(c.faderId);
@@ -161,7 +161,7 @@ void CLevel_Delay_Dlg::InitDelayPositions()
         spin.SetRange32(0, delayMax);
         spin.SetStepMode(CNumSpin::kDistanceMode);
         edit.SetValueType(type);
-        edit.setMaxLength(10);
+        edit.LimitText(10);
         edit.CreateSpinBtn(5800 + i);
         edit.SpinBtn().SetBitmaps(800, 801, 802, 803);
         edit.BindSpinBtn(5800 + i, &spin);

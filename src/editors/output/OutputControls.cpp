@@ -108,7 +108,7 @@ void COutputDlg::InitNumericEdits()
         r.edit->SetOffset(r.offset);
         r.edit->SetValueType(r.type, QString::fromLatin1(r.unit));
         r.spin->SetRange32(r.lo, r.hi);
-        r.edit->setMaxLength(r.maxChars);
+        r.edit->LimitText(r.maxChars);
         r.edit->setFont(*r.font);
     }
     m_spinDelay.SetPos(0);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
 using namespace controls_test;
 
 namespace {
@@ -141,6 +145,27 @@ TEST_F(EditFixture, DoubleByteCharactersCannotBeTyped)
     Key(edit, Qt::Key_unknown, QString::fromUtf8("五"));
     TypeKeys(edit, "4");
     EXPECT_EQ(edit.text(), "4");
+}
+
+// A gain edit takes six typed characters, yet shows -19.0 dB whole.
+TEST_F(EditFixture, TheTypingLimitNeverCutsAShownValue)
+{
+    edit.SetRange(0, 600);
+    edit.SetScale(0.1);
+    edit.SetOffset(60.0);
+    edit.SetValueType(23);
+    edit.LimitText(6);
+    edit.SetValue(410);
+    EXPECT_EQ(edit.text(), "-19.0dB");
+
+    TypeInto("-12.5");
+    TypeKeys(edit, "67");
+    EXPECT_EQ(edit.text(), "-12.56") << "the seventh character is refused";
+    QGuiApplication::clipboard()->setText("1234567");
+    edit.selectAll();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&edit, &paste);
+    EXPECT_EQ(edit.text(), "-12.56") << "a paste beyond the limit is refused whole";
 }
 
 TEST_F(EditFixture, OffTextFollowsTheLanguage)
