@@ -1,6 +1,6 @@
 // The output page's crossover, gain, mute, polarity and delay in the main view, connected to the device
 // emulator, outputs 0 and 1 linked, output 0 a tweeter and current: crossover edits and gain steps reach both
-// outputs in the emulator's memory, mute, polarity and delay only output 0.
+// outputs in the emulator's memory, mute, polarity, delay and the hidden limiter and second gain only output 0.
 #include "OutputPageViewFixture.h"
 
 #include "controls/ControlTestSupport.h"
@@ -199,4 +199,28 @@ TEST_F(OutputLevelLinkTest, TabFromTheDelayEditSendsTheDelayAndMovesToTheMasterL
     ASSERT_TRUE(Quiet());
     EXPECT_GT(Out(0).GetDelay(), 0);
     EXPECT_EQ(GetU16(DeviceItem(0, kOutItemMain).data() + kOutMainDelay), Out(0).GetDelay());
+}
+
+TEST_F(OutputLevelLinkTest, HiddenLimiterAndSecondGainEditsReachTheCurrentOutputOnTheDevice)
+{
+    StartTweeterLinked();
+    const Bytes linkedBefore = DeviceItem(1, kOutItemMixLimiter);
+    auto& release = *dynamic_cast<CNumEdit*>(platform::ui::FindControl(page, 2807));
+    auto& attack = *dynamic_cast<CNumEdit*>(platform::ui::FindControl(page, 2806));
+    auto& gain2 = *dynamic_cast<CNumEdit*>(platform::ui::FindControl(page, 4002));
+    release.StepBy(300);
+    attack.StepBy(5);
+    gain2.StepBy(123);
+    Flush();
+    const int wantRelease = Out(0).GetLimitRelease(), wantAttack = Out(0).GetLimitAttack();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        const Bytes item = DeviceItem(0, kOutItemMixLimiter);
+        return GetU16(item.data() + kOutLimiterRelease) == wantRelease
+            && GetU16(item.data() + kOutLimiterAttack) == wantAttack && DeviceGain(0) == Out(0).GetGain();
+    }));
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(wantRelease, 320) << "from the record's 20";
+    EXPECT_EQ(Out(0).GetGain(), gain2.GetValue());
+    EXPECT_EQ(DeviceItem(1, kOutItemMixLimiter), linkedBefore) << "the linked output keeps its own";
 }
