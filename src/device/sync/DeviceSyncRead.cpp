@@ -81,11 +81,12 @@ int CDeviceSync::ReadAllPresets()
     {
         std::scoped_lock lock(g_csQueue);
         m_link.m_nProgressCount = 0;
+        // The first answer shows no progress; the last one holds the count, so that it fills the bar.
         for (int slot = 1; slot <= kPresetSlotCount; ++slot)
             for (int k = 0; k < kOutputCount; ++k) {
                 const bool last = slot == kPresetSlotCount && k == kOutputCount - 1;
                 AppendCounted(MakeReadFrame(slot, frame::kTypeOutput, k, FALSE, TRUE),
-                              last ? BatchEnd::Read : BatchEnd::None);
+                              last ? BatchEnd::Read : BatchEnd::None, last ? CountStep::Hold : CountStep::Raise);
             }
     }
     StartTransferDisplay(1);

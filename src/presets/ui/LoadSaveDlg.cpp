@@ -67,7 +67,6 @@ bool CLoadSaveDlg::OnInitDialog()
     for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
         CBitButton& button = SlotButton(slot);
         button.SubclassDlgItem(res::kIdSlotFirst + UINT(slot - 1), this);
-        button.setFont(g_fontArial16);
         button.SetMultiLineText(TRUE, kMultiLineSpare);
         button.SetBitmaps(res::kBmpSlotNormal, res::kBmpSlotHover, res::kBmpSlotHover, res::kBmpSlotChecked,
                           res::kBmpSlotChecked, res::kBmpSlotChecked);
@@ -77,7 +76,7 @@ bool CLoadSaveDlg::OnInitDialog()
                 caption = name;
             caption = WrapName(caption, m_nWrapWidth);
         }
-        button.SetWindowText(g_nLanguage != 0 ? GetLocalText(caption) : caption);
+        SetSlotCaption(slot, g_nLanguage != 0 ? GetLocalText(caption) : caption);
     }
     UpdateSlotChecks();
     FilterPopupKeys(*this, PopupTabKey::Ignored);
@@ -126,6 +125,14 @@ QString CLoadSaveDlg::WrapName(const QString& text, int width)
     return result + platform::DecodeText(all.substr(from), codePage);
 }
 
+void CLoadSaveDlg::SetSlotCaption(int slot, const QString& caption)
+{
+    // Two lines of the usual face fill the button up to its border: a wrapped name takes the smaller one.
+    CBitButton& button = SlotButton(slot);
+    button.setFont(caption.contains(QLatin1Char('\n')) ? g_fontArial14 : g_fontArial16);
+    button.SetWindowText(caption);
+}
+
 const QPixmap& CLoadSaveDlg::Background() const
 {
     const bool load = m_nMode != 0;
@@ -169,7 +176,7 @@ void CLoadSaveDlg::OnSlot(int slot)
     UpdateSlotChecks();
     if (!m_strName.isEmpty()) {
         m_strName = WrapName(m_strName, m_nWrapWidth);
-        SlotButton(slot).SetWindowText(m_strName);
+        SetSlotCaption(slot, m_strName);
     }
 }
 
@@ -181,7 +188,7 @@ void CLoadSaveDlg::OnSlotRightClick(UINT id)
     CBitButton& button = SlotButton(slot);
     if (!m_pView->DeleteDevicePreset(button.GetWindowText(), slot))
         return;
-    button.SetWindowText(GetLocalText(WrapName(DefaultName(slot), m_nWrapWidth)));
+    SetSlotCaption(slot, GetLocalText(WrapName(DefaultName(slot), m_nWrapWidth)));
     UpdateSlotChecks();
 }
 

@@ -52,6 +52,7 @@ private:
     void OnSlot(int slot);
     void OnSlotRightClick(UINT id);
     static QString DefaultName(int slot);
+    void SetSlotCaption(int slot, const QString& caption);
 
     std::array<CBitButton, 6> m_btnSlots; // slot k is button 2818 + k
     QPixmap m_bmpSaveCn, m_bmpSaveTw, m_bmpSaveEn;

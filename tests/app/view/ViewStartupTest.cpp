@@ -56,7 +56,7 @@ TEST_F(ViewStartupTest, ShowsExactlyTheListedControlsAtTheirPlaces)
     using namespace view_id;
     const std::set<UINT> expected{kTabPages, kConnect,   kPresetMenu, kSettingsMenu, kMinimize, kClose,    kPlayType,
                                   kMixerEq,  kLink,      kResetMap,   kMemoryCall,   kMemorySave, kInputSource,
-                                  kMixerSource};
+                                  kMixerSource, kPresetName};
     EXPECT_EQ(VisibleControlIds(*view), expected);
 
     // The page frame holds the pages; the Part's pixel figures put it below the strip row.

@@ -302,8 +302,9 @@ TEST_F(SyncSequenceTest, ReadAllPresetsAsksForAFileThenReadsTheSixSlotsIntoTheBa
     ExpectFrames(frames, expected);
     for (const auto& f : frames)
         EXPECT_EQ(f.wire.index, kBankMarker);
-    EXPECT_EQ(view.LastArg("SetDataProgressRange"), 72);
-    EXPECT_EQ(view.LastArg("SetViewProgressRange"), 72);
+    // The last answer, at position 71, fills the bar.
+    EXPECT_EQ(view.LastArg("SetDataProgressRange"), 71);
+    EXPECT_EQ(view.LastArg("SetViewProgressRange"), 71);
 
     link.SetConnected(0);
     g_nLinkType = 2;

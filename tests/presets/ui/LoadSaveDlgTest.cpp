@@ -119,6 +119,27 @@ TEST_F(LoadSaveDlgTest, CaptionsAreTheDefaultsOfflineAndTheBankNamesWrappedOnlin
     }
 }
 
+// The longest names the bank can hold, wrapped or not, stay clear of the button's border in every language.
+TEST_F(LoadSaveDlgTest, EveryCaptionStaysInsideItsButtonsBorder)
+{
+    constexpr int kBorder = 2;
+    OnlineScope online(1);
+    BankScope::SetNames({"Karaoke Room A", "Fifteen bytes!!", "Thirteen char", QString::fromUtf8("六个汉字场景七"),
+                         QString::fromUtf8("包厢一号"), "Main Hall 2"});
+    for (int language : {0, 1, 2}) {
+        LanguageScope scope(language);
+        CLoadSaveDlg& dlg = Open(1);
+        for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+            const CBitButton& button = dlg.SlotButton(slot);
+            const QRect inside = button.rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+            const QRect text = QFontMetrics(button.font()).boundingRect(
+                QRect(QPoint(), QSize(inside.width(), 1000)), Qt::AlignHCenter, button.GetWindowText());
+            EXPECT_LE(text.height(), inside.height()) << language << " " << button.GetWindowText().toStdString();
+            EXPECT_LE(text.width(), inside.width()) << language << " " << button.GetWindowText().toStdString();
+        }
+    }
+}
+
 TEST_F(LoadSaveDlgTest, TheBackgroundFollowsTheLanguageAndTheMode)
 {
     struct Case {
