@@ -79,7 +79,7 @@ TEST_F(ViewLinkDialogsTest, SavingAllPresetsShowsTheProgressDialogWhoseBarTheRep
     ChooseFromPopup(view->m_btnPresetMenu, res::kCmdSaveAllPresets);
     EXPECT_TRUE(dialog->isVisible());
     const int upper = dialog->DataProgress().GetUpper();
-    EXPECT_EQ(upper, 72) << "six slots of twelve outputs";
+    EXPECT_EQ(upper, 71) << "six slots of twelve outputs, the first answer showing no progress";
     // The bar follows the replies (sampled while they arrive) until the dialog hides itself at the end.
     std::vector<int> seen;
     EXPECT_TRUE(WaitUntil([&] {
@@ -89,7 +89,7 @@ TEST_F(ViewLinkDialogsTest, SavingAllPresetsShowsTheProgressDialogWhoseBarTheRep
     }, 20s));
     EXPECT_GT(seen.size(), 2u);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    EXPECT_GE(dialog->DataProgress().GetPos(), upper - 1) << "the last read carries the last position";
+    EXPECT_EQ(dialog->DataProgress().GetPos(), upper) << "the last answer fills the bar";
     EXPECT_TRUE(WaitUntil([&] { return QFile::exists(*files.answer); }, 10s));
 }
 
