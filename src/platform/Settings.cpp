@@ -88,6 +88,21 @@ void SettingsStore::DeleteKey(const QString& key)
     });
 }
 
+void SettingsStore::EmptyKey(const QString& key)
+{
+    WithSettings(m_filePath, [&](QSettings& s) {
+        const QString group = GroupOf(key);
+        s.beginGroup(group);
+        const QStringList contents = s.allKeys();
+        s.endGroup();
+        if (contents != QStringList{kKeyMarker}) {
+            s.remove(group);
+            s.setValue(group + QLatin1Char('/') + kKeyMarker, QString());
+        }
+        return 0;
+    });
+}
+
 std::optional<QString> SettingsStore::GetString(const QString& key, const QString& name) const
 {
     return WithSettings(m_filePath, [&](QSettings& s) -> std::optional<QString> {

@@ -22,6 +22,8 @@ public:
     bool KeyExists(const QString& key) const;
     void CreateKey(const QString& key);
     void DeleteKey(const QString& key); // with its values and subkeys
+    // The key afterwards exists with no values or subkeys, in one write (none when it already is so).
+    void EmptyKey(const QString& key);
 
     std::optional<QString> GetString(const QString& key, const QString& name) const;
     // False when the value could not be written to the file.

@@ -70,8 +70,21 @@ TEST(Settings, AChangeThatChangesNothingLeavesTheFileAsItIs)
     store.DeleteKey(kUsbKey + "\\Absent");
     EXPECT_EQ(fileId(), written) << "rewritten without a change";
 
+    // Emptying a key drops its values and subkeys, keeps the key, and writes nothing the second time.
+    store.SetInt(kUsbKey + "\\Sub", "Count", 3);
+    store.EmptyKey(kUsbKey);
+    EXPECT_TRUE(store.KeyExists(kUsbKey));
+    EXPECT_TRUE(store.ValueNames(kUsbKey).isEmpty());
+    EXPECT_FALSE(store.KeyExists(kUsbKey + "\\Sub"));
+    const auto emptied = fileId();
+    store.EmptyKey(kUsbKey);
+    EXPECT_EQ(fileId(), emptied) << "an empty key emptied again";
+    store.EmptyKey(kUsbKey + "\\New");
+    EXPECT_TRUE(store.KeyExists(kUsbKey + "\\New"));
+    const auto before = fileId();
+
     store.SetString(kUsbKey, kHidPath, "1");
-    EXPECT_NE(fileId(), written);
+    EXPECT_NE(fileId(), before);
     EXPECT_EQ(store.GetString(kUsbKey, kHidPath).value_or(""), QString("1"));
 }
 

@@ -82,8 +82,7 @@ void CUsbLink::DeleteUsbPathValue()
 
 void CUsbLink::ResetUsbRegistryKey()
 {
-    m_settings.DeleteKey(kUsbKey);
-    m_settings.CreateKey(kUsbKey);
+    m_settings.EmptyKey(kUsbKey);
 }
 
 void CUsbLink::CreateUsbRegistryKey()
