@@ -93,7 +93,7 @@ CChildFrame* CHMT512App::OpenNewDocument()
     services.pages = MakeViewPages();
     auto* view = new CHMT512View(*m_pDocument, std::move(services));
     frame->SetActiveView(view);
-    view->OnInitialUpdate();
+    view->OnInitialUpdate(CHMT512View::HiddenPages::AfterFirstPaint);
     return frame;
 }
 

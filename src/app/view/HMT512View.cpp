@@ -24,7 +24,26 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QPainter>
+
+namespace {
+
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 CHMT512View::CHMT512View(CHMT512Doc& document, Services services, QWidget* parent)
     : SkinnedWindow(parent),
@@ -63,8 +82,10 @@ CHMT512View::~CHMT512View()
     }
 }
 
-void CHMT512View::OnInitialUpdate()
+void CHMT512View::OnInitialUpdate(HiddenPages hidden)
 {
+    if (hidden == HiddenPages::AfterFirstPaint)
+        m_pendingMixing = std::move(m_pages.mixing);
     g_pView = this;
     m_link.m_Command.SetOwner(GetSafeHwnd());
     BindDocument();
@@ -141,6 +162,7 @@ LRESULT CHMT512View::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CHMT512View::OnTimer(std::uintptr_t id)
 {
+    FinishStartup();
     OnBusyTimers(id);
     if (id == kFirstUsbTimer) {
         platform::PostMessage(GetSafeHwnd(), WM_START_USB_LINK);
@@ -160,12 +182,16 @@ void CHMT512View::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(2, 0, Background());
+    if (m_pendingMixing)
+        QMetaObject::invokeMethod(this, &CHMT512View::FinishStartup, Qt::QueuedConnection);
 }
 
 bool CHMT512View::eventFilter(QObject* watched, QEvent* event)
 {
     // The filter sees every event before its receiver does, messages a worker made and posted among them.
     platform::HandOverFence::SyncOnReceive();
+    if (m_pendingMixing && IsUserInput(event->type()))
+        FinishStartup();
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* target = qobject_cast<QWidget*>(watched);

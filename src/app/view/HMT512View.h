@@ -64,7 +64,13 @@ public:
     ~CHMT512View() override;
 
     // ---- Construction ----
-    void OnInitialUpdate();
+    // The mixing page starts hidden: the start-up sets it up with everything else (Now), or leaves it for
+    // FinishStartup once the window has first been painted, so that the window appears sooner.
+    enum class HiddenPages { Now, AfterFirstPaint };
+    void OnInitialUpdate(HiddenPages hidden = HiddenPages::Now);
+    // Sets up what the start-up left: after the first paint, or at once when an input or a timer reaches the view
+    // before then. Nothing the second time.
+    void FinishStartup();
     void InitControls();
     void BindDocument();
     CHMT512Doc* GetDocument() const { return &m_document; }
@@ -414,6 +420,8 @@ protected:
 private:
     void BindControls();
     void CreatePages();
+    void CreateHostedPage(IHostedWindow& page);
+    void SetUpMixingPage();
     void SetUpGainStrip();
     void CreateStrips();
     void LoadMenus();
@@ -473,6 +481,8 @@ private:
     // The text in the firmware update's status line, when one is open.
     static void ShowInUpdateStatus(const QString& text);
 
+    // The mixing page held back until FinishStartup; the view sees no mixing page until then.
+    std::unique_ptr<IMixingPage> m_pendingMixing;
     QMenu* m_pConnectPopup = nullptr;
     // The open preset bank dialog, covered by the progress dialog during transfers, and the open advanced
     // setting dialog, covered in its factory mode.

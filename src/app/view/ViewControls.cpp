@@ -5,6 +5,7 @@
 #include "app/view/ViewGlobals.h"
 #include "app/view/ViewIds.h"
 #include "app/view/ViewSkinSets.h"
+#include "app/view/ViewSystemBytes.h"
 #include "controls/common/DlgItemPlace.h"
 #include "controls/common/DrawText.h"
 #include "device/link/DataProgress.h"
@@ -149,12 +150,7 @@ void CHMT512View::InitControls()
         page->ShowWindow(SW_HIDE);
         page->RefreshAll();
     }
-    if (auto& page = m_pages.mixing) {
-        page->SetView(this);
-        page->ShowWindow(SW_HIDE);
-        page->SetRecordTree(m_pData);
-        page->InitControls();
-    }
+    SetUpMixingPage();
     SetUpGainStrip();
     CreateStrips();
 
@@ -178,21 +174,50 @@ void CHMT512View::InitControls()
 
 void CHMT512View::CreatePages()
 {
-    const QRect frame = m_tabPages.rect();
     std::array<IHostedWindow*, 3> children{m_pages.output.get(), m_pages.lockOverlay.get(), m_pages.mixing.get()};
     for (IHostedWindow* page : children) {
         if (!page)
             continue;
-        page->Create(&m_tabPages);
+        CreateHostedPage(*page);
         if (page == m_pages.output.get()) {
             std::array<CKTV_OutData*, kOutputCount> outputs{};
             for (int i = 0; i < kOutputCount; ++i)
                 outputs[std::size_t(i)] = m_pData->GetOutData(i);
             m_pages.output->AttachData(outputs);
         }
-        page->ShowWindow(SW_HIDE);
-        page->MoveWindow(frame);
     }
+}
+
+void CHMT512View::CreateHostedPage(IHostedWindow& page)
+{
+    page.Create(&m_tabPages);
+    page.ShowWindow(SW_HIDE);
+    page.MoveWindow(m_tabPages.rect());
+}
+
+void CHMT512View::SetUpMixingPage()
+{
+    if (auto& page = m_pages.mixing) {
+        page->SetView(this);
+        page->ShowWindow(SW_HIDE);
+        page->SetRecordTree(m_pData);
+        page->InitControls();
+    }
+}
+
+void CHMT512View::FinishStartup()
+{
+    if (!m_pendingMixing)
+        return;
+    m_pages.mixing = std::move(m_pendingMixing);
+    // What the start-up gives the mixing page, in its order.
+    CreateHostedPage(*m_pages.mixing);
+    SetUpMixingPage();
+    for (int i = 0; i < kOutputCount; ++i)
+        ApplyDefaultMix(i, SpeakerCodeOfOutput(i));
+    ApplyDefaultMix(g_nCurOutCh, SpeakerCodeOfOutput(g_nCurOutCh));
+    m_pages.mixing->ApplyLanguage();
+    LayoutMixingForSource(view_bytes::SystemByte(view_bytes::kInputSourceByte));
 }
 
 void CHMT512View::SetUpGainStrip()
