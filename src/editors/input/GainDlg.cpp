@@ -15,25 +15,8 @@ constexpr UINT kMinusFace = 1211, kMinusHover = 1212;
 constexpr UINT kPlusFace = 1208, kPlusHover = 1209;
 } // namespace
 
-CGainDlg::CGainDlg(QWidget* parent) : SkinnedDialog(res::kDlgGainStrip, parent)
+CGainDlg::CGainDlg(QWidget* parent) : HostedDialog(res::kDlgGainStrip, parent)
 {
-}
-
-BOOL CGainDlg::Create(QWidget* parent)
-{
-    setParent(parent);
-    return SkinnedDialog::Create() ? TRUE : FALSE;
-}
-
-void CGainDlg::ShowWindow(int showState)
-{
-    setVisible(showState != SW_HIDE);
-}
-
-void CGainDlg::MoveWindow(const QRect& rect)
-{
-    setFixedSize(rect.size());
-    move(rect.topLeft());
 }
 
 bool CGainDlg::OnInitDialog()

@@ -9,12 +9,12 @@
 #include "controls/edits/NumSpin.h"
 #include "controls/faders/BitmapSlider.h"
 #include "editors/view/GainStrip.h"
+#include "editors/view/HostedDialog.h"
 #include "platform/ui/PreTranslate.h"
-#include "platform/ui/SkinnedDialog.h"
 
 #include <QPixmap>
 
-class CGainDlg : public platform::ui::SkinnedDialog, public IGainStrip, public platform::ui::IPreTranslate {
+class CGainDlg : public HostedDialog<IGainStrip>, public platform::ui::IPreTranslate {
 public:
     static constexpr int kMaxStep = 66;
     static constexpr int kStepOffset = 60;
@@ -23,11 +23,6 @@ public:
     static constexpr UINT kOutputHighPassEdit = 1004;
 
     explicit CGainDlg(QWidget* parent = nullptr);
-
-    // IHostedWindow
-    BOOL Create(QWidget* parent) override;
-    void ShowWindow(int showState) override;
-    void MoveWindow(const QRect& rect) override;
 
     // IGainStrip
     void SetView(IMainView* view) override { m_pView = view; }

@@ -5,28 +5,11 @@
 
 #include <QPainter>
 
-CMixInPutCom::CMixInPutCom(QWidget* parent) : SkinnedDialog(res::kDlgMixing, parent)
+CMixInPutCom::CMixInPutCom(QWidget* parent) : HostedDialog(res::kDlgMixing, parent)
 {
 }
 
 CMixInPutCom::~CMixInPutCom() = default;
-
-BOOL CMixInPutCom::Create(QWidget* parent)
-{
-    setParent(parent);
-    return SkinnedDialog::Create() ? TRUE : FALSE;
-}
-
-void CMixInPutCom::ShowWindow(int showState)
-{
-    setVisible(showState != SW_HIDE);
-}
-
-void CMixInPutCom::MoveWindow(const QRect& rect)
-{
-    setFixedSize(rect.size());
-    move(rect.topLeft());
-}
 
 void CMixInPutCom::ApplyLanguage()
 {

@@ -11,10 +11,10 @@
 #include "editors/input/MixLayout.h"
 #include "editors/input/MixSources.h"
 #include "editors/input/RouteMixCom.h"
+#include "editors/view/HostedDialog.h"
 #include "editors/view/MixingPage.h"
 #include "model/image/PresetImage.h"
 #include "platform/ui/PreTranslate.h"
-#include "platform/ui/SkinnedDialog.h"
 
 #include <QPixmap>
 
@@ -35,19 +35,12 @@ constexpr UINT WM_MIX_SOURCE_SELECTED = 9052; // source 1-16 / 0
 constexpr UINT WM_MIX_SELECT_REQUEST = 9053;  // passed on to the view as WM_MIX_SELECT_CHANNEL
 constexpr UINT WM_MIX_LEVEL_STORE = 9054;     // MixLevelNotice / level 0-100
 
-class CMixInPutCom : public platform::ui::SkinnedDialog,
-                     public IMixingPage,
-                     public platform::ui::IPreTranslate {
+class CMixInPutCom : public HostedDialog<IMixingPage>, public platform::ui::IPreTranslate {
 public:
     static constexpr UINT kLampOff = 1310, kLampOn = 1311;
 
     explicit CMixInPutCom(QWidget* parent = nullptr);
     ~CMixInPutCom() override;
-
-    // IHostedWindow
-    BOOL Create(QWidget* parent) override;
-    void ShowWindow(int showState) override;
-    void MoveWindow(const QRect& rect) override;
 
     // IMixingPage
     void SetView(IMainView* view) override { m_pView = view; }

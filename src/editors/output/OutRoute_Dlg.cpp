@@ -30,25 +30,8 @@ constexpr int kClearedLinkEntry = 255;
 
 } // namespace
 
-COutRoute_Dlg::COutRoute_Dlg(int channel) : SkinnedDialog(res::kDlgOutputStrip), m_nChannel(channel), m_nLinkMask(1 << channel)
+COutRoute_Dlg::COutRoute_Dlg(int channel) : HostedDialog(res::kDlgOutputStrip), m_nChannel(channel), m_nLinkMask(1 << channel)
 {
-}
-
-BOOL COutRoute_Dlg::Create(QWidget* parent)
-{
-    setParent(parent);
-    return SkinnedDialog::Create();
-}
-
-void COutRoute_Dlg::ShowWindow(int showState)
-{
-    setVisible(showState != SW_HIDE);
-}
-
-void COutRoute_Dlg::MoveWindow(const QRect& rect)
-{
-    setFixedSize(rect.size());
-    move(rect.topLeft());
 }
 
 bool COutRoute_Dlg::OnInitDialog()

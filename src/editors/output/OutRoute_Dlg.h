@@ -6,16 +6,16 @@
 #include "controls/buttons/BitButton.h"
 #include "controls/menus/ColorMenu.h"
 #include "editors/output/PhaseSettingDlg.h"
+#include "editors/view/HostedDialog.h"
 #include "editors/view/OutputStrip.h"
 #include "model/speakers/SpeakerType.h"
-#include "platform/ui/SkinnedDialog.h"
 
 #include <QPixmap>
 
 #include <array>
 #include <cstdint>
 
-class COutRoute_Dlg : public platform::ui::SkinnedDialog, public IOutputStrip {
+class COutRoute_Dlg : public HostedDialog<IOutputStrip> {
 public:
     static constexpr UINT kChannelButtonId = 2636;
     static constexpr UINT kSpeakerButtonId = 2847;
@@ -24,11 +24,6 @@ public:
 
     // A strip starts as output channel's, with only its own bit in its link mask.
     explicit COutRoute_Dlg(int channel = 0);
-
-    // IHostedWindow
-    BOOL Create(QWidget* parent) override;
-    void ShowWindow(int showState) override;
-    void MoveWindow(const QRect& rect) override;
 
     // IOutputStrip
     void SetChannel(int channel) override { m_nChannel = channel; }

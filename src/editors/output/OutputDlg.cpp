@@ -28,7 +28,7 @@ constexpr UINT kBackEn = 286;
 } // namespace
 
 COutputDlg::COutputDlg(QWidget* parent)
-    : SkinnedDialog(res::kDlgOutputPage, parent), m_graph(nullptr, 4000), m_dlgLines(this), m_dlgDelayUnit(this),
+    : HostedDialog(res::kDlgOutputPage, parent), m_graph(nullptr, 4000), m_dlgLines(this), m_dlgDelayUnit(this),
       m_curveOwner(std::make_unique<OutputCurvePanelOwner>(*this))
 {
     m_nStoredGain.fill(600); // the records' gain at start
@@ -39,24 +39,6 @@ COutputDlg::COutputDlg(QWidget* parent)
 COutputDlg::~COutputDlg()
 {
     OnDestroy();
-}
-
-BOOL COutputDlg::Create(QWidget* parent)
-{
-    setParent(parent);
-    return SkinnedDialog::Create() ? TRUE : FALSE;
-}
-
-void COutputDlg::ShowWindow(int showState)
-{
-    setVisible(showState != SW_HIDE);
-}
-
-void COutputDlg::MoveWindow(const QRect& rect)
-{
-    // The template is larger than the page frame; the frame shows its top-left part.
-    setFixedSize(rect.size());
-    move(rect.topLeft());
 }
 
 bool COutputDlg::OnInitDialog()

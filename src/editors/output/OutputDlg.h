@@ -17,9 +17,9 @@
 #include "editors/output/DelayDlg.h"
 #include "editors/output/OutRoute_Dlg.h"
 #include "editors/output/OutputBandFields.h"
+#include "editors/view/HostedDialog.h"
 #include "editors/view/OutputPage.h"
 #include "platform/ui/PreTranslate.h"
-#include "platform/ui/SkinnedDialog.h"
 
 #include <QPixmap>
 
@@ -42,7 +42,7 @@ struct NavTarget {
     bool inView = false; // the edit is the view's, beside the page
 };
 
-class COutputDlg : public platform::ui::SkinnedDialog, public IOutputPage, public platform::ui::IPreTranslate {
+class COutputDlg : public HostedDialog<IOutputPage>, public platform::ui::IPreTranslate {
 public:
     static constexpr int kBandCount = 31;
     static constexpr int kHpfIndex = 31; // graph notices name the crossover halves after the bands
@@ -51,11 +51,6 @@ public:
 
     explicit COutputDlg(QWidget* parent = nullptr);
     ~COutputDlg() override;
-
-    // ---- IHostedWindow ----
-    BOOL Create(QWidget* parent) override;
-    void ShowWindow(int showState) override;
-    void MoveWindow(const QRect& rect) override;
 
     // ---- IOutputPage ----
     void SetView(IMainView* view) override;

@@ -7,22 +7,11 @@
 
 #include <QPainter>
 
-CEncryption::CEncryption(QWidget* parent) : SkinnedDialog(res::kDlgEncryption, parent) {}
+CEncryption::CEncryption(QWidget* parent) : HostedDialog(res::kDlgEncryption, parent) {}
 
 UINT CEncryption::CurrentPicture()
 {
     return g_nLanguage != 0 ? res::kBmpLockedChinese : res::kBmpLockedEnglish;
-}
-
-BOOL CEncryption::Create(QWidget* parent)
-{
-    setParent(parent);
-    return SkinnedDialog::Create() ? TRUE : FALSE;
-}
-
-void CEncryption::ShowWindow(int showState)
-{
-    setVisible(showState != SW_HIDE);
 }
 
 void CEncryption::MoveWindow(const QRect& rect)

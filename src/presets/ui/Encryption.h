@@ -1,10 +1,10 @@
 #pragma once
 // The locked-data overlay: a child of the view's page frame, shown in place of the output and mixing pages while
 // the device data is locked. It paints the picture that says so, in the current language, at its own size.
+#include "editors/view/HostedDialog.h"
 #include "editors/view/LockOverlay.h"
-#include "platform/ui/SkinnedDialog.h"
 
-class CEncryption final : public platform::ui::SkinnedDialog, public ILockOverlay {
+class CEncryption final : public HostedDialog<ILockOverlay> {
 public:
     explicit CEncryption(QWidget* parent = nullptr);
 
@@ -13,8 +13,7 @@ public:
 
     // ILockOverlay
     using SkinnedDialog::Create;
-    BOOL Create(QWidget* parent) override;
-    void ShowWindow(int showState) override;
+    using HostedDialog::Create;
     void MoveWindow(const QRect& rect) override;
 
 protected:
