@@ -21,7 +21,6 @@
 
 #include <QDir>
 
-#include <cstring>
 #include <mutex>
 
 using namespace view_test;
@@ -155,9 +154,6 @@ TEST_F(LevelDelayLinkTest, OutputGainReachesItsOwnItemOnlyAndTheLinkedColumnShow
 
 TEST_F(LevelDelayLinkTest, AMusicGainReachesItem31OfItsMusicBlock)
 {
-    // Connecting reads the output records only, so the music record shows the image the process holds: zero it
-    // as a new process has it, or an earlier test's -20 dB makes the edit no change at all.
-    std::memset(g_PresetImage + kItemOffset(kMusicBlockOffset(1), kMusicItemMain), 0, kItemSize);
     Connect();
     OpenDialog({{0, 1}});
     Type(dialog->MusicEdit(1), QStringLiteral("-20"));

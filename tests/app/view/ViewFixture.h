@@ -16,6 +16,7 @@
 #include "model/document/SessionState.h"
 #include "model/filters/ValueTables.h"
 #include "model/image/InitData.h"
+#include "model/image/PresetImage.h"
 #include "model/records/RecordFlags.h"
 #include "platform/Language.h"
 #include "platform/Locale.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -37,6 +39,9 @@ class ViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The preset image as a new process has it: connecting reads back only the output records, so a test run
+        // after another in the same process would otherwise start from that test's music and input blocks.
+        std::memset(g_PresetImage, 0, sizeof g_PresetImage);
         InitData();
         CreateSharedDrawingObjects();
         ClearViewGlobals();
