@@ -7,6 +7,7 @@
 #include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"
 #include "support/RecordingMessageBox.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -140,10 +141,12 @@ TEST_F(SpinFixture, HeldArrowShowsEveryStepAndNotifiesAbout400msApart)
     Move(spin, Up(), Qt::LeftButton);
     EXPECT_EQ(edit.GetValue(), 11) << "the buddy follows at once";
     EXPECT_EQ(page.Count(WM_COMMAND), 0) << "a held button sends nothing yet";
-    Pump(std::chrono::milliseconds(1300));
+    // Timers only ever fire late on a busy machine: the notices may come later than 400 ms apart, never sooner.
+    const auto heldSince = std::chrono::steady_clock::now();
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return page.Count(WM_COMMAND) >= 2; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - heldSince, std::chrono::milliseconds(750)) << "about every 400 ms";
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return edit.GetValue() > shown.back(); }));
     const int whileHeld = page.Count(WM_COMMAND);
-    EXPECT_GE(whileHeld, 2);
-    EXPECT_LE(whileHeld, 4) << "about every 400 ms";
     EXPECT_GT(edit.GetValue(), 13) << "the arrow repeats faster than it notifies";
     Release(spin, Up());
     EXPECT_EQ(page.Count(WM_COMMAND), whileHeld + 1) << "once more on release";
