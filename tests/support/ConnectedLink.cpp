@@ -62,7 +62,7 @@ bool ConnectedLink::Connect(std::chrono::milliseconds limit)
         m_sync.ReadSystemData(0);
     }
     m_link.StartIoThread();
-    if (!WaitFor([this] { return m_link.m_Command.GetCount() == 0 && g_DeviceVersion[0] != 0; }, limit))
+    if (!WaitFor([] { return g_DeviceVersion[0] != 0; }, limit) || !WaitUntilSent(limit))
         return false;
     m_sync.CheckDeviceIdentity();
     return g_bRecordChanges != 0 && WaitUntilSent(limit);
