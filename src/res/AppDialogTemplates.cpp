@@ -3,35 +3,31 @@
 
 namespace res {
 
-namespace {
-constexpr unsigned kPopupCaption = kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame;
-} // namespace
-
 const std::vector<DialogTemplate>& AppDialogTemplates()
 {
     static const std::vector<DialogTemplate> templates = {
-        {kDlgFactorySettings, "", "Arial", 8, 163, 74, kPopupCaption,
+        {kDlgFactorySettings, "", "Arial", 8, 163, 74, kDlgPopupCaption,
          {
              {1, DlgItemKind::DefPushButton, "OK", 26, 50, 37, 12, kItemTabStop},
              {2, DlgItemKind::PushButton, "Cancel", 107, 50, 37, 12, kItemTabStop},
              {kIdFactoryText, DlgItemKind::Static, "", 2, 30, 161, 8, kItemCentre},
              {kIdFactoryWarning, DlgItemKind::Static, "", 53, 13, 56, 12, kItemCentre},
          }},
-        {kDlgSaveData, "", "Arial", 8, 183, 78, kPopupCaption,
+        {kDlgSaveData, "", "Arial", 8, 183, 78, kDlgPopupCaption,
          {
              {1, DlgItemKind::DefPushButton, "YES", 9, 56, 50, 14, kItemTabStop},
              {kIdSaveDataNo, DlgItemKind::PushButton, "NO", 67, 56, 50, 14, kItemTabStop},
              {2, DlgItemKind::PushButton, "Cancel", 125, 56, 50, 14, kItemTabStop},
              {kIdSaveDataText, DlgItemKind::Static, "", 1, 30, 180, 16, kItemCentre},
          }},
-        {kDlgReMap, "", "Arial", 8, 183, 78, kPopupCaption,
+        {kDlgReMap, "", "Arial", 8, 183, 78, kDlgPopupCaption,
          {
              {1, DlgItemKind::DefPushButton, "Emptied", 9, 56, 50, 14, kItemTabStop},
              {kIdReMapDefault, DlgItemKind::PushButton, "Default", 67, 56, 50, 14, kItemTabStop},
              {2, DlgItemKind::PushButton, "Cancel", 125, 56, 50, 14, kItemTabStop},
              {kIdReMapText, DlgItemKind::Static, "", 1, 30, 180, 16, kItemCentre},
          }},
-        {kDlgWarn, "HMT512 Software", "Arial", 8, 163, 63, kPopupCaption,
+        {kDlgWarn, "HMT512 Software", "Arial", 8, 163, 63, kDlgPopupCaption,
          {
              {1, DlgItemKind::DefPushButton, "OK", 57, 41, 50, 14, kItemTabStop},
              {kIdWarnText, DlgItemKind::Static, "", 4, 1, 156, 37, kItemCentre},

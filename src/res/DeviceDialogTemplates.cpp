@@ -6,19 +6,18 @@
 namespace res {
 
 namespace {
-constexpr unsigned kPopupCaption = kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame;
 constexpr UINT kNoId = 0xFFFF;
 } // namespace
 
 const std::vector<DialogTemplate>& DeviceDialogTemplates()
 {
     static const std::vector<DialogTemplate> templates = {
-        {kDlgDisplay, "Data transmission", "Arial", 8, 200, 50, kPopupCaption,
+        {kDlgDisplay, "Data transmission", "Arial", 8, 200, 50, kDlgPopupCaption,
          {
              {kIdDisplayCaption, DlgItemKind::Static, "", 10, 8, 180, 13, kItemCentre},
              {kIdDisplayProgress, DlgItemKind::Static, "", 10, 28, 180, 12, 0},
          }},
-        {kDlgLockData, "Lock", "Arial", 8, 300, 200, kPopupCaption,
+        {kDlgLockData, "Lock", "Arial", 8, 300, 200, kDlgPopupCaption,
          {
              {1223, DlgItemKind::Static, "写数据", 7, 5, 120, 10, 0},
              {kIdLockSent, DlgItemKind::Edit, "", 7, 16, 140, 152, kItemMultiLine | kItemReadOnly | kItemTabStop},
@@ -28,7 +27,7 @@ const std::vector<DialogTemplate>& DeviceDialogTemplates()
              {kIdLockSmall2, DlgItemKind::Edit, "", 63, 178, 50, 13, kItemTabStop},
              {kIdLockClear, DlgItemKind::PushButton, "Clear", 243, 177, 50, 15, kItemTabStop},
          }},
-        {kDlgConnect, "Link", "Arial", 8, 180, 92, kPopupCaption,
+        {kDlgConnect, "Link", "Arial", 8, 180, 92, kDlgPopupCaption,
          {
              {kIdConnectUsb, DlgItemKind::RadioButton, "Use the USB connect to the device", 10, 8, 160, 12, kItemTabStop},
              {kIdConnectWifi, DlgItemKind::RadioButton, "Use the WIFI connect to the device", 10, 23, 160, 12, kItemTabStop},
@@ -36,7 +35,7 @@ const std::vector<DialogTemplate>& DeviceDialogTemplates()
              {kIdConnectPort, DlgItemKind::ComboBox, "", 22, 53, 90, 14, kItemTabStop},
              {kIdConnectLink, DlgItemKind::DefPushButton, "Link", 120, 71, 50, 15, kItemTabStop},
          }},
-        {kDlgVersion, "About", "Arial", 8, 220, 84, kPopupCaption,
+        {kDlgVersion, "About", "Arial", 8, 220, 84, kDlgPopupCaption,
          {
              {kIdVersionPicture, DlgItemKind::Static, "", 8, 8, 43, 43, 0},
              {kIdVersionModel, DlgItemKind::Static, "VRQA730", 58, 8, 154, 12, 0},
@@ -48,7 +47,7 @@ const std::vector<DialogTemplate>& DeviceDialogTemplates()
              {kIdVersionQuit, DlgItemKind::DefPushButton, "Quit", 162, 64, 50, 15, kItemTabStop},
          }},
         // The dialog shrinks itself to its upper part; the hidden controls below it stay out of sight.
-        {kDlgUpgrade, "Device Firmware Update", "Arial", 8, 265, 170, kPopupCaption,
+        {kDlgUpgrade, "Device Firmware Update", "Arial", 8, 265, 170, kDlgPopupCaption,
          {
              {kIdUpgradeFileGroup, DlgItemKind::GroupBox, "Hex File", 6, 4, 253, 34, 0},
              {kIdUpgradeFile, DlgItemKind::Edit, "", 14, 17, 176, 13, kItemTabStop},

@@ -44,6 +44,8 @@ constexpr unsigned kDlgCaption = 0x2;
 constexpr unsigned kDlgSysMenu = 0x4;
 constexpr unsigned kDlgModalFrame = 0x8;
 constexpr unsigned kDlgChild = 0x10;
+// A modal popup with a caption and system menu: the style of every prompt and settings dialog.
+constexpr unsigned kDlgPopupCaption = kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame;
 
 struct DialogTemplate {
     UINT id;

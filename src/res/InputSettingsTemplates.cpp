@@ -7,7 +7,6 @@ namespace res {
 
 namespace {
 using K = DlgItemKind;
-constexpr unsigned kPopupCaption = kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame;
 constexpr unsigned kHiddenOff = kItemHidden | kItemDisabled;
 } // namespace
 
@@ -16,7 +15,7 @@ const std::vector<DialogTemplate>& InputSettingsTemplates()
     static const std::vector<DialogTemplate> templates = {
         // Advanced input settings: the attenuation edit and the gate switch beside their labels in the background;
         // the level, time and threshold edits, their spins and the drop list stay hidden.
-        {kDlgInputNoise, "", "Arial", 7, 196, 91, kPopupCaption,
+        {kDlgInputNoise, "", "Arial", 7, 196, 91, kDlgPopupCaption,
          {
              {kIdNoiseAttenEdit, K::Edit, "", 95, 30, 88, 12, kItemCentre | kItemTabStop},
              {kIdNoiseGate, K::DefPushButton, "", 120, 57, 50, 14, kItemTabStop},
@@ -32,7 +31,7 @@ const std::vector<DialogTemplate>& InputSettingsTemplates()
          }},
         // Input source volumes: Hi.Level, AUX, Bluetooth and Player from the left, each an edit over its fader;
         // the row of code 0 stays hidden. Faders take their bitmaps' size (30 x 126).
-        {kDlgSourceVolume, "", "Arial", 8, 246, 138, kPopupCaption,
+        {kDlgSourceVolume, "", "Arial", 8, 246, 138, kDlgPopupCaption,
          {
              {kIdSourceVolumeEdit + 0, K::Edit, "", 22, 27, 36, 11, kItemCentre | kItemTabStop},
              {kIdSourceVolumeEdit + 1, K::Edit, "", 77, 27, 36, 11, kItemCentre | kItemTabStop},
@@ -51,7 +50,7 @@ const std::vector<DialogTemplate>& InputSettingsTemplates()
              {kIdSourceVolumeFader + 4, K::Static, "", 195, 46, 20, 72, kItemTabStop},
          }},
         // Boot default source: the prompt across the width over the source's drop-list button.
-        {kDlgBootSource, "", "Arial", 8, 188, 75, kPopupCaption,
+        {kDlgBootSource, "", "Arial", 8, 188, 75, kDlgPopupCaption,
          {
              {kIdBootSourcePrompt, K::Static, "", 0, 17, 187, 20, kItemCentre},
              {kIdBootSourceList, K::PushButton, "", 62, 42, 52, 12, kItemTabStop},
@@ -60,7 +59,7 @@ const std::vector<DialogTemplate>& InputSettingsTemplates()
         // source on the left; the output list over the limiter's edits in the middle; the limiter curve with the
         // curve-line toggle and the close button on the right; the description along the bottom. The labels are
         // in the backgrounds.
-        {kDlgAdvSetting, "", "Arial", 8, 592, 207, kPopupCaption,
+        {kDlgAdvSetting, "", "Arial", 8, 592, 207, kDlgPopupCaption,
          {
              {kIdAdvIp, K::Edit, "", 93, 16, 100, 12, kItemTabStop},
              {kIdAdvPort, K::Edit, "", 93, 33, 40, 12, kItemTabStop},

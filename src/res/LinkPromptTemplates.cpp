@@ -4,14 +4,10 @@
 
 namespace res {
 
-namespace {
-constexpr unsigned kPopupCaption = kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame;
-} // namespace
-
 const std::vector<DialogTemplate>& LinkPromptTemplates()
 {
     static const std::vector<DialogTemplate> templates = {
-        {kDlgAllLink, "L/R Link", "Arial", 9, 183, 78, kPopupCaption,
+        {kDlgAllLink, "L/R Link", "Arial", 9, 183, 78, kDlgPopupCaption,
          {
              {1, DlgItemKind::DefPushButton, "OK", 37, 56, 50, 14, kItemTabStop},
              {2, DlgItemKind::PushButton, "Cancel", 101, 56, 50, 14, kItemTabStop},
@@ -20,7 +16,7 @@ const std::vector<DialogTemplate>& LinkPromptTemplates()
              {kIdLeftToRight, DlgItemKind::RadioButton, "Copy from left to right", 58, 25, 91, 10, kItemTabStop},
              {kIdRightToLeft, DlgItemKind::RadioButton, "Copy from right to left ", 58, 39, 91, 10, kItemTabStop},
          }},
-        {kDlgChannelLink, "Link", "Arial", 9, 166, 96, kPopupCaption,
+        {kDlgChannelLink, "Link", "Arial", 9, 166, 96, kDlgPopupCaption,
          {
              {1, DlgItemKind::DefPushButton, "OK", 56, 79, 50, 14, kItemTabStop},
              {2, DlgItemKind::PushButton, "Cancel", 112, 79, 50, 14, kItemTabStop},
@@ -28,7 +24,7 @@ const std::vector<DialogTemplate>& LinkPromptTemplates()
              {kIdFirstChannel, DlgItemKind::RadioButton, "", 6, 33, 101, 8, kItemTabStop},
              {kIdSecondChannel, DlgItemKind::RadioButton, "", 6, 49, 97, 8, kItemTabStop},
          }},
-        {kDlgChangeGroup, "Dialog", "Arial", 9, 160, 91, kPopupCaption,
+        {kDlgChangeGroup, "Dialog", "Arial", 9, 160, 91, kDlgPopupCaption,
          {
              {1, DlgItemKind::DefPushButton, "4", 93, 63, 32, 13, kItemTabStop},
              {kIdGroup3, DlgItemKind::PushButton, "3", 32, 63, 32, 13, kItemTabStop},

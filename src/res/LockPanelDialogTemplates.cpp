@@ -7,14 +7,13 @@
 namespace res {
 
 namespace {
-constexpr unsigned kPopupCaption = kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame;
 constexpr unsigned kCentredEdit = kItemBorder | kItemCentre | kItemTabStop;
 } // namespace
 
 const std::vector<DialogTemplate>& LockPanelDialogTemplates()
 {
     static const std::vector<DialogTemplate> templates = {
-        {kDlgUnEncryption, "Prompted", "Arial", 9, 139, 72, kPopupCaption,
+        {kDlgUnEncryption, "Prompted", "Arial", 9, 139, 72, kDlgPopupCaption,
          {
              {kIdCodeEdit, DlgItemKind::Edit, "", 18, 17, 102, 16, kCentredEdit},
              {kIdCodeOk, DlgItemKind::DefPushButton, "OK", 18, 45, 43, 15, kItemTabStop},
@@ -49,7 +48,7 @@ const std::vector<DialogTemplate>& LockPanelDialogTemplates()
              {kIdPasswordMinimize, DlgItemKind::PushButton, "", 107, 9, 8, 10, kItemTabStop},
              {kIdPasswordOk, DlgItemKind::PushButton, "", 26, 59, 77, 10, kItemTabStop},
          }},
-        {kDlgMixAdvance, "Dialog", "System", 10, 139, 72, kPopupCaption,
+        {kDlgMixAdvance, "Dialog", "System", 10, 139, 72, kDlgPopupCaption,
          {
              {kIdCodeEdit, DlgItemKind::Edit, "", 18, 17, 102, 13, kCentredEdit},
              {kIdCodeOk, DlgItemKind::DefPushButton, "OK", 18, 45, 43, 14, kItemTabStop},

@@ -8,7 +8,6 @@ namespace res {
 
 namespace {
 
-constexpr unsigned kPopupCaption = kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame;
 constexpr int kGroupX[] = {39, 210, 382, 554};
 constexpr int kGroupY[] = {35, 153};
 constexpr int kEditW = 44, kEditH = 12;
@@ -90,9 +89,9 @@ std::vector<DialogItem> LimiterItems()
 const std::vector<DialogTemplate>& OutputDialogTemplates()
 {
     static const std::vector<DialogTemplate> templates = {
-        {kDlgLimiter, "System", "Arial", 8, 730, 271, kPopupCaption, LimiterItems()},
+        {kDlgLimiter, "System", "Arial", 8, 730, 271, kDlgPopupCaption, LimiterItems()},
         // The lists are report views that the dialog puts in place of the two placeholders.
-        {kDlgJointDebug, "Joint Debug Settings", "Arial", 10, 274, 197, kPopupCaption,
+        {kDlgJointDebug, "Joint Debug Settings", "Arial", 10, 274, 197, kDlgPopupCaption,
          {
              {kIdJointOperableList, DlgItemKind::Static, "", 21, 33, 90, 134, kItemBorder},
              {kIdJointRelationList, DlgItemKind::Static, "", 166, 33, 90, 134, kItemBorder},

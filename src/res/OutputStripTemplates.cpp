@@ -32,7 +32,7 @@ const std::vector<DialogTemplate>& OutputStripTemplates()
          }},
         // The phase panel of one output: its polarity button and two sliders; OK and Cancel stay hidden, the
         // caption's close box ends it.
-        {kDlgPhaseSettings, "Sets of Phase", "Arial", 7, 542, 239, kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame,
+        {kDlgPhaseSettings, "Sets of Phase", "Arial", 7, 542, 239, kDlgPopupCaption,
          {
              {2819, DlgItemKind::PushButton, "", 52, 65, 34, 12, kItemTabStop},
              {2850, DlgItemKind::Static, "", 182, 88, 18, 14, 0},

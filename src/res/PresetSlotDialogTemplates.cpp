@@ -4,21 +4,17 @@
 
 namespace res {
 
-namespace {
-constexpr unsigned kPopupCaption = kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame;
-} // namespace
-
 const std::vector<DialogTemplate>& PresetSlotDialogTemplates()
 {
     static const std::vector<DialogTemplate> templates = {
-        {kDlgSaveName, "Please enter the preset name", "Arial", 9, 135, 51, kPopupCaption,
+        {kDlgSaveName, "Please enter the preset name", "Arial", 9, 135, 51, kDlgPopupCaption,
          {
              {kIdSaveNameEdit, DlgItemKind::Edit, "", 43, 7, 79, 13, kItemBorder | kItemTabStop},
              {1, DlgItemKind::DefPushButton, "OK", 10, 31, 50, 14, kItemTabStop},
              {2, DlgItemKind::PushButton, "Cancel", 75, 31, 50, 14, kItemTabStop},
              {kIdSaveNameSlot, DlgItemKind::Static, "", 4, 10, 38, 8, 0},
          }},
-        {kDlgProgram, "", "Arial", 9, 245, 120, kPopupCaption,
+        {kDlgProgram, "", "Arial", 9, 245, 120, kDlgPopupCaption,
          {
              {kIdProgramAction, DlgItemKind::DefPushButton, "", 52, 101, 50, 14, kItemTabStop},
              {kIdProgramGrid, DlgItemKind::CellGridWindow, "", 21, 4, 201, 92, kItemBorder | kItemTabStop},

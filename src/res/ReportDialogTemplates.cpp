@@ -7,7 +7,7 @@ namespace res {
 const std::vector<DialogTemplate>& ReportDialogTemplates()
 {
     static const std::vector<DialogTemplate> templates = {
-        {kDlgDataView, "参数值显示", "System", 8, 377, 247, kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame,
+        {kDlgDataView, "参数值显示", "System", 8, 377, 247, kDlgPopupCaption,
          {
              {kIdDataViewPrint, DlgItemKind::PushButton, "打印", 16, 7, 50, 12, kItemTabStop},
              {kIdDataViewExport, DlgItemKind::PushButton, "导出Excel", 130, 7, 50, 12, kItemTabStop},
