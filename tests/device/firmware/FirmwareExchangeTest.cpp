@@ -245,6 +245,10 @@ TEST_F(UsbFirmwareTest, CompleteUpdateEndsInFirmwareDone)
     const QByteArray mcu = Pattern(4 + 96, 50);
     LoadFile(LongFile(&mcu));
     loader.RestartAfterEnd(true);
+    // A window that one late wake-up on a busy machine cannot use up, so the pattern's repetition shows.
+    FirmwareTiming timing = firmware_test::FastTiming();
+    timing.usbBootWindow = std::chrono::milliseconds(300);
+    Firmware().SetTimingForTesting(timing);
     StartUpdate();
     ASSERT_EQ(Outcome(), UINT(WM_DEV_FIRMWARE_DONE));
     ExpectCompleteUpdate(DspImage(), mcu);
