@@ -1,5 +1,7 @@
 #include "editors/input/DialogKeyFilter.h"
 
+#include "platform/HandOver.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -20,6 +22,8 @@ DialogKeyFilter::~DialogKeyFilter()
 
 bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    // The filter sees every event before its receiver does, messages a worker made and posted among them.
+    platform::HandOverFence::SyncOnReceive();
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* target = qobject_cast<QWidget*>(watched);

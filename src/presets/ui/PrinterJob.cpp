@@ -1,5 +1,7 @@
 #include "presets/ui/PrinterJob.h"
 
+#include "platform/HandOver.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -42,6 +44,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Workers queue calls on the application object too: their events are read only after the hand-over.
+        platform::HandOverFence::SyncOnReceive();
         if (watched == qApp && event->type() == QEvent::Quit)
             quitting = true;
         return false;
