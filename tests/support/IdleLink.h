@@ -42,12 +42,12 @@ inline bool PolledTwiceLast(const CKTVCommand& queue, const emulator::DeviceEmul
 inline bool SentEverything(const CKTVCommand& queue, const emulator::DeviceEmulator& device, std::size_t from,
                            const std::function<void()>& pause)
 {
-    if (PolledTwiceLast(queue, device, from))
-        return true;
-    if (queue.GetCount() != 0)
+    // Looked at twice, the caller's events run in between: a message a reply posted may still queue frames.
+    const auto settled = [&] { return PolledTwiceLast(queue, device, from) || queue.GetCount() == 0; };
+    if (!settled())
         return false;
     pause();
-    return queue.GetCount() == 0;
+    return settled();
 }
 
 } // namespace testing_support
