@@ -54,9 +54,7 @@ bool InRing(UINT id)
 } // namespace
 
 CAdv_Seting::CAdv_Seting(QWidget* parent)
-    : CSettingsDialog(res::kDlgAdvSetting, parent),
-      m_bmpBackEn(platform::ui::LoadSkin(res::kBmpAdvBackEn)),
-      m_bmpBackZh(platform::ui::LoadSkin(res::kBmpAdvBackZh))
+    : CSettingsDialog(res::kDlgAdvSetting, parent, {res::kBmpAdvBackEn, res::kBmpAdvBackZh})
 {
 }
 
@@ -200,9 +198,4 @@ BOOL CAdv_Seting::PreTranslateMessage(QKeyEvent* event)
     } else if (QWidget* first = GetDlgItem(kEditRing[0]))
         first->setFocus(Qt::TabFocusReason);
     return FALSE;
-}
-
-const QPixmap& CAdv_Seting::Background() const
-{
-    return g_nLanguage == 0 ? m_bmpBackEn : m_bmpBackZh;
 }

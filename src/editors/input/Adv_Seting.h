@@ -85,7 +85,6 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(UINT id, WORD code) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    const QPixmap& Background() const override;
 
 private:
     // Set-up and language.
@@ -127,8 +126,6 @@ private:
     bool m_bUpdating = false; // a refresh is showing values: no change routine runs
     int m_nThreshold = 0;     // item 5 byte 3 as last shown or stored
     std::unique_ptr<QMenu> m_menuSource;
-    QPixmap m_bmpBackEn;
-    QPixmap m_bmpBackZh;
 };
 
 // The open advanced setting dialog, null while none is open.

@@ -40,9 +40,7 @@ constexpr SettingRow kSettings[] = {
 } // namespace
 
 CInputNoise::CInputNoise(QWidget* parent)
-    : CSettingsDialog(res::kDlgInputNoise, parent),
-      m_bmpBackZh(platform::ui::LoadSkin(res::kBmpNoiseBackZh)),
-      m_bmpBackEn(platform::ui::LoadSkin(res::kBmpNoiseBackEn))
+    : CSettingsDialog(res::kDlgInputNoise, parent, {res::kBmpNoiseBackEn, res::kBmpNoiseBackZh})
 {
 }
 
@@ -147,9 +145,4 @@ BOOL CInputNoise::PreTranslateMessage(QKeyEvent* event)
     if (IsEnterOrEscape(event))
         setFocus(Qt::OtherFocusReason);
     return FALSE;
-}
-
-const QPixmap& CInputNoise::Background() const
-{
-    return g_nLanguage == 0 ? m_bmpBackEn : m_bmpBackZh;
 }

@@ -33,14 +33,11 @@ public:
     CComBoxBtn m_cbList;
     std::array<CNumEdit, kSettingCount> m_edit;
     std::array<CNumSpin, kSettingCount> m_spin;
-    QPixmap m_bmpBackZh;
-    QPixmap m_bmpBackEn;
 
 protected:
     bool OnInitDialog() override;
     bool OnCommand(UINT id, WORD code) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    const QPixmap& Background() const override;
 
 private:
     void OnSettingCommand(Setting setting);

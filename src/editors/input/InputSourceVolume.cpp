@@ -29,10 +29,8 @@ constexpr UINT kChannel = 1386, kChannelActive = 1387, kThumb = 611, kThumbActiv
 } // namespace
 
 CInputSourceVolume::CInputSourceVolume(QWidget* parent)
-    : CSettingsDialog(res::kDlgSourceVolume, parent),
-      m_bmpBackZh(platform::ui::LoadSkin(res::kBmpSourceVolumeZh)),
-      m_bmpBackTw(platform::ui::LoadSkin(res::kBmpSourceVolumeTw)),
-      m_bmpBackEn(platform::ui::LoadSkin(res::kBmpSourceVolumeEn))
+    : CSettingsDialog(res::kDlgSourceVolume, parent,
+                      {res::kBmpSourceVolumeEn, res::kBmpSourceVolumeZh, res::kBmpSourceVolumeTw})
 {
 }
 
@@ -112,9 +110,4 @@ LRESULT CInputSourceVolume::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
 BOOL CInputSourceVolume::PreTranslateMessage(QKeyEvent* event)
 {
     return PreTranslateEditKeys(*this, event);
-}
-
-const QPixmap& CInputSourceVolume::Background() const
-{
-    return g_nLanguage == 1 ? m_bmpBackZh : g_nLanguage == 2 ? m_bmpBackTw : m_bmpBackEn;
 }

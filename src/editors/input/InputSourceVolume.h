@@ -28,13 +28,9 @@ public:
     std::array<CNumEdit, kRows> m_edit;
     std::array<CNumSpin, kRows> m_spin;
     std::array<CBitmapSlider, kRows> m_slider;
-    QPixmap m_bmpBackZh;
-    QPixmap m_bmpBackTw;
-    QPixmap m_bmpBackEn;
 
 protected:
     bool OnInitDialog() override;
     bool OnCommand(UINT id, WORD code) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    const QPixmap& Background() const override;
 };

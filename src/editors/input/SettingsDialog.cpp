@@ -1,10 +1,16 @@
 #include "editors/input/SettingsDialog.h"
 
+#include "platform/Language.h"
+#include "platform/ui/SkinService.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
-CSettingsDialog::CSettingsDialog(UINT templateId, QWidget* parent) : SkinnedDialog(templateId, parent)
+CSettingsDialog::CSettingsDialog(UINT templateId, QWidget* parent, const SettingsBackgrounds& backgrounds)
+    : SkinnedDialog(templateId, parent),
+      m_backgrounds{platform::ui::LoadSkin(backgrounds.english), platform::ui::LoadSkin(backgrounds.chinese),
+                    platform::ui::LoadSkin(backgrounds.traditional)}
 {
 }
 
@@ -27,5 +33,6 @@ void CSettingsDialog::keyPressEvent(QKeyEvent* event)
 void CSettingsDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, Background());
+    const int language = g_nLanguage;
+    p.drawPixmap(0, 0, m_backgrounds[std::size_t(language >= 0 && language < 3 ? language : 0)]);
 }

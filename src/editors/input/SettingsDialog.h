@@ -6,13 +6,21 @@
 #include "platform/ui/PreTranslate.h"
 #include "platform/ui/SkinnedDialog.h"
 
+#include <QPixmap>
+
+#include <array>
 #include <memory>
 
-class QPixmap;
+// A dialog's background skins by language; traditional Chinese shows the simplified one unless it has its own.
+struct SettingsBackgrounds {
+    UINT english;
+    UINT chinese;
+    UINT traditional = chinese;
+};
 
 class CSettingsDialog : public platform::ui::SkinnedDialog, public platform::ui::IPreTranslate {
 public:
-    CSettingsDialog(UINT templateId, QWidget* parent);
+    CSettingsDialog(UINT templateId, QWidget* parent, const SettingsBackgrounds& backgrounds);
     ~CSettingsDialog() override;
 
 protected:
@@ -21,9 +29,8 @@ protected:
     void OnOK() override {}
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // The background for g_nLanguage.
-    virtual const QPixmap& Background() const = 0;
 
 private:
+    std::array<QPixmap, 3> m_backgrounds; // by g_nLanguage
     std::unique_ptr<DialogKeyFilter> m_keys;
 };
