@@ -51,8 +51,10 @@ TEST_F(ViewLinkTest, TheFirstUsbAttemptEmptiesTheQueueReadsHandshakeAndIdentityA
     EXPECT_EQ(frames[0].type, frame::kTypeSystem);
     EXPECT_EQ(frames[0].channel, frame::kSysHandshake);
     EXPECT_EQ(frames[1].channel, frame::kSysIdentity);
+    // The full read that follows may already ask for output 3: only a write of its item 35 is the stale frame.
     for (const auto& f : frames)
-        EXPECT_FALSE(f.type == frame::kTypeOutput && f.channel == 3) << "the stale frame was sent";
+        EXPECT_FALSE(f.command == frame::kCmdWrite && f.type == frame::kTypeOutput && f.channel == 3 && f.index == 35)
+            << "the stale frame was sent";
 }
 
 TEST_F(ViewLinkTest, WithoutADeviceOnlyTheWatchdogStarts)

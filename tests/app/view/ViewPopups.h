@@ -4,6 +4,7 @@
 #include "controls/ControlTestSupport.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/Menus.h"
+#include "support/WaitUntil.h"
 #include "support/WindowPicture.h"
 
 #include <QApplication>
@@ -29,10 +30,16 @@ struct PopupSeen {
 inline PopupSeen ChooseFromPopup(QWidget& button, UINT command)
 {
     PopupSeen seen;
-    QTimer::singleShot(30, &button, [&seen, command] {
+    bool done = false;
+    // A popup may open modally (the click returns once it closed) or not (the click returns at once): the timer
+    // looks until one shows, and the call returns only after it was answered.
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
+        if (!menu || !menu->isVisible())
             return;
+        look.stop();
         seen.pos = menu->pos();
         seen.picture = menu->grab().toImage();
         QAction* chosen = nullptr;
@@ -47,8 +54,12 @@ inline PopupSeen ChooseFromPopup(QWidget& button, UINT command)
             menu->setActiveAction(chosen);
         QKeyEvent press(QEvent::KeyPress, chosen ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(menu, &press);
+        done = true;
     });
+    look.start();
     controls_test::Click(button);
+    testing_support::WaitUntil([&] { return done; });
+    look.stop();
     QCoreApplication::processEvents();
     return seen;
 }
