@@ -11,6 +11,7 @@
 #include "device/protocol/FrameFormat.h"
 #include "device/ui/UpgradeDlg.h"
 #include "device/ui/VersionDlg.h"
+#include "model/document/SessionState.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"
@@ -79,10 +80,12 @@ void CHMT512View::OnPresetMenuButton()
 {
     if (!m_menuPreset)
         return;
-    const bool connected = m_link.IsConnected() != 0;
+    // Loading or saving all presets is a transfer of its own: started during another one (the read after a
+    // connect), the two would share the bar's count and batch ends, and the file would never be written.
+    const bool canTransfer = m_link.IsConnected() != 0 && !g_bTransferring;
     for (QAction* item : m_menuPreset->actions()) {
         const UINT command = platform::ui::CommandOf(item);
-        item->setEnabled(connected || (command != res::kCmdLoadAllPresets && command != res::kCmdSaveAllPresets));
+        item->setEnabled(canTransfer || (command != res::kCmdLoadAllPresets && command != res::kCmdSaveAllPresets));
     }
     TrackViewPopup(*m_menuPreset, m_btnPresetMenu);
 }

@@ -76,32 +76,37 @@ TEST_F(ViewMenusTest, TheSettingsPopupOffersSevenItemsBelowItsButtonInEachLangua
     }
 }
 
-TEST_F(ViewMenusTest, ThePresetPopupGreysTheDeviceItemsWhileOfflineAndOffersNoMachinePresets)
+TEST_F(ViewMenusTest, ThePresetPopupGreysTheDeviceItemsWhileOfflineOrTransferringAndOffersNoMachinePresets)
 {
     struct Case {
         int locale;
         int connected;
+        int transferring;
         QStringList texts;
     };
+    const QStringList english{"Load PC Presets File(&O)", "Save As PC Presets File(&S)", "", "Load All Presets",
+                              "Save All Presets"};
     const Case cases[] = {
-        {platform::kLocaleEnglishUS, 0,
-         {"Load PC Presets File(&O)", "Save As PC Presets File(&S)", "", "Load All Presets", "Save All Presets"}},
-        {platform::kLocaleEnglishUS, 1,
-         {"Load PC Presets File(&O)", "Save As PC Presets File(&S)", "", "Load All Presets", "Save All Presets"}},
-        {platform::kLocaleChineseSimplified, 0,
+        {platform::kLocaleEnglishUS, 0, 0, english},
+        {platform::kLocaleEnglishUS, 1, 0, english},
+        {platform::kLocaleEnglishUS, 1, 1, english},
+        {platform::kLocaleChineseSimplified, 0, 0,
          {"加载 PC预置文件(&O)", "另存为 PC预置文件(&S)", "", "加载所有预置", "保存所有预置"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.locale << " connected " << c.connected);
+        SCOPED_TRACE(testing::Message() << c.locale << " connected " << c.connected << " transferring "
+                                        << c.transferring);
         StartIn(c.locale);
         view->Link().SetConnected(c.connected);
+        g_bTransferring = c.transferring;
         const PopupSeen seen = ChooseFromPopup(view->m_btnPresetMenu, 0);
         EXPECT_EQ(seen.pos, BelowLeftEdge(view->m_btnPresetMenu));
         EXPECT_EQ(seen.commands, (std::vector<UINT>{723, 725, 0, 724, 726}));
         EXPECT_EQ(seen.texts, c.texts);
-        const bool online = c.connected != 0;
-        EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true, true, online, online}));
+        const bool canTransfer = c.connected != 0 && c.transferring == 0;
+        EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true, true, canTransfer, canTransfer}));
         view->Link().SetConnected(0);
+        g_bTransferring = 0;
     }
 }
 
