@@ -112,6 +112,14 @@ protected:
             controls_test::Click(*control);
         });
     }
+    // The device's crossover of the output is the start crossover of its speaker code.
+    bool DeviceCrossoverIsPresetOf(int output, int code) const
+    {
+        const auto preset = FindSpeakerCrossoverPreset(code);
+        const Bytes xover = DeviceItems(output, kOutItemCrossover, 1);
+        return preset && GetU16(xover.data() + kXoverHpfFreq) == preset->hpfHz
+            && GetU16(xover.data() + kXoverLpfFreq) == preset->lpfHz;
+    }
     bool OnlyTheCurrentStripMarked() const
     {
         for (int i = 0; i < kOutputCount; ++i) {
@@ -189,6 +197,24 @@ TEST_F(ViewChannelLinkTest, ALeftRightLinkCopiesLeftOntoRightOnTheDeviceAndSends
     EXPECT_EQ(device.RejectedFrames(), 0);
 }
 
+TEST_F(ViewChannelLinkTest, PressingTheLinkButtonAgainDissolvesTheLinkAndClearsTheDevicesFlag)
+{
+    LinkLeftOntoRight();
+    ASSERT_TRUE(WaitUntil([&] { return DeviceLinkFlag() == 1; }));
+    controls_test::Click(view->m_btnLink);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_bLRLinked.load(), 0);
+    EXPECT_EQ(g_bLRLinkMode, 0);
+    EXPECT_EQ(view->m_btnLink.GetCheck(), 0);
+    for (int i = 0; i < kOutputCount; ++i)
+        EXPECT_EQ(g_LinkGroupTable[i], i);
+    EXPECT_TRUE(OnlyTheCurrentStripMarked());
+    for (RecordingStrip* s : strips)
+        EXPECT_EQ(s->speakerEnabled, TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return DeviceLinkFlag() == 0; }));
+    EXPECT_EQ(device.RejectedFrames(), 0);
+}
+
 TEST_F(ViewChannelLinkTest, TheMapResetEmptiesOrRestoresTheCodesOnTheDeviceAndEndsTheLink)
 {
     LinkLeftOntoRight();
@@ -200,11 +226,21 @@ TEST_F(ViewChannelLinkTest, TheMapResetEmptiesOrRestoresTheCodesOnTheDeviceAndEn
     const Case cases[] = {{1, Bytes(kOutputCount, 0)}, {res::kIdReMapDefault, kDefaultCodes}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
+        mixing->calls.clear();
         AnswerModal(c.button);
         controls_test::Click(view->m_btnResetMap);
-        ASSERT_TRUE(WaitUntil([&] { return DeviceCodes() == c.codes && DeviceLinkFlag() == 0; }));
-        for (int i = 0; i < kOutputCount; ++i)
+        // Every output's crossover follows its new code (the right outputs had taken the left ones' in the link).
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            for (int i = 0; i < kOutputCount; ++i)
+                if (!DeviceCrossoverIsPresetOf(i, c.codes[std::size_t(i)]))
+                    return false;
+            return DeviceCodes() == c.codes && DeviceLinkFlag() == 0;
+        }));
+        for (int i = 0; i < kOutputCount; ++i) {
             EXPECT_EQ(SpeakerCodeOfOutput(i), c.codes[std::size_t(i)]) << i;
+            EXPECT_GE(mixing->IndexOf(Call("ApplyDefaultMix", i, c.codes[std::size_t(i)])), 0) << i;
+        }
         EXPECT_EQ(g_bLRLinked.load(), 0);
         EXPECT_EQ(g_bLRLinkMode, 0);
         EXPECT_EQ(view->m_btnLink.GetCheck(), 0);
@@ -228,6 +264,45 @@ TEST_F(ViewChannelLinkTest, CancellingTheMapResetChangesNothing)
     EXPECT_EQ(DeviceCodes(), before);
     EXPECT_TRUE(mixing->calls.empty());
     EXPECT_EQ(WritesSince(framesBefore), 0);
+}
+
+// A device whose working preset carries the left/right link flag: the view comes up linked.
+class ViewLinkedPresetTest : public LinkedViewFixture {
+protected:
+    void TearDown() override
+    {
+        g_bLRLinked = 0;
+        g_bLRLinkMode = 0;
+        LinkedViewFixture::TearDown();
+    }
+};
+
+TEST_F(ViewLinkedPresetTest, APresetWithTheLinkFlagPairsTheOutputsAndCopiesLeftOntoRightOnTheDevice)
+{
+    device.SetSystemItem(frame::kSysSpeakers0to7, Bytes(kDefaultCodes.begin(), kDefaultCodes.begin() + 8));
+    device.SetSystemItem(frame::kSysSpeakers8to11, {22, 23, 0, 0, 0, 0, 0, 0});
+    device.SetImageBytes(0, kLockRecordOffset + kLockLRLinkFlag, {1});
+    // Front left's bands on their own frequencies, so only a copy makes front right's match them.
+    for (int band = 0; band < kBandItems; ++band) {
+        Bytes freq(2);
+        SetU16(freq.data(), std::uint16_t(25 + 37 * band));
+        device.SetImageBytes(0, kOutputBlockOffset(0) + band * kItemSize + kBandFreq, freq);
+    }
+    const auto bands = [&](int output) {
+        const std::uint8_t* block = device.Image(0).data() + kOutputBlockOffset(output);
+        return Bytes(block, block + kBandItems * kItemSize);
+    };
+    ASSERT_NE(bands(1), bands(0));
+    StartView();
+    ASSERT_TRUE(ConnectThroughWatchdog());
+    EXPECT_EQ(g_bLRLinked.load(), 1);
+    EXPECT_EQ(g_bLRLinkMode, 1);
+    EXPECT_EQ(view->m_btnLink.GetCheck(), 1);
+    for (auto [left, right] : {std::pair{0, 1}, std::pair{2, 3}, std::pair{8, 9}})
+        EXPECT_EQ(g_LinkGroupTable[right], left) << right;
+    EXPECT_EQ(strips[1]->checked, TRUE); // the current output's partner is marked with it
+    ASSERT_TRUE(WaitUntil([&] { return bands(1) == bands(0); }));
+    EXPECT_EQ(device.RejectedFrames(), 0);
 }
 
 class ViewEditNoticeTest : public LinkedViewFixture {};

@@ -119,6 +119,37 @@ TEST_F(ViewOutputSelectionTest, AGainChangeMovesTheLinkGroupByTheStepClampedAndL
     }
 }
 
+TEST_F(ViewOutputSelectionTest, SyncingLinkButtonsGivesTheGroupTheCheckOfAnyMemberAndTheChannelsGain)
+{
+    constexpr int kGroup = 9; // output 9's own value: it is a member too
+    const int members[] = {3, 7, 9};
+    for (int i : members)
+        g_LinkGroupTable[i] = kGroup;
+    Out(3).SetGain(432, FALSE);
+    struct Case {
+        int checkedMember; // -1: none
+        BOOL expected;
+    };
+    for (const Case& c : {Case{7, TRUE}, Case{-1, FALSE}}) {
+        SCOPED_TRACE(c.checkedMember);
+        for (RecordingStrip* s : strips) {
+            s->checked = FALSE;
+            s->gain = 0xFFFF;
+        }
+        strips[5]->checked = TRUE; // outside the group
+        if (c.checkedMember >= 0)
+            strips[std::size_t(c.checkedMember)]->checked = TRUE;
+        view->SyncLinkButtons(3, kGroup);
+        for (int i : members)
+            EXPECT_EQ(strips[std::size_t(i)]->checked, c.expected) << i;
+        EXPECT_EQ(strips[5]->checked, TRUE);
+        EXPECT_EQ(strips[3]->gain, 0xFFFF); // the channel keeps its own display
+        EXPECT_EQ(strips[7]->gain, 432);
+        EXPECT_EQ(strips[9]->gain, 432);
+        EXPECT_EQ(strips[5]->gain, 0xFFFF);
+    }
+}
+
 TEST_F(ViewOutputSelectionTest, MixLevelsSwitchTheStripsRoutingTogglesForSourcesOneToSixteen)
 {
     struct Case {
