@@ -20,8 +20,12 @@ CINIT::CINIT(QWidget* parent) : SkinnedDialog(res::kDlgFactorySettings, parent) 
 bool CINIT::OnInitDialog()
 {
     // The dialog's own font; its controls keep the template's, as they were made before it was set.
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->setFont(child->font());
+    // An inherited font carries no set attributes and would follow the dialog's: pin every one.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QFont own = child->font();
+        own.setResolveMask(QFont::AllPropertiesResolved);
+        child->setFont(own);
+    }
     setFont(g_fontArial16Bold);
     platform::ui::SetDialogTexts(*this, kTexts);
     setWindowTitle(LocalPick("恢复出厂设置", "Restore factory settings"));

@@ -1,5 +1,7 @@
-// The shell's small dialogs that nothing opens: the save question answers yes, no and cancel by the platform's
-// codes; the message dialog shows its message; both in English and Chinese, pictured for the reviewers.
+// The shell's small dialogs: the factory-settings confirmation in each language; the save question answers yes, no
+// and cancel by the platform's codes; the message dialog shows its message; both in English and Chinese, pictured
+// for the reviewers.
+#include "app/dialogs/FactorySettingsDlg.h"
 #include "app/dialogs/SaveDataDlg.h"
 #include "app/dialogs/WarnDlg.h"
 #include "controls/ControlTestSupport.h"
@@ -28,6 +30,38 @@ protected:
         EXPECT_TRUE(testing_support::WindowPicture(dialog).save(QString(VRQA_ARTIFACT_DIR) + "/" + name));
     }
 };
+
+TEST_F(AppDialogsTest, TheFactorySettingsConfirmationWarnsInRedAndKeepsItsControlsInTheTemplatesFont)
+{
+    struct Case {
+        int language;
+        QStringList texts; // warning, explanation, OK, Cancel, caption
+    };
+    const Case cases[] = {
+        {0,
+         {"Warning! ", "   This operation will restore factory Settings", "OK", "Quit", "Restore factory settings"}},
+        {1, {"警告!", "   该操作将引起设备重启并恢复到出厂时的状态", "确定", "取消", "恢复出厂设置"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        g_nLanguage = c.language;
+        CINIT confirm;
+        ASSERT_TRUE(confirm.Create());
+        auto* warning = dynamic_cast<CTransparentStatic*>(confirm.GetDlgItem(res::kIdFactoryWarning));
+        ASSERT_NE(warning, nullptr);
+        QStringList texts{warning->GetText()};
+        for (UINT id : {res::kIdFactoryText, 1u, 2u})
+            texts << confirm.GetDlgItemText(id);
+        texts << confirm.windowTitle();
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(warning->GetTextColor(), RGB(255, 0, 0));
+        EXPECT_EQ(warning->font(), g_fontArial24);
+        // The bold font is the dialog's own; the controls made from the template before it keep theirs.
+        EXPECT_EQ(confirm.font(), g_fontArial16Bold);
+        for (UINT id : {res::kIdFactoryText, 1u, 2u})
+            EXPECT_FALSE(confirm.GetDlgItem(id)->font().bold()) << id;
+    }
+}
 
 TEST_F(AppDialogsTest, TheSaveQuestionAnswersYesNoOrCancel)
 {
