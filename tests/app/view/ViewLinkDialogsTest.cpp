@@ -1,11 +1,14 @@
-// Against the device emulator: the factory settings chosen from the settings popup, a transfer shown in the
-// program's progress dialog, and the close button's teardown with a connected worker.
+// Against the device emulator: the factory settings chosen from the settings popup, a preset group made current, a
+// transfer shown in the program's progress dialog, and the close button's teardown with a connected worker.
 #include "LinkedViewFixture.h"
 #include "ViewPopups.h"
 
+#include "device/protocol/FrameFormat.h"
 #include "device/ui/DisplayDlg.h"
 #include "device/usb/UsbLink.h"
 #include "model/document/FileTypes.h"
+#include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
 #include "res/MenuTables.h"
 #include "support/RecordingFileDialog.h"
 
@@ -33,8 +36,9 @@ TEST_F(ViewLinkDialogsTest, FactorySettingsResetTheConnectedDeviceOnOkOnlyAndOff
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "connected " << c.connected << " button " << c.button);
         StartView();
-        if (c.connected)
+        if (c.connected) {
             ASSERT_TRUE(ConnectThroughWatchdog());
+        }
         const int resetsBefore = device.FactoryResets();
         const std::size_t boxesBefore = boxes.Requests().size();
         {
@@ -45,8 +49,9 @@ TEST_F(ViewLinkDialogsTest, FactorySettingsResetTheConnectedDeviceOnOkOnlyAndOff
         if (c.resets) {
             EXPECT_TRUE(WaitUntil([&] { return device.FactoryResets() == resetsBefore + c.resets; }));
         }
-        if (c.connected)
+        if (c.connected) {
             ASSERT_TRUE(Quiet());
+        }
         EXPECT_EQ(device.FactoryResets() - resetsBefore, c.resets);
         if (!c.connected) {
             EXPECT_EQ(view->Link().m_Command.GetCount(), 0) << "nothing is queued offline";
@@ -61,6 +66,41 @@ TEST_F(ViewLinkDialogsTest, FactorySettingsResetTheConnectedDeviceOnOkOnlyAndOff
         view.reset();
         ResetLinkGlobals();
     }
+}
+
+TEST_F(ViewLinkDialogsTest, AGroupButtonSendsTheWholeGroupTableWithTheNewGroupAndTheCurrentGroupSendsNothing)
+{
+    StartView();
+    ASSERT_TRUE(ConnectThroughWatchdog());
+    const auto groupTableWrites = [this] {
+        const auto frames = device.ReceivedFrames();
+        return std::count_if(frames.begin(), frames.end(), [](const emulator::WireFrame& f) {
+            return f.type == frame::kTypeSystem && f.channel == frame::kSysModeTable && !f.payload.empty();
+        });
+    };
+    const auto viewTable = [] {
+        std::scoped_lock lock(g_csQueue);
+        return emulator::Bytes(std::begin(g_ModeTable), std::end(g_ModeTable));
+    };
+    const auto before = groupTableWrites();
+    ASSERT_NE(viewTable()[kModeTableGroup], 2);
+    {
+        std::scoped_lock lock(g_csQueue);
+        g_ModeTable[kModeGroupOffset(2) + 1] = 0x5A; // a word of group 2's row travels with it
+    }
+
+    // The group buttons are hidden; their command arrives as a click's would.
+    platform::SendMessage(view->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(view_id::kGroup2, BN_CLICKED));
+    EXPECT_TRUE(WaitUntil([&] { return device.ModeTable() == viewTable(); }, 30s));
+    EXPECT_EQ(device.ModeTable()[kModeTableGroup], 2);
+    EXPECT_EQ(device.ModeTable()[kModeGroupOffset(2) + 1], 0x5A);
+    EXPECT_EQ(groupTableWrites() - before, 1);
+
+    platform::SendMessage(view->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(view_id::kGroup2, BN_CLICKED));
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(groupTableWrites() - before, 1) << "the current group again sends nothing";
+    std::scoped_lock lock(g_csQueue);
+    std::fill(std::begin(g_ModeTable), std::end(g_ModeTable), 0);
 }
 
 TEST_F(ViewLinkDialogsTest, SavingAllPresetsShowsTheProgressDialogWhoseBarTheRepliesMove)
