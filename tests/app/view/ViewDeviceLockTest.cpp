@@ -199,6 +199,31 @@ TEST_F(ViewDeviceLockTest, LockingSendsScrambledOutputsThatReadBackAsTheyWereAnd
     ExpectPages(false, true);
 }
 
+TEST_F(ViewDeviceLockTest, LockingAndUnlockingKeepTheLeftRightLinkOnTheDevice)
+{
+    StartView();
+    ASSERT_TRUE(ConnectThroughWatchdog());
+    {
+        std::scoped_lock lock(g_csQueue);
+        FillOutputs(g_PresetImage, 0x20, "      ");
+        g_PresetImage[kLockRecordOffset + kLockLRLinkFlag] = 1;
+        view->RecordTree()->LoadFromImage(g_PresetImage, -1);
+        g_bLRLinked = 1;
+    }
+    const auto deviceLockRecord = [this] {
+        const Bytes image = device.Image(0);
+        return Bytes(image.begin() + kLockRecordOffset, image.begin() + kLockRecordOffset + 2);
+    };
+
+    ClickLockButtonWith(platform::IDOK, QStringLiteral("Ab12cd"));
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(deviceLockRecord(), (Bytes{0x21, 1}));
+
+    ClickLockButtonWith(platform::IDOK, QStringLiteral("Ab12cd"));
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(deviceLockRecord(), (Bytes{0x20, 1}));
+}
+
 TEST_F(ViewDeviceLockTest, TheResetPutsTheFactoryOutputsOnTheDeviceAndKeepsInputsSystemBytesAndName)
 {
     StartView();

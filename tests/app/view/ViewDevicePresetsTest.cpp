@@ -4,6 +4,7 @@
 #include "LinkedViewFixture.h"
 #include "OutputBlocks.h"
 
+#include "app/view/ViewIds.h"
 #include "app/view/ViewPageFactory.h"
 #include "controls/ControlTestSupport.h"
 #include "model/image/PresetImage.h"
@@ -287,6 +288,15 @@ TEST_F(ViewDevicePresetsTest, OfflineLoadSaveAndDeleteShowTheNotConnectedBoxChan
     }
     EXPECT_EQ(dialogs.nameAnswers.size(), 1u) << "the name entry never opened";
     EXPECT_EQ(view->Link().m_Command.GetCount(), queued) << "nothing queued";
+}
+
+TEST_F(ViewDevicePresetsTest, TheCallButtonsNoticeCodeOpensNoDialog)
+{
+    StartView();
+    platform::SendMessage(view->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(view_id::kMemoryCall, 1), 0);
+    EXPECT_TRUE(dialogs.calls.empty());
+    platform::SendMessage(view->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(view_id::kMemoryCall, BN_CLICKED), 0);
+    EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"presetSlots(1)"}));
 }
 
 TEST_F(ViewDevicePresetsTest, TheProgramsSlotAndNameDialogsSaveLoadAndDeleteOnTheDeviceByMouseAndKeys)
