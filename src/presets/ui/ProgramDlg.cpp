@@ -257,14 +257,19 @@ BOOL CProgramDlg::SaveToSlot()
     std::array<std::uint8_t, kPresetNameSize> field{};
     if (!StringToBytes(field.data(), kPresetNameSize, m_strName))
         return FALSE; // too long for the name field: the field's own box has said so
+    bool used = false;
     {
         std::scoped_lock lock(g_csQueue);
-        if (IsNameUsed(m_nSlot - 1, field.data(), 1, kNameCompareBytes)) {
-            Refuse("已有相同的机器预置场景名!", "Have been the same machine preset name!");
-            return FALSE;
+        used = IsNameUsed(m_nSlot - 1, field.data(), 1, kNameCompareBytes) != 0;
+        if (!used) {
+            std::memcpy(PresetBankSlot(m_nSlot), field.data(), kPresetNameSize);
+            std::memcpy(g_PresetImage + kPresetNameOffset, field.data(), kPresetNameSize);
         }
-        std::memcpy(PresetBankSlot(m_nSlot), field.data(), kPresetNameSize);
-        std::memcpy(g_PresetImage + kPresetNameOffset, field.data(), kPresetNameSize);
+    }
+    // The refusal waits for the user with the lock released: the worker files the device's replies under it.
+    if (used) {
+        Refuse("已有相同的机器预置场景名!", "Have been the same machine preset name!");
+        return FALSE;
     }
     m_grid.SetItemText(m_nSlot, kNameCol, m_strName);
     m_grid.RedrawCell(m_nSlot, kNameCol);

@@ -148,6 +148,41 @@ TEST_F(ProgramDlgTest, EachTriggerActsOnceOnItsOwnCell)
     EXPECT_EQ(boxes.Requests().back().type & platform::MB_TYPEMASK, platform::MB_YESNO);
 }
 
+// A box waits for the user: the worker, which files the device's replies under g_csQueue, must not wait with it.
+TEST_F(ProgramDlgTest, NoRefusalOrQuestionIsShownWhileTheQueueLockIsHeld)
+{
+    class LockProbingBoxes final : public platform::MessageBoxService {
+    public:
+        LockProbingBoxes() { m_previous = platform::SetMessageBoxService(this); }
+        ~LockProbingBoxes() override { platform::SetMessageBoxService(m_previous); }
+        int Show(const platform::MessageBoxRequest& request) override
+        {
+            shown << request.text;
+            if (sync_test::QueueLockHeldElsewhere())
+                heldDuring << request.text;
+            return platform::IDNO;
+        }
+        QStringList shown, heldDuring;
+
+    private:
+        platform::MessageBoxService* m_previous = nullptr;
+    } probe;
+    g_bRecordChanges = 1;
+    view.sync = nullptr;
+    BankScope::SetNames({"One", "Two", "Three", "Four", "Five", "Six"});
+    for (const char* name : {"", "  ", "Six"}) { // empty, blank, taken
+        Open(CProgramDlg::kSaveAs);
+        ClickCell(2, 1);
+        AnswerNaming(name);
+        ClickAction();
+    }
+    Open(CProgramDlg::kDelete);
+    ClickCell(4, 1);
+    ClickAction();
+    EXPECT_EQ(probe.shown.size(), 4) << probe.shown.join(" | ").toStdString();
+    EXPECT_TRUE(probe.heldDuring.isEmpty()) << probe.heldDuring.join(" | ").toStdString();
+}
+
 TEST_F(ProgramDlgTest, TheDeleteKeysEmptiedCellShowsTheNameAgainWhenNothingWasDeleted)
 {
     BankScope::SetNames({"One", "Two", "Three", "Four", "Five", "Six"});
