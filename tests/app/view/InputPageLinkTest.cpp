@@ -2,6 +2,7 @@
 // bypass of all bands and the channel, mode and source choices reach the device's memory.
 #include "LinkedViewFixture.h"
 
+#include "controls/ControlTestSupport.h"
 #include "editors/input/InPutDlg.h"
 #include "model/filters/KTVEQ.h"
 #include "model/image/PresetImage.h"
@@ -15,9 +16,11 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <functional>
 #include <mutex>
 
 using namespace view_test;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -59,6 +62,41 @@ protected:
     {
         page.reset();
         LinkedViewFixture::TearDown();
+    }
+    // Typed into an edit clicked into, and committed as the edit loses the focus.
+    void TypeInto(CNumEdit& edit, const QString& text)
+    {
+        Click(edit);
+        edit.selectAll();
+        Type(text);
+        page->setFocus();
+    }
+    // The band's fader dragged with the mouse from its thumb to the place of the gain index.
+    void DragFader(int band, int gainIndex)
+    {
+        CBitmapSlider& fader = page->m_bands[std::size_t(band)].fader;
+        const FaderGeometry& g = fader.Geometry();
+        const int x = fader.width() / 2;
+        const QPoint from(x, g.Pos2Pixel(fader.GetRawPos())), to(x, g.Pos2Pixel(320 - gainIndex));
+        controls_test::Press(fader, from);
+        controls_test::Move(fader, to, Qt::LeftButton);
+        controls_test::Release(fader, to);
+    }
+    // The band's handle on the graph dragged upward.
+    void DragOnGraph(int band)
+    {
+        CFStatic& graph = page->m_graph;
+        const CPoint c = view->RecordTree()->GetMusicInData(1)->GetFilter(band)->m_rcHandle.CenterPoint();
+        const QPoint from(c.x, c.y), to = from + QPoint(0, -40);
+        controls_test::Move(graph, from);
+        controls_test::Press(graph, from);
+        controls_test::Move(graph, to, Qt::LeftButton);
+        controls_test::Release(graph, to);
+    }
+    int RecordGain(int band) const
+    {
+        std::scoped_lock lock(g_csQueue);
+        return view->RecordTree()->GetMusicInData(1)->GetFilter(band)->GetGainIndex();
     }
     emulator::Bytes DeviceMusicBlock(int input) const
     {
@@ -123,6 +161,48 @@ TEST_F(InputPageLinkTest, BypassAllAnsweredYesSendsTheWholeRecordAndNoChangesNot
     EXPECT_EQ(DeviceMusicBlock(1), RecordMusicBlock(1));
 }
 
+// Every way of editing the EQ leaves the device's music block 1 changed and equal to the record's image; where the
+// edit did not come from the edit itself, the page follows.
+TEST_F(InputPageLinkTest, EveryEqEditReachesMusicBlock1)
+{
+    StartPage();
+    ASSERT_EQ(view->RecordTree()->GetMusicInData(1)->GetEQMode(), 1) << "the device starts in G.EQ";
+    const auto gainShown = [&](int band) {
+        return [this, band] { return page->m_bands[std::size_t(band)].gainSpin.GetPos() == RecordGain(band); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::function<bool()> pageFollows;
+    } edits[] = {
+        {"P.EQ chosen", [&] { Click(page->m_btnEqMode); }, [&] { return page->m_bands[4].freq.isVisible(); }},
+        {"frequency typed", [&] { TypeInto(page->m_bands[4].freq, "1000"); }, nullptr},
+        {"Q typed", [&] { TypeInto(page->m_bands[6].q, "4"); }, nullptr},
+        {"gain typed", [&] { TypeInto(page->m_bands[2].gain, "6"); }, nullptr},
+        {"fader dragged", [&] { DragFader(7, 260); }, gainShown(7)},
+        {"band bypassed", [&] { Click(page->m_bands[2].bypass); }, nullptr},
+        {"band dragged on the graph", [&] { DragOnGraph(9); }, gainShown(9)},
+        {"EQ reset", [&] { Click(page->m_btnResetEq); }, gainShown(7)},
+        {"G.EQ chosen", [&] { Click(page->m_btnEqMode); }, nullptr},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        const emulator::Bytes before = DeviceMusicBlock(1);
+        e.edit();
+        // The fader and the graph tell the page by posted notices, and the pump sends one item at a time.
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                const emulator::Bytes now = DeviceMusicBlock(1);
+                return now != before && now == RecordMusicBlock(1);
+            },
+            30s));
+        if (e.pageFollows) {
+            EXPECT_TRUE(WaitUntil(e.pageFollows));
+        }
+    }
+    EXPECT_EQ(view->RecordTree()->GetMusicInData(1)->GetEQMode(), 1);
+}
+
 TEST_F(InputPageLinkTest, ChannelModeAndSourceReachSystemItem2)
 {
     emulator::Bytes item2 = device.SystemItem(2);
@@ -151,6 +231,26 @@ TEST_F(InputPageLinkTest, ChannelModeAndSourceReachSystemItem2)
     Click(page->m_btnSource);
     EXPECT_TRUE(WaitUntil([&] { return device.SystemItem(2)[1] == 0; }));
     EXPECT_EQ(device.SystemItem(2)[0], 3);
+}
+
+// The input switched off on the device: a click on the current channel's button switches it on again there.
+TEST_F(InputPageLinkTest, AClickOnTheCurrentChannelClearsTheInputOffByteOnTheDevice)
+{
+    StartPage();
+    emulator::Bytes item5 = device.SystemItem(5);
+    item5[4] = 1;
+    device.SetSystemItem(5, item5);
+    {
+        std::scoped_lock lock(g_csQueue);
+        g_SystemBlock[CInPutDlg::kInputOffByte] = 1;
+    }
+    page->ApplyInputEnabled();
+    ASSERT_FALSE(page->m_bands[0].gain.isEnabled());
+
+    Click(page->m_btnChannel[1]);
+    EXPECT_TRUE(WaitUntil([&] { return device.SystemItem(5)[4] == 0; }));
+    EXPECT_TRUE(page->m_bands[0].gain.isEnabled());
+    EXPECT_EQ(device.SystemItem(2)[0], 1);
 }
 
 } // namespace
