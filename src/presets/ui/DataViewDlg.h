@@ -21,11 +21,12 @@ public:
 
     // Lays the record tree out in the list: columns, one item per row title, the records' texts.
     void FillList();
-    // Writes the list as the sheet strTable of a new workbook the user picks; an empty list writes nothing.
+    // Writes the list as the sheet strTable of a new workbook the user picks; an empty list writes nothing, and a
+    // workbook that cannot be written is reported.
     void ExportListToExcel(CListCtrl* pList, const QString& strTable);
     // The writer of the workbooks; never empty.
     static QString GetExcelDriver();
-    // Asks for the workbook's file; true with strFile set when the user chose one and its folders exist.
+    // Asks for the workbook's file; true with strFile set when the user chose one, its folders made.
     bool ChooseExportFile(QString& strFile);
     // Creates every folder along path (up to its last separator when bIsFile); true when path exists.
     static bool MakePath(const QString& path, bool bIsFile);

@@ -4,6 +4,7 @@
 #include "platform/FileDialogService.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
+#include "platform/MessageBoxService.h"
 #include "presets/ui/DataViewDlg.h"
 #include "presets/ui/WorkbookWriter.h"
 
@@ -48,7 +49,12 @@ void CDataViewDlg::ExportListToExcel(CListCtrl* pList, const QString& strTable)
             values << pList->GetItemText(item, column);
         rows.push_back(values);
     }
-    WriteWorkbook(file, strTable, headings, rows);
+    const QString failure = WriteWorkbook(file, strTable, headings, rows);
+    if (!failure.isEmpty())
+        platform::RequestMessageBox(LocalPick("无法写入工作簿", "The workbook could not be written") +
+                                        QStringLiteral(":\n") + QDir::toNativeSeparators(file) +
+                                        QStringLiteral("\n") + failure,
+                                    {}, platform::MB_OK | platform::MB_ICONERROR);
 }
 
 QString CDataViewDlg::GetExcelDriver()
@@ -72,9 +78,10 @@ bool CDataViewDlg::ChooseExportFile(QString& strFile)
     strFile = *chosen;
     if (!strFile.endsWith(QLatin1String(kExtension), Qt::CaseInsensitive))
         strFile += QLatin1String(kExtension);
+    // A folder that cannot be made shows as the writer's error; an earlier file of the name is replaced only once
+    // the new workbook is complete.
     MakePath(strFile, true);
-    // An earlier file of the name is replaced only once the new workbook is complete.
-    return QFileInfo(QFileInfo(strFile).path()).isDir();
+    return true;
 }
 
 bool CDataViewDlg::MakePath(const QString& path, bool bIsFile)

@@ -27,9 +27,10 @@ QString Lines(const QString& text)
     return lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-QSize Measure(const QPainter& dc, const QFont& font, int width, const QString& text, int flags)
+// The fonts are made for the printer, so their metrics are the printer's.
+QSize Measure(const QFont& font, int width, const QString& text, int flags)
 {
-    return QFontMetrics(font, dc.device()).boundingRect(QRect(0, 0, width, 0), flags | Qt::TextWordWrap, text).size();
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 0), flags | Qt::TextWordWrap, text).size();
 }
 
 int AlignmentOf(int format)
@@ -67,9 +68,9 @@ bool CListCtrlPrint::OnPreparePrinting(CPrintJobInfo* pInfo, bool bPrintPreview)
     return CPrinterJob::OnPreparePrinting(pInfo, bPrintPreview);
 }
 
-void CListCtrlPrint::OnBeginPrinting(QPainter* pDC, CPrintJobInfo* pInfo)
+void CListCtrlPrint::OnBeginPrinting(QPrinter* pDC, CPrintJobInfo* pInfo)
 {
-    QPaintDevice* device = pDC->device();
+    QPaintDevice* device = pDC;
     m_fontBody = PointFont(m_strBodyFont, m_nBodyPt, device);
     m_fontHeader = PointFont(m_strHeaderFont, m_nHeaderPt, device);
     m_fontFooter = PointFont(m_strFooterFont, m_nFooterPt, device);
@@ -82,13 +83,13 @@ void CListCtrlPrint::OnBeginPrinting(QPainter* pDC, CPrintJobInfo* pInfo)
     m_szFooter = extentOfX(m_fontFooter);
 
     CRect rc = pInfo->m_rectDraw;
-    ApplyMargins(*pDC, rc);
+    ApplyMargins(*device, rc);
     const std::vector<int> widths(m_pColPos.begin() + 1, m_pColPos.end());
     const std::optional<std::vector<int>> edges = list_print::ScaledColumnEdges(widths, rc.Width());
-    PrintListHeader(*pDC, rc, true);
-    PrintHeader(*pDC, rc, 0, 0, true);
-    const QSize hook = PrintFooterHook(*pDC, rc, true);
-    const QSize footer = PrintFooter(*pDC, rc, true);
+    PrintListHeader(nullptr, rc);
+    PrintHeader(nullptr, rc, 0, 0);
+    const QSize hook = PrintFooterHook(nullptr, rc);
+    const QSize footer = PrintFooter(nullptr, rc);
     m_nFooterHeight = footer.height() + hook.height() + 2;
     const std::optional<int> lines = list_print::LinesPerPage(rc.Height(), m_szBody.height());
     if (!edges || !lines) { // no room for a row or no width to share: nothing to print
@@ -106,11 +107,11 @@ void CListCtrlPrint::OnPrint(QPainter* pDC, CPrintJobInfo* pInfo)
 {
     QPainter& dc = *pDC;
     CRect rc = pInfo->m_rectDraw;
-    ApplyMargins(dc, rc);
+    ApplyMargins(*dc.device(), rc);
     dc.setBackgroundMode(Qt::TransparentMode);
     dc.setPen(Qt::black);
-    PrintHeader(dc, rc, int(pInfo->m_nCurPage), int(pInfo->m_nMaxPage), false);
-    PrintListHeader(dc, rc, false);
+    PrintHeader(&dc, rc, int(pInfo->m_nCurPage), int(pInfo->m_nMaxPage));
+    PrintListHeader(&dc, rc);
 
     dc.setFont(m_fontBody);
     const int first = (int(pInfo->m_nCurPage) - 1) * m_nLinesPerPage;
@@ -128,11 +129,11 @@ void CListCtrlPrint::OnPrint(QPainter* pDC, CPrintJobInfo* pInfo)
 
     CRect footer = rc;
     CRect page = pInfo->m_rectDraw;
-    ApplyMargins(dc, page);
+    ApplyMargins(*dc.device(), page);
     footer.bottom = page.bottom;
     footer.top = page.bottom - m_nFooterHeight;
-    PrintFooterHook(dc, footer, false);
-    PrintFooter(dc, footer, false);
+    PrintFooterHook(&dc, footer);
+    PrintFooter(&dc, footer);
 }
 
 void CListCtrlPrint::PrintCell(QPainter& dc, int left, int right, int top, const QString& text, int column)
@@ -145,72 +146,73 @@ void CListCtrlPrint::PrintCell(QPainter& dc, int left, int right, int top, const
     dc.drawLine(left, top, right, top);
 }
 
-QSize CListCtrlPrint::PrintHeader(QPainter& dc, CRect& rc, int nPage, int nPages, bool bCalc)
+QSize CListCtrlPrint::PrintHeader(QPainter* dc, CRect& rc, int nPage, int nPages)
 {
-    dc.setFont(m_fontHeader);
+    if (dc)
+        dc->setFont(m_fontHeader);
     int textRight = rc.right;
     QSize pageSize;
     if (!m_strPageFmt.isEmpty()) {
         const QString text = QString::asprintf(m_strPageFmt.toUtf8().constData(), nPage, nPages);
-        pageSize = Measure(dc, m_fontHeader, rc.Width(), text, Qt::AlignRight);
+        pageSize = Measure(m_fontHeader, rc.Width(), text, Qt::AlignRight);
         const QRect box(rc.right - pageSize.width(), rc.top, pageSize.width(), pageSize.height());
-        if (!bCalc)
-            dc.drawText(box, Qt::AlignRight | Qt::TextWordWrap, text);
+        if (dc)
+            dc->drawText(box, Qt::AlignRight | Qt::TextWordWrap, text);
         textRight = box.left();
     }
     QSize headerSize;
     if (!m_strHeader.isEmpty()) {
         const QString text = Lines(m_strHeader);
-        headerSize = Measure(dc, m_fontHeader, textRight - rc.left, text, Qt::AlignLeft);
-        if (!bCalc)
-            dc.drawText(QRect(rc.left, rc.top, textRight - rc.left, headerSize.height()),
-                        Qt::AlignLeft | Qt::TextWordWrap, text);
+        headerSize = Measure(m_fontHeader, textRight - rc.left, text, Qt::AlignLeft);
+        if (dc)
+            dc->drawText(QRect(rc.left, rc.top, textRight - rc.left, headerSize.height()),
+                         Qt::AlignLeft | Qt::TextWordWrap, text);
     }
     const QSize taken(rc.Width(), std::max(pageSize.height(), headerSize.height()));
     rc.top += taken.height();
     return taken;
 }
 
-QSize CListCtrlPrint::PrintFooter(QPainter& dc, CRect& rc, bool bCalc)
+QSize CListCtrlPrint::PrintFooter(QPainter* dc, CRect& rc)
 {
     if (m_strFooter.isEmpty())
         return {};
-    dc.setFont(m_fontFooter);
     const QString text = Lines(m_strFooter);
-    const QSize size = Measure(dc, m_fontFooter, rc.Width(), text, Qt::AlignLeft);
-    if (!bCalc)
-        dc.drawText(QRect(rc.left, rc.top, rc.Width(), size.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const QSize size = Measure(m_fontFooter, rc.Width(), text, Qt::AlignLeft);
+    if (dc) {
+        dc->setFont(m_fontFooter);
+        dc->drawText(QRect(rc.left, rc.top, rc.Width(), size.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
+    }
     rc.bottom -= size.height();
     return size;
 }
 
-QSize CListCtrlPrint::PrintFooterHook(QPainter&, CRect&, bool)
+QSize CListCtrlPrint::PrintFooterHook(QPainter*, CRect&)
 {
     return {0, 0};
 }
 
-QSize CListCtrlPrint::PrintListHeader(QPainter& dc, CRect& rc, bool bCalc)
+QSize CListCtrlPrint::PrintListHeader(QPainter* dc, CRect& rc)
 {
     const int height = m_szBody.height();
-    if (!bCalc) {
-        dc.setFont(m_fontBody);
-        dc.drawRect(QRect(rc.left, rc.top, rc.Width(), height));
+    if (dc) {
+        dc->setFont(m_fontBody);
+        dc->drawRect(QRect(rc.left, rc.top, rc.Width(), height));
         for (int j = 0; j < m_nCols; ++j) {
             const int left = rc.left + m_pColPos[std::size_t(j)];
             const int right = rc.left + m_pColPos[std::size_t(j) + 1];
-            dc.drawRect(QRect(left, rc.top, right - left, height));
-            PrintCell(dc, left, right, rc.top, m_pColTitle[std::size_t(j)], j);
+            dc->drawRect(QRect(left, rc.top, right - left, height));
+            PrintCell(*dc, left, right, rc.top, m_pColTitle[std::size_t(j)], j);
         }
     }
     rc.top += height;
     return {rc.Width(), height};
 }
 
-void CListCtrlPrint::ApplyMargins(const QPainter& dc, CRect& rc) const
+void CListCtrlPrint::ApplyMargins(const QPaintDevice& device, CRect& rc) const
 {
-    const QPaintDevice* device = dc.device();
-    const auto x = [device](int mm) { return int(mm * device->logicalDpiX() / 25.4); };
-    const auto y = [device](int mm) { return int(mm * device->logicalDpiY() / 25.4); };
+    const auto x = [&device](int mm) { return int(mm * device.logicalDpiX() / 25.4); };
+    const auto y = [&device](int mm) { return int(mm * device.logicalDpiY() / 25.4); };
     rc.left += x(m_rcMargins.left);
     rc.top += y(m_rcMargins.top);
     rc.right -= x(m_rcMargins.right);

@@ -19,7 +19,7 @@ public:
 
     void OnPrint(QPainter* pDC, CPrintJobInfo* pInfo) override;
     void OnEndPrinting(QPainter* pDC, CPrintJobInfo* pInfo) override;
-    void OnBeginPrinting(QPainter* pDC, CPrintJobInfo* pInfo) override;
+    void OnBeginPrinting(QPrinter* pDC, CPrintJobInfo* pInfo) override;
     bool OnPreparePrinting(CPrintJobInfo* pInfo, bool bPrintPreview = false) override;
 
     CRect m_rcMargins{10, 10, 10, 10}; // millimetres: left, top, right, bottom
@@ -42,11 +42,12 @@ public:
     std::vector<QString> m_pColTitle;
 
 private:
-    QSize PrintHeader(QPainter& dc, CRect& rc, int nPage, int nPages, bool bCalc);
-    QSize PrintFooter(QPainter& dc, CRect& rc, bool bCalc);
-    QSize PrintFooterHook(QPainter& dc, CRect& rc, bool bCalc);
-    QSize PrintListHeader(QPainter& dc, CRect& rc, bool bCalc);
-    void ApplyMargins(const QPainter& dc, CRect& rc) const;
+    // Each returns the size it took and moves an edge of rc past it; without a painter they only measure.
+    QSize PrintHeader(QPainter* dc, CRect& rc, int nPage, int nPages);
+    QSize PrintFooter(QPainter* dc, CRect& rc);
+    QSize PrintFooterHook(QPainter* dc, CRect& rc);
+    QSize PrintListHeader(QPainter* dc, CRect& rc);
+    void ApplyMargins(const QPaintDevice& device, CRect& rc) const;
     void PrintCell(QPainter& dc, int left, int right, int top, const QString& text, int column);
 
     QFont m_fontBody, m_fontHeader, m_fontFooter;

@@ -17,10 +17,10 @@ std::optional<std::vector<int>> ScaledColumnEdges(const std::vector<int>& widths
 
 std::optional<int> LinesPerPage(int height, int rowHeight)
 {
-    const int lines = height / (rowHeight + 1) - 1;
-    if (rowHeight <= 0 || lines <= 0)
+    if (rowHeight <= 0)
         return std::nullopt;
-    return lines;
+    const int lines = height / (rowHeight + 1) - 1;
+    return lines > 0 ? std::optional<int>(lines) : std::nullopt;
 }
 
 int PageCount(int items, int linesPerPage)

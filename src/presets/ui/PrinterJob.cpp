@@ -3,6 +3,7 @@
 #include "platform/HandOver.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -54,6 +55,17 @@ protected:
 
 QuitWatcher* g_pQuitWatcher = nullptr;
 
+// Aborts a started document. Where the printer cannot (Qt's PDF and CUPS printers end it all the same), a
+// document printed to a file is removed rather than left cut short.
+void Discard(QPrinter& printer, QPainter& painter)
+{
+    if (printer.abort())
+        return;
+    painter.end();
+    if (!printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
+}
+
 } // namespace
 
 PrintDialogRunner SetPrintDialogRunner(PrintDialogRunner runner)
@@ -71,7 +83,7 @@ bool PrintAbortProc()
 
 void CPrinterJob::OnPrint(QPainter*, CPrintJobInfo*) {}
 void CPrinterJob::OnEndPrinting(QPainter*, CPrintJobInfo*) {}
-void CPrinterJob::OnBeginPrinting(QPainter*, CPrintJobInfo*) {}
+void CPrinterJob::OnBeginPrinting(QPrinter*, CPrintJobInfo*) {}
 
 bool CPrinterJob::OnPreparePrinting(CPrintJobInfo* pInfo, bool bPrintPreview)
 {
@@ -103,26 +115,18 @@ void CPrinterJob::OnFilePrint()
         return;
     printer.setDocName(m_strTitle);
 
-    QuitWatcher watcher;
-    g_pQuitWatcher = &watcher;
-    QPainter painter;
-    const auto finish = [&] {
-        OnEndPrinting(&painter, &info);
-        g_pQuitWatcher = nullptr;
-    };
-    if (!painter.begin(&printer)) {
-        finish();
-        return;
-    }
+    // Qt's printers cannot withdraw a document once it began, so the layout comes first.
     const CRect printable(0, 0, printer.width(), printer.height());
     info.m_rectDraw = printable;
-    OnBeginPrinting(&painter, &info);
-    if (info.m_nMaxPage < info.m_nMinPage) { // the job found nothing it can lay out
-        printer.abort();
-        finish();
+    OnBeginPrinting(&printer, &info);
+    QPainter painter;
+    if (info.m_nMaxPage < info.m_nMinPage || !painter.begin(&printer)) {
+        OnEndPrinting(&painter, &info);
         return;
     }
 
+    QuitWatcher watcher;
+    g_pQuitWatcher = &watcher;
     const UINT from = std::clamp(info.m_nFromPage, info.m_nMinPage, info.m_nMaxPage);
     const UINT to = std::clamp(info.m_nToPage, info.m_nMinPage, info.m_nMaxPage);
     const int step = to >= from ? 1 : -1;
@@ -148,9 +152,10 @@ void CPrinterJob::OnFilePrint()
             break;
         }
     }
+    g_pQuitWatcher = nullptr;
     if (error)
-        printer.abort();
+        Discard(printer, painter);
     else
         painter.end();
-    finish();
+    OnEndPrinting(&painter, &info);
 }

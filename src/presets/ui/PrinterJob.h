@@ -42,7 +42,9 @@ public:
     virtual void OnFilePrint();
     virtual void OnPrint(QPainter* pDC, CPrintJobInfo* pInfo);
     virtual void OnEndPrinting(QPainter* pDC, CPrintJobInfo* pInfo);
-    virtual void OnBeginPrinting(QPainter* pDC, CPrintJobInfo* pInfo);
+    // Lays the pages out on the printer before the document starts: a maximum page below the minimum prints
+    // nothing at all.
+    virtual void OnBeginPrinting(QPrinter* pDC, CPrintJobInfo* pInfo);
     virtual bool OnPreparePrinting(CPrintJobInfo* pInfo, bool bPrintPreview = false);
 
     // Runs the print dialog on the info's printer; true when the user confirmed.

@@ -5,17 +5,19 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-bool WriteRow(lxw_worksheet* sheet, lxw_row_t row, const QStringList& texts)
+lxw_error WriteRow(lxw_worksheet* sheet, lxw_row_t row, const QStringList& texts)
 {
     for (int column = 0; column < texts.size(); ++column)
-        if (worksheet_write_string(sheet, row, lxw_col_t(column), texts[column].toUtf8().constData(), nullptr) !=
-            LXW_NO_ERROR)
-            return false;
-    return true;
+        if (const lxw_error error =
+                worksheet_write_string(sheet, row, lxw_col_t(column), texts[column].toUtf8().constData(), nullptr))
+            return error;
+    return LXW_NO_ERROR;
 }
 
 } // namespace
@@ -25,21 +27,30 @@ QString WorkbookWriterName()
     return QStringLiteral("libxlsxwriter ") + QLatin1String(LXW_VERSION);
 }
 
-bool WriteWorkbook(const QString& path, const QString& sheet, const QStringList& headings,
-                   const std::vector<QStringList>& rows)
+QString WriteWorkbook(const QString& path, const QString& sheet, const QStringList& headings,
+                      const std::vector<QStringList>& rows)
 {
     const QString partial = path + QStringLiteral(".part");
     const QByteArray partialName = QFile::encodeName(partial);
     lxw_workbook* workbook = workbook_new(partialName.constData());
     if (!workbook)
-        return false;
-    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.toUtf8().constData());
-    bool written = worksheet && WriteRow(worksheet, 0, headings);
-    for (std::size_t i = 0; written && i < rows.size(); ++i)
-        written = WriteRow(worksheet, lxw_row_t(i + 1), rows[i]);
-    written = workbook_close(workbook) == LXW_NO_ERROR && written;
-    if (written && std::rename(partialName.constData(), QFile::encodeName(path).constData()) == 0)
-        return true;
-    QFile::remove(partial);
-    return false;
+        return QString::fromUtf8(lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE));
+    const QByteArray sheetName = sheet.toUtf8();
+    lxw_error error = workbook_validate_sheet_name(workbook, sheetName.constData());
+    lxw_worksheet* worksheet = error ? nullptr : workbook_add_worksheet(workbook, sheetName.constData());
+    if (!error && !worksheet)
+        error = LXW_ERROR_MEMORY_MALLOC_FAILED;
+    for (std::size_t row = 0; !error && row <= rows.size(); ++row)
+        error = WriteRow(worksheet, lxw_row_t(row), row == 0 ? headings : rows[row - 1]);
+    const lxw_error closed = workbook_close(workbook);
+    if (!error)
+        error = closed;
+    QString reason;
+    if (error)
+        reason = QString::fromUtf8(lxw_strerror(error));
+    else if (std::rename(partialName.constData(), QFile::encodeName(path).constData()) != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (!reason.isEmpty())
+        QFile::remove(partial);
+    return reason;
 }

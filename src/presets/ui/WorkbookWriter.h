@@ -9,5 +9,6 @@
 
 // The writer's name and version.
 QString WorkbookWriterName();
-bool WriteWorkbook(const QString& path, const QString& sheet, const QStringList& headings,
-                   const std::vector<QStringList>& rows);
+// Empty when the workbook was written, else why it was not.
+QString WriteWorkbook(const QString& path, const QString& sheet, const QStringList& headings,
+                      const std::vector<QStringList>& rows);

@@ -11,10 +11,12 @@
 #include "presets/ui/DataViewDlg.h"
 #include "res/ReportDialogTemplates.h"
 #include "support/RecordingFileDialog.h"
+#include "support/RecordingMessageBox.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,8 +69,10 @@ TEST(DataViewExport, WritesTheListAsSheetRZ470)
         preset_ui_test::ShowActive(dlg);
 
         testing_support::RecordingFileDialog files;
+        testing_support::RecordingMessageBox boxes;
         files.answer = folder.path() + "/new/deeper/Table"; // folders made, extension added
         dialog_test::Click(dlg.GetDlgItem(res::kIdDataViewExport));
+        EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join('|').toStdString();
 
         ASSERT_EQ(files.Requests().size(), 1u);
         const platform::FileDialogRequest request = files.Requests()[0];
@@ -114,11 +118,20 @@ TEST(DataViewExport, ReplacesAnEarlierFileOnlyWhenComplete)
     EXPECT_EQ(sheet->Cell(173, 0), "Release");
     EXPECT_EQ(sheet->Cell(174, 0), "");
 
-    // A workbook that cannot be written (its folder is a file) leaves nothing behind.
-    files.answer = path + "/inside";
-    dlg.ExportListToExcel(dlg.List(), "RZ470");
-    EXPECT_EQ(FilesIn(folder.path()), QStringList{path});
-    EXPECT_TRUE(xlsx_test::ReadFirstSheet(path));
+    // A workbook that cannot be written is reported and leaves nothing behind: its folder is a file, or its name
+    // is taken by a folder.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.xlsx"));
+    for (const QString& answer : {path + "/inside", folder.path() + "/taken"}) {
+        testing_support::RecordingMessageBox boxes;
+        files.answer = answer;
+        dlg.ExportListToExcel(dlg.List(), "RZ470");
+        ASSERT_EQ(boxes.Requests().size(), 1u) << answer.toStdString();
+        EXPECT_TRUE(boxes.Requests()[0].text.contains(answer + ".xlsx")) << boxes.Requests()[0].text.toStdString();
+        EXPECT_EQ(boxes.Requests()[0].type & platform::MB_ICONMASK, platform::MB_ICONERROR);
+        EXPECT_EQ(FilesIn(folder.path()), QStringList{path}) << answer.toStdString();
+        EXPECT_TRUE(QFileInfo(folder.path() + "/taken.xlsx").isDir());
+        EXPECT_TRUE(xlsx_test::ReadFirstSheet(path));
+    }
 }
 
 TEST(DataViewExport, WritesNothingWhenItMust)

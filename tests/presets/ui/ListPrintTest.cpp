@@ -9,12 +9,17 @@
 #include "presets/ui/ListPrintLayout.h"
 #include "res/ReportDialogTemplates.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,10 +29,11 @@ class PdfPrinting {
 public:
     PdfPrinting(QString path, UINT from = 0, UINT to = 0)
     {
-        m_previous = SetPrintDialogRunner([path, from, to](QPrinter& printer, UINT& first, UINT& last) {
+        m_previous = SetPrintDialogRunner([this, path, from, to](QPrinter& printer, UINT& first, UINT& last) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
-            printer.setResolution(300);
+            printer.setResolution(kDpi);
+            pageWidth = printer.width();
             if (from != 0) {
                 first = from;
                 last = to;
@@ -36,6 +42,9 @@ public:
         });
     }
     ~PdfPrinting() { SetPrintDialogRunner(m_previous); }
+
+    static constexpr int kDpi = 300;
+    int pageWidth = 0; // the printer's, in its units
 
 private:
     PrintDialogRunner m_previous;
@@ -79,11 +88,11 @@ TEST(ListPrintLayout, ColumnsRowsAndPages)
         EXPECT_EQ(list_print::PageCount(c.items, c.lines), c.pages) << c.items << "/" << c.lines;
 }
 
-// Records the pages it is asked to print.
+// Records the pages it is asked to print; onPage runs as each is printed.
 class PageRecorder final : public CPrinterJob {
 public:
     explicit PageRecorder(UINT maxPage) : m_nMax(maxPage) {}
-    void OnBeginPrinting(QPainter*, CPrintJobInfo* info) override
+    void OnBeginPrinting(QPrinter*, CPrintJobInfo* info) override
     {
         if (m_nMax != 0)
             info->m_nMaxPage = m_nMax;
@@ -92,8 +101,11 @@ public:
     {
         pages.push_back(int(info->m_nCurPage));
         dc->drawText(100, 100, QString::number(info->m_nCurPage));
+        if (onPage)
+            onPage(int(info->m_nCurPage));
     }
     std::vector<int> pages;
+    std::function<void(int page)> onPage;
 
 private:
     UINT m_nMax;
@@ -122,6 +134,91 @@ TEST(PrinterJob, PrintsTheRangeInItsDirection)
     }
 }
 
+TEST(PrinterJob, ThePrintDialogCancelledPrintsNothing)
+{
+    PageRecorder job(3);
+    bool shown = false;
+    std::function<void()> cancel = [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, cancel);
+            return;
+        }
+        shown = true;
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, cancel);
+    job.OnFilePrint();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(job.pages.empty());
+}
+
+// Lets the print run see a request to quit, then keeps it from the application, which would otherwise end every
+// later modal loop of the test program.
+class SwallowQuit final : public QObject {
+public:
+    SwallowQuit() { qApp->installEventFilter(this); }
+    ~SwallowQuit() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return watched == qApp && event->type() == QEvent::Quit;
+    }
+};
+
+TEST(PrinterJob, LetsEventsThroughBetweenPagesAndAbortsOnQuit)
+{
+    SwallowQuit swallow; // installed first, so the run's own filter sees the quit before it
+    for (const bool quit : {false, true}) {
+        QTemporaryDir folder;
+        const QString pdf = folder.path() + "/pages.pdf";
+        PdfPrinting printing(pdf);
+        PageRecorder job(3);
+        int pagesBeforeEvent = -1;
+        QObject receiver;
+        job.onPage = [&](int page) {
+            if (page != 1)
+                return;
+            QTimer::singleShot(0, &receiver, [&] { pagesBeforeEvent = int(job.pages.size()); });
+            if (quit)
+                QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+        };
+        job.OnFilePrint();
+        EXPECT_EQ(pagesBeforeEvent, 1) << "quit " << quit;
+        EXPECT_EQ(job.pages, (quit ? std::vector<int>{1} : std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(QFile::exists(pdf), !quit) << "an aborted document is not left behind";
+    }
+}
+
+TEST(ListCtrlPrint, PrintsNothingWithoutRoomForARowOrWidthForAColumn)
+{
+    struct Case {
+        const char* what;
+        int columnWidth;
+        int topMargin;
+    };
+    const Case cases[] = {
+        {"columns without width", 0, 10},
+        {"margins leaving no row", 80, 280},
+    };
+    for (const Case& c : cases) {
+        CListCtrl list;
+        list.InsertColumn(0, "A", LVCFMT_LEFT, c.columnWidth);
+        list.InsertColumn(1, "B", LVCFMT_LEFT, c.columnWidth);
+        list.InsertItem(0, "row");
+        QTemporaryDir folder;
+        const QString pdf = folder.path() + "/nothing.pdf";
+        PdfPrinting printing(pdf);
+        CListCtrlPrint job;
+        job.m_pList = &list;
+        job.m_rcMargins.top = c.topMargin;
+        job.OnFilePrint();
+        EXPECT_FALSE(QFile::exists(pdf)) << c.what;
+    }
+}
+
 TEST(ListCtrlPrint, PrintsTheFilledTableOnTheComputedPages)
 {
     QTemporaryDir folder;
@@ -140,15 +237,18 @@ TEST(ListCtrlPrint, PrintsTheFilledTableOnTheComputedPages)
     job.m_strHeader = "This is the report of the file\r\nMultiline!\r\n";
     job.m_strPageFmt = "Page %d of %d";
     job.m_pList = table.dlg.List();
+    int pageWidth = 0;
     {
         PdfPrinting printing(direct);
         job.OnFilePrint();
+        pageWidth = printing.pageWidth;
     }
     ASSERT_GT(job.m_nLinesPerPage, 10);
     const int pages = 174 / job.m_nLinesPerPage + 1;
     EXPECT_EQ(PdfPages(clicked), pages);
     EXPECT_EQ(PdfPages(direct), pages);
-    EXPECT_EQ(job.m_pColPos.back() - job.m_pColPos.front(), job.m_pColPos.back());
+    const int printerMargin = int(10 * PdfPrinting::kDpi / 25.4);
+    EXPECT_EQ(job.m_pColPos.back(), pageWidth - 2 * printerMargin) << "the columns span the width between the margins";
 
     const QString text = RunTool("pdftotext", {"-f", "1", "-l", "1", "-layout", clicked, "-"});
     for (const QString& expected : {QString("Page 1 of %1").arg(pages), QString("This is the report of the file"),
