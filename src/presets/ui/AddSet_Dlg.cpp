@@ -10,9 +10,9 @@
 #include "platform/ui/SkinService.h"
 #include "presets/ui/Add_PW_Dlg.h"
 #include "presets/ui/PanelWindow.h"
+#include "presets/ui/PopupKeys.h"
 #include "res/LockPanelDialogTemplates.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -70,6 +70,7 @@ bool CAddSet_Dlg::OnInitDialog()
     SetupButtons();
     MakePanelWindow(*this);
     ShowPanelControls();
+    FilterPopupKeys(*this, PopupTabKey::Ignored);
     return true;
 }
 
@@ -275,14 +276,4 @@ void CAddSet_Dlg::mouseReleaseEvent(QMouseEvent* event)
 {
     m_dragOffset.reset();
     SkinnedDialog::mouseReleaseEvent(event);
-}
-
-void CAddSet_Dlg::keyPressEvent(QKeyEvent* event)
-{
-    if (IsEnterOrEscape(*event)) {
-        event->accept();
-        setFocus();
-        return;
-    }
-    SkinnedDialog::keyPressEvent(event);
 }

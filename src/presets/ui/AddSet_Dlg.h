@@ -2,7 +2,8 @@
 // The compact preset panel: a small window of its own, with a task-bar entry, that recalls the device's presets
 // through the main view, connects and disconnects it and switches the language. It opens in its start view
 // (password, preset view, language); the preset view shows the six preset buttons and Back. A correct panel
-// password ends it with OK. It is dragged by its background.
+// password ends it with OK. It is dragged by its background. Its keys are the six-slot dialog's: Enter and Escape
+// only take the focus to the panel, and Tab moves nowhere.
 #include "controls/buttons/BitButton.h"
 #include "platform/ui/SkinnedDialog.h"
 
@@ -58,8 +59,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Enter and Escape take the focus to the panel and close nothing.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The buttons whose pictures depend on the language, skinned for the current one.

@@ -177,7 +177,7 @@ TEST_F(PresetPanelTest, CloseDoesNothingDuringATransferAndOtherwiseLeavesTheProg
     EXPECT_EQ(view.calls, Calls{"HideProgress"});
 }
 
-TEST_F(PresetPanelTest, EnterAndEscapeCloseNothingAndTheBackgroundDragsThePanel)
+TEST_F(PresetPanelTest, EnterEscapeAndTabCloseNothingAndMoveNowhereAndTheBackgroundDragsThePanel)
 {
     panel.m_btnPassword.setFocus();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
@@ -185,6 +185,9 @@ TEST_F(PresetPanelTest, EnterAndEscapeCloseNothingAndTheBackgroundDragsThePanel)
         EXPECT_TRUE(panel.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), &panel);
     }
+    panel.m_btnPassword.setFocus();
+    QTest::keyClick(&panel.m_btnPassword, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &panel.m_btnPassword) << "Tab moves nowhere either";
 
     panel.move(100, 100);
     const QPoint start = panel.pos();
