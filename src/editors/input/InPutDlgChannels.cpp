@@ -129,7 +129,11 @@ void CInPutDlg::UpdateSourceImages()
 
 void CInPutDlg::UpdateSourceButton(int channel, int mode)
 {
-    if (!g_SourceTable.Select(channel, mode) && m_bHasWindow)
+    if (g_SourceTable.Select(channel, mode))
+        return;
+    // The source the channel cannot take is switched off on the device too, by the item 2 that follows.
+    StoreSecondSource(kSourceOff);
+    if (m_bHasWindow)
         UpdateSourceImages();
 }
 

@@ -63,7 +63,12 @@ void CInPutDlg::OnFaderChanged(int band, int thumb, bool moved)
         return;
     EqBandColumn& column = m_bands[std::size_t(band)];
     const int v = kThumbToGain - thumb;
-    if (v != Band(band)->GetGainIndex()) {
+    int stored = 0;
+    {
+        std::scoped_lock lock(g_csQueue);
+        stored = Band(band)->GetGainIndex();
+    }
+    if (v != stored) {
         m_bUpdating = true;
         column.gainSpin.SetPos(v);
         m_bUpdating = false;
@@ -141,12 +146,18 @@ void CInPutDlg::OnBypassAll()
     m_bUpdating = true;
     for (int b = 0; b < kBandCount; ++b) {
         EqBandColumn& column = m_bands[std::size_t(b)];
-        const CFilter& filter = *music->GetFilter(b);
-        if (!state) {
-            column.gainSpin.SetPos(filter.GetGainIndex());
-            column.fader.SetPos(filter.GetGainIndex());
+        int gain = 0;
+        BOOL flat = FALSE;
+        {
+            std::scoped_lock lock(g_csQueue);
+            gain = music->GetFilter(b)->GetGainIndex();
+            flat = music->GetFilter(b)->IsFlat();
         }
-        ShowBandBypass(filter.IsFlat(), b);
+        if (!state) {
+            column.gainSpin.SetPos(gain);
+            column.fader.SetPos(gain);
+        }
+        ShowBandBypass(flat, b);
     }
     m_bUpdating = false;
     if (m_pView)

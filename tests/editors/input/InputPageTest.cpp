@@ -77,6 +77,21 @@ TEST_F(InputPageTest, EnterAndTabWalkTheRingOfEachLayout)
     }
 }
 
+TEST_F(InputPageTest, EscapeInAnEditCommitsItsTextAndLeavesTheFocusOnThePage)
+{
+    KeyLoop keys(view);
+    SetEqMode(0);
+    CNumEdit& freq = Column(5).freq;
+    freq.setFocus();
+    freq.selectAll();
+    Type("1000");
+    Key(Qt::Key_Escape);
+    Drain();
+    EXPECT_EQ(Music(1).GetFilter(5)->GetFreq(), 1000);
+    EXPECT_EQ(QApplication::focusWidget(), &page);
+    EXPECT_EQ(page.m_pHiLabel, &Column(5).number);
+}
+
 TEST_F(InputPageTest, GeqMovesGainEditsAndFadersToTheirCapturedPlaces)
 {
     SetEqMode(0);
@@ -271,7 +286,19 @@ TEST_F(InputPageTest, TheSourceMenuGreysWhatTheChannelCannotTakeAndStoresThePick
     page.SelectSource(4);
     page.OnChannelPicked(4); // AUX2 cannot take AUX2
     EXPECT_EQ(g_SourceTable.m_nSelector, 6);
+    EXPECT_EQ(g_SystemBlock[1], 255) << "the item 2 sent with the channel switches the source off";
     EXPECT_EQ(page.m_btnSource.FaceId(BitFace::Normal), 3126u);
+}
+
+TEST_F(InputPageTest, TheWayPairKeepsOneCheckedAndResendsItem2)
+{
+    for (CBitButton* clicked : {&page.m_btnTwoWay, &page.m_btnOneWay, &page.m_btnOneWay}) {
+        view.calls.clear();
+        Click(*clicked);
+        EXPECT_EQ(page.m_btnOneWay.GetCheck(), clicked == &page.m_btnOneWay);
+        EXPECT_EQ(page.m_btnTwoWay.GetCheck(), clicked == &page.m_btnTwoWay);
+        EXPECT_EQ(view.calls, std::vector<std::string>{"SendSystemCommand(2,0)"});
+    }
 }
 
 TEST_F(InputPageTest, TheInputOffByteDisablesTheEqUntilAChannelClick)
@@ -289,6 +316,24 @@ TEST_F(InputPageTest, TheInputOffByteDisablesTheEqUntilAChannelClick)
     EXPECT_EQ(page.m_btnChannel[1].FaceId(BitFace::CheckedNormal), 8121u);
 }
 
+// The levels dialog has switched the input on and moved from Hi.Level to AUX1; its notice reloads the page.
+TEST_F(InputPageTest, TheLevelsDialogsChannelNoticeReloadsThePage)
+{
+    g_SystemBlock[CInPutDlg::kInputOffByte] = 1;
+    page.ApplyInputEnabled();
+    page.m_btnSource.SetCheck(TRUE);
+    g_SystemBlock[CInPutDlg::kInputOffByte] = 0;
+    g_nInputChannel = 3;
+    Music(3).GetFilter(6)->SetGainIndex(150);
+    platform::SendMessage(page.GetSafeHwnd(), WM_INPUT_CHANNEL_CHANGED, 1, 1);
+    EXPECT_FALSE(page.m_btnSource.GetCheck());
+    EXPECT_TRUE(Column(0).gain.isEnabled());
+    EXPECT_FALSE(page.m_btnChannel[1].GetCheck());
+    EXPECT_TRUE(page.m_btnChannel[3].GetCheck());
+    EXPECT_EQ(Column(6).gain.text(), "-5.0");
+    EXPECT_TRUE(view.calls.empty()) << "the dialog has sent the change itself";
+}
+
 TEST_F(InputPageTest, WithoutAWindowTheLevelsDialogsCallsTouchNothing)
 {
     CInPutDlg unshown;
@@ -296,6 +341,7 @@ TEST_F(InputPageTest, WithoutAWindowTheLevelsDialogsCallsTouchNothing)
     g_SourceTable.m_nSelector = 1;
     unshown.UpdateSourceButton(1, 0); // Hi.Level cannot be its own second source: the choice falls back
     EXPECT_EQ(g_SourceTable.m_nSelector, 6);
+    EXPECT_EQ(g_SystemBlock[1], 255);
     platform::SendMessage(unshown.GetSafeHwnd(), WM_INPUT_CHANNEL_CHANGED, 1, 3);
     EXPECT_EQ(unshown.m_btnSource.FaceId(BitFace::Normal), 0u);
 }
