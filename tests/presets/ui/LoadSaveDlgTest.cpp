@@ -2,6 +2,7 @@
 // splitting a double-byte character, the current preset's check, left and right clicks, the keys that must not
 // close it, the right-click flag, and screenshots of both modes in the three languages.
 #include "PresetDialogTestSupport.h"
+#include "PresetUiTestSupport.h"
 #include "SendingMainView.h"
 
 #include "controls/common/ControlMessages.h"
@@ -297,7 +298,9 @@ TEST_F(LoadSaveDlgTest, Screenshots)
             const QPointF at = hovered.rect().center();
             QMouseEvent move(QEvent::MouseMove, at, hovered.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(&hovered, &move);
-            dialog_test::SaveShot(dlg, QString("slot_dlg_%1_%2.png").arg(mode ? "load" : "save", names[language]));
+            // Frameless: the picture is the dialog's face alone, with no title bar drawn over it.
+            preset_ui_test::SaveShot(dlg, QString("slot_dlg_%1_%2.png").arg(mode ? "load" : "save", names[language]),
+                                     false);
         }
     }
 }
