@@ -133,7 +133,7 @@ const std::vector<DialogTemplate>& OutputPageTemplates()
              {2820, K::PushButton, "", 11, 42, 13, 10, 0},
              {2821, K::PushButton, "", 11, 63, 13, 10, 0},
              {2851, K::PushButton, "", 11, 97, 26, 12, 0},
-             {2823, K::PushButton, "", 12, 105, 26, 12, kHide},
+             {2823, K::PushButton, "", 12, 105, 26, 12, kHide | kItemDisabled},
              {2824, K::PushButton, "", 11, 122, 26, 12, 0},
          }},
     };

@@ -111,6 +111,16 @@ void CDelayDlg::OnChoice(int n)
         platform::PostMessage(parent, WM_SUBDLG_CHOICE, platform::ui::GetControlId(this), n);
 }
 
+BOOL CDelayDlg::PreTranslateMessage(QKeyEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return FALSE;
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter && event->key() != Qt::Key_Escape)
+        return FALSE;
+    setFocus(Qt::OtherFocusReason);
+    return TRUE;
+}
+
 void CDelayDlg::paintEvent(QPaintEvent* event)
 {
     SkinnedDialog::paintEvent(event);

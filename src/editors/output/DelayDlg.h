@@ -2,13 +2,14 @@
 // The delay unit selector: three exclusive choices (milliseconds, centimetres, inches) reported to the parent
 // with WM_SUBDLG_CHOICE, and three skinned buttons whose clicks do nothing. The output page creates it hidden.
 #include "controls/buttons/BitButton.h"
+#include "platform/ui/PreTranslate.h"
 #include "platform/ui/SkinnedDialog.h"
 
 #include <QPixmap>
 
 #include <array>
 
-class CDelayDlg : public platform::ui::SkinnedDialog {
+class CDelayDlg : public platform::ui::SkinnedDialog, public platform::ui::IPreTranslate {
 public:
     explicit CDelayDlg(QWidget* parent = nullptr);
 
@@ -27,6 +28,9 @@ public:
     CBitButton& LRLinkButton() { return m_btnLRLink; }
 
     QWidget* m_pOwner = nullptr; // set by the output page; the selector does not read it
+
+    // Enter and Escape pressed on any of its buttons give the focus to the selector and go no further.
+    BOOL PreTranslateMessage(QKeyEvent* event) override;
 
 protected:
     bool OnInitDialog() override;

@@ -66,3 +66,24 @@ TEST_F(DelayDlgTest, ALanguageChangeKeepsTheChoiceAndSwapsTheFaces)
         EXPECT_EQ(selector->ChoiceButton(1).FaceId(BitFace::Normal), c.clear);
     }
 }
+
+// Enter and Escape pressed on a choice only give the selector the focus: nothing is chosen or reported, and
+// the selector stays. Other keys go on to the button. Its L/R link button is there, hidden and disabled.
+TEST_F(DelayDlgTest, EnterAndEscapeOnlyTakeTheFocus)
+{
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_A}) {
+        SCOPED_TRACE(key);
+        selector->ChoiceButton(2).setFocus();
+        parent.notices.clear();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        const bool kept = key != Qt::Key_A;
+        EXPECT_EQ(selector->PreTranslateMessage(&press), kept);
+        Flush();
+        EXPECT_TRUE(selector->isVisible());
+        EXPECT_EQ(selector->hasFocus(), kept);
+        EXPECT_EQ(Chosen(), (std::array<BOOL, 3>{TRUE, FALSE, FALSE}));
+        EXPECT_EQ(parent.Count(WM_SUBDLG_CHOICE), 0);
+    }
+    EXPECT_TRUE(selector->LRLinkButton().isHidden());
+    EXPECT_FALSE(selector->LRLinkButton().isEnabled());
+}

@@ -4,6 +4,7 @@
 
 #include "controls/common/ControlMessages.h"
 #include "editors/output/OutputPageMessages.h"
+#include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"
 
 using namespace output_test;
@@ -176,6 +177,41 @@ TEST_F(OutputBandEditTest, TheEqModeChangesTheCurrentOutputsModeOnlyAndResetsThe
     Click(page->ResetButton());
     EXPECT_EQ(boxes.Requests().back().text, QStringLiteral("Whether the reset All EQ?"));
     EXPECT_EQ(Count("ResetOutputEQFrequencies"), 2);
+}
+
+// In Chinese each page-wide command asks its own question under the Chinese caption; No changes nothing.
+TEST_F(OutputBandEditTest, ThePageWideCommandsAskInChinese)
+{
+    Type(page->Band(4).gain, QStringLiteral("3"));
+    g_nLanguage = 1;
+    boxes.answer = platform::IDNO;
+    const struct {
+        BOOL allBypassed;
+        BYTE mode;
+        CXPButton& button;
+        const char* question;
+    } cases[] = {
+        {FALSE, 0, page->AllBypassButton(), "是否直通所有均衡?"},
+        {TRUE, 0, page->AllBypassButton(), "是否恢复所有均衡?"},
+        {FALSE, 0, page->EqModeButton(), "是否把参量均衡模式转换为图示均衡模式?"},
+        {FALSE, 1, page->EqModeButton(), "是否把图示均衡模式转换为参量均衡模式?"},
+        {FALSE, 0, page->ResetButton(), "是否重置所有均衡?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        Output(0).SetAllBypass(c.allBypassed);
+        Output(0).SetEQMode(c.mode, FALSE);
+        ASSERT_TRUE(page->LoadChannel());
+        view.calls.clear();
+        const std::size_t asked = boxes.Requests().size();
+        Click(c.button);
+        ASSERT_EQ(boxes.Requests().size(), asked + 1);
+        EXPECT_EQ(boxes.Requests().back().text, GetLocalText(c.question));
+        EXPECT_EQ(boxes.Requests().back().timeoutMs, -2) << "the Chinese prompt caption";
+        EXPECT_EQ(Output(0).IsAllBypassed(), c.allBypassed);
+        EXPECT_EQ(Output(0).GetEQMode(), c.mode);
+        EXPECT_TRUE(view.calls.empty()) << "nothing sent, nothing reset";
+    }
 }
 
 // A band handle dragged on the graph: after the graph's notice the page shows the band and the linked output

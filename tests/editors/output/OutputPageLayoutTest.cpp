@@ -38,11 +38,13 @@ TEST_F(OutputPageLayoutTest, EveryControlStandsAtItsTemplatePlace)
         const QRect place = platform::ui::MapDialogRect(units, item.x, item.y, item.cx, item.cy);
         EXPECT_EQ(control->pos(), place.topLeft());
         // The speaker-position buttons show for the outputs' speaker codes.
-        if (item.id < 4600 || item.id > 4623)
+        if (item.id < 4600 || item.id > 4623) {
             EXPECT_EQ(control->isHidden(), (item.style & res::kItemHidden) != 0);
+        }
         // Edits keep the template's size; faders, buttons and lists take their faces' sizes.
-        if (qobject_cast<QLineEdit*>(control))
+        if (qobject_cast<QLineEdit*>(control)) {
             EXPECT_EQ(control->size(), place.size());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "editors/output/DelayUnit.h"
 #include "model/filters/ValueTables.h"
+#include "model/speakers/SpeakerType.h"
 #include "platform/MessageBoxService.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/SkinService.h"
@@ -70,6 +71,32 @@ TEST_F(OutputPageRefreshTest, AnOutOfRangeValueAsksOnceAndLeavesNoControlShowing
         EXPECT_EQ(page->StoredGain(1), 450);
         g_nCurOutCh = 0;
         ASSERT_TRUE(page->LoadChannel());
+    }
+}
+
+// The position buttons follow only a refresh that loaded everything: after a refused one they still show the
+// outputs' codes and the current output as the last good refresh left them.
+TEST_F(OutputPageRefreshTest, RefreshAllRedoesThePositionButtonsOnlyWhenNothingWasRefused)
+{
+    constexpr int kOldCode = 12, kNewCode = 20;
+    ASSERT_EQ(SpeakerCodeOfOutput(1), kOldCode);
+    ASSERT_TRUE(page->SpeakerButton(SpeakerCodeOfOutput(0))->GetCheck());
+    SpeakerCodeOfOutput(1) = kNewCode;
+    BandOf(1, 7).SetGainIndex(400);
+    g_nCurOutCh = 1;
+    const struct {
+        int answer;
+        BOOL result;
+        bool redone;
+    } cases[] = {{platform::IDYES, FALSE, false}, {platform::IDNO, TRUE, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        boxes.answer = c.answer;
+        EXPECT_EQ(page->RefreshAll(), c.result);
+        EXPECT_EQ(page->SpeakerButton(kOldCode)->isHidden(), c.redone);
+        EXPECT_EQ(page->SpeakerButton(kNewCode)->isHidden(), !c.redone);
+        EXPECT_EQ(page->SpeakerButton(SpeakerCodeOfOutput(0))->GetCheck(), !c.redone);
+        EXPECT_EQ(page->SpeakerButton(kNewCode)->GetCheck(), c.redone);
     }
 }
 
