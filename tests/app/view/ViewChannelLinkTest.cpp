@@ -182,6 +182,37 @@ TEST_F(ViewChannelLinkTest, ACopyWhileConnectedGivesTheDevicesTargetTheSourcesEq
     EXPECT_EQ(device.RejectedFrames(), 0);
 }
 
+TEST_F(ViewChannelLinkTest, APasteOntoATweeterWhileConnectedSendsItsSaneRecordWithTheOutputsSilencedMeanwhile)
+{
+    constexpr int kUnmuteOfItemFive = 6; // system byte 14
+    Distinguish(1);
+    SpeakerCodeOfOutput(4) = 7; // front-right tweeter
+    {
+        std::scoped_lock lock(g_csQueue);
+        Out(1).GetHPF()->SetFreq(15, FALSE);
+        Out(1).GetHPF()->SetSlope(CFilter::kSlopeOff, FALSE);
+        Out(1).GetLPF()->SetFreq(18, FALSE);
+    }
+    const Bytes masterBefore = device.SystemItem(frame::kSysMaster);
+    const std::size_t from = device.ReceivedFrames().size();
+    view->PasteOutputChannel(1, 4);
+    ASSERT_TRUE(WaitUntil([&] { return DeviceEqualiser(4) == ViewEqualiser(4); }));
+    ASSERT_TRUE(Quiet());
+    const Bytes source = ViewEqualiser(1);
+    EXPECT_EQ(DeviceItems(4, 0, kBandItems), Bytes(source.begin(), source.begin() + kBandItems * kItemSize));
+    const Bytes xover = DeviceItems(4, kOutItemCrossover, 1);
+    EXPECT_EQ(GetU16(xover.data() + kXoverHpfFreq), 20);
+    EXPECT_EQ(GetU16(xover.data() + kXoverLpfFreq), 40000);
+    EXPECT_EQ(xover[kXoverHpfSlope], 1);
+    std::vector<int> unmutes;
+    const auto frames = device.ReceivedFrames();
+    for (std::size_t i = from; i < frames.size(); ++i)
+        if (frames[i].command == 0xA1 && frames[i].type == frame::kTypeSystem && frames[i].channel == frame::kSysMaster)
+            unmutes.push_back(frames[i].payload[kUnmuteOfItemFive]);
+    EXPECT_EQ(unmutes, (std::vector<int>{0, masterBefore[kUnmuteOfItemFive]}));
+    EXPECT_EQ(device.RejectedFrames(), 0);
+}
+
 TEST_F(ViewChannelLinkTest, ALeftRightLinkCopiesLeftOntoRightOnTheDeviceAndSendsTheLinkFlag)
 {
     Distinguish(0);
