@@ -87,10 +87,12 @@ void CInPutDlg::InitBandColumns()
             edit.LimitText(kEditChars);
             edit.setFont(g_fontArial12);
             spin.SetBuddy(&edit);
+            // The range before the value type: the spins step by one, so a frequency edit's arrow keys move by a
+            // hertz instead of along the display frequencies.
+            spin.SetRange32(f.lo, f.hi);
             edit.SetValueType(f.valueType);
             edit.SetScale(f.scale);
             edit.SetOffset(f.offset);
-            spin.SetRange32(f.lo, f.hi);
         }
         TakeDlgItemPlace(&band.fader, this, kFaderBase + i);
         const QRect faderPlace = band.fader.geometry();

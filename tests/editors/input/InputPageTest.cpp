@@ -92,6 +92,30 @@ TEST_F(InputPageTest, EscapeInAnEditCommitsItsTextAndLeavesTheFocusOnThePage)
     EXPECT_EQ(page.m_pHiLabel, &Column(5).number);
 }
 
+TEST_F(InputPageTest, ArrowKeysInABandsEditStepItsValueByOne)
+{
+    SetEqMode(0);
+    CFilter& band = *Music(1).GetFilter(5);
+    band.SetFreq(1000, TRUE);
+    page.RefreshFromRecord();
+    const struct {
+        CNumEdit& edit;
+        int key;
+        int (*read)(const CFilter&);
+        int expected;
+    } steps[] = {
+        {Column(5).freq, Qt::Key_Up, [](const CFilter& f) { return f.GetFreq(); }, 1001},
+        {Column(5).q, Qt::Key_Up, [](const CFilter& f) { return f.GetBwIndex(); }, band.GetBwIndex() + 1},
+        {Column(5).gain, Qt::Key_Down, [](const CFilter& f) { return f.GetGainIndex(); }, band.GetGainIndex() - 1},
+    };
+    for (const auto& s : steps) {
+        s.edit.setFocus();
+        Key(s.key);
+        Drain();
+        EXPECT_EQ(s.read(band), s.expected) << platform::ui::GetControlId(&s.edit);
+    }
+}
+
 TEST_F(InputPageTest, GeqMovesGainEditsAndFadersToTheirCapturedPlaces)
 {
     SetEqMode(0);
