@@ -5,6 +5,7 @@
 #include "ViewFixture.h"
 
 #include "app/view/ViewSystemBytes.h"
+#include "controls/ControlTestSupport.h"
 #include "device/protocol/FrameFormat.h"
 #include "editors/view/ViewMessages.h"
 #include "model/filters/Filter.h"
@@ -332,6 +333,38 @@ TEST_F(ViewOutputSelectionTest, LinkModeOnAnOutputWithoutPositionSelectsTheFirst
         EXPECT_EQ(s->speakerEnabled, FALSE);
     QCoreApplication::processEvents();
     EXPECT_EQ(g_nCurOutCh, 0); // output 0 plays position 6
+}
+
+// The program's own strips above the pages: a click on a channel button selects the output through the view.
+class ViewStripSelectionTest : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        realStrips = true;
+        ViewFixture::SetUp();
+        StartQuietly();
+    }
+    COutRoute_Dlg& Strip(int i) { return *dynamic_cast<COutRoute_Dlg*>(view->OutputStrip(i)); }
+};
+
+TEST_F(ViewStripSelectionTest, ClickingAStripsChannelButtonSelectsItsOutputAndMarksItsGroupOnly)
+{
+    g_LinkGroupTable[7] = 3;
+    output->calls.clear();
+    mixing->calls.clear();
+    controls_test::Click(Strip(7).ChannelButton());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_nCurOutCh, 7);
+    for (int i = 0; i < 10; ++i) // strips 10 and 11 stay hidden
+        EXPECT_EQ(Strip(i).GetChannelCheck(), i == 3 || i == 7) << i;
+    EXPECT_EQ(output->Count("RefreshChannel"), 1);
+    EXPECT_EQ(mixing->Count("RefreshChannel"), 1);
+
+    controls_test::Click(Strip(0).ChannelButton());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_nCurOutCh, 0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Strip(i).GetChannelCheck(), i == 0) << i;
 }
 
 } // namespace
