@@ -63,6 +63,27 @@ TEST(Messages, ADrainDeliversWhatIsQueuedAtOnceAndDropsOneId)
     EXPECT_FALSE(platform::DispatchPostedMessages(0, kDropped));
 }
 
+// A drain asked for while a drained message is handled delivers nothing: the rest arrive after that message.
+TEST(Messages, ADrainFromADrainedMessageDeliversNothingItself)
+{
+    class DrainingReceiver : public RecordingReceiver {
+    protected:
+        LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (wParam == 0)
+                platform::DispatchPostedMessages(GetSafeHwnd(), 0);
+            return RecordingReceiver::OnMessage(message, wParam, lParam);
+        }
+    } receiver;
+    for (WPARAM n : {0, 1, 2})
+        ASSERT_TRUE(platform::PostMessage(receiver.GetSafeHwnd(), kPing, n));
+    ASSERT_TRUE(platform::DispatchPostedMessages(receiver.GetSafeHwnd(), 0));
+    std::vector<WPARAM> order;
+    for (const auto& m : receiver.Messages())
+        order.push_back(m.wParam);
+    EXPECT_EQ(order, (std::vector<WPARAM>{0, 1, 2}));
+}
+
 TEST(Messages, SendFromAnotherThreadWaitsForTheReceiver)
 {
     RecordingReceiver receiver;

@@ -263,9 +263,11 @@ TEST_F(InputPageTest, ResetAndModeChangeReloadTheColumns)
     Music(1).GetFilter(4)->SetGainIndex(260);
     boxes.answer = platform::IDYES;
     Click(page.m_btnResetEq);
+    EXPECT_EQ(boxes.Requests().back().text, "Whether the reset All EQ?");
     EXPECT_EQ(view.Count("ResetInputEQFrequencies(1)"), 1);
     EXPECT_EQ(Column(4).gain.text(), "6.0");
     Click(page.m_btnEqMode);
+    EXPECT_EQ(boxes.Requests().back().text, "Whether the P.EQ Mode convert to G.EQ Mode?");
     EXPECT_EQ(Music(1).GetEQMode(), 1);
     EXPECT_TRUE(page.m_btnEqMode.GetCheck());
     EXPECT_FALSE(Column(4).freq.isVisible());
