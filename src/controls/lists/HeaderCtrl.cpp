@@ -105,6 +105,10 @@ void CHeaderCtrl::mouseMoveEvent(QMouseEvent* event)
         return;
     m_items[m_nTracking].width = std::max(0, x - m_nTrackOffset);
     update();
+    NMHEADER notice;
+    notice.hdr = {GetSafeHwnd(), GetDlgCtrlID(), HDN_ITEMCHANGEDW};
+    notice.iItem = m_nTracking;
+    SendToParent(platform::WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&notice));
     if (parentWidget())
         parentWidget()->update();
 }

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -15,10 +17,32 @@
 using platform::ui::GetSysColor;
 using platform::ui::ToQColor;
 
+namespace {
+
+constexpr int kSidewaysStep = 20; // pixels a key press or an arrow of the bar scrolls the columns
+
+} // namespace
+
 CListCtrl::CListCtrl(QWidget* parent, UINT id)
     : CControlWnd(parent, id), m_ownHeader(std::make_unique<CHeaderCtrl>(this)), m_pHeader(m_ownHeader.get())
 {
     setFocusPolicy(Qt::StrongFocus);
+    m_pHScroll = new QScrollBar(Qt::Horizontal, this);
+    m_pVScroll = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {m_pHScroll, m_pVScroll}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+    }
+    m_pHScroll->setSingleStep(kSidewaysStep);
+    QObject::connect(m_pHScroll, &QScrollBar::valueChanged, this, [this](int x) {
+        m_nScrollX = x;
+        RecalcLayout();
+        update();
+    });
+    QObject::connect(m_pVScroll, &QScrollBar::valueChanged, this, [this](int row) {
+        m_nTopRow = row;
+        update();
+    });
     MeasureRows();
     RecalcLayout();
 }
@@ -43,6 +67,7 @@ int CListCtrl::InsertColumn(int nCol, const QString& heading, int nFormat, int n
     for (Row& row : m_rows)
         if (index < row.texts.size())
             row.texts.insert(index, QString());
+    RecalcLayout();
     update();
     return index;
 }
@@ -59,6 +84,7 @@ int CListCtrl::InsertItem(int nItem, const QString& text)
 {
     nItem = std::clamp(nItem, 0, GetItemCount());
     m_rows.insert(m_rows.begin() + nItem, Row{QStringList{text}, 0});
+    RecalcLayout();
     update();
     return nItem;
 }
@@ -87,7 +113,7 @@ BOOL CListCtrl::DeleteItem(int nItem)
     if (nItem < 0 || nItem >= GetItemCount())
         return FALSE;
     m_rows.erase(m_rows.begin() + nItem);
-    m_nTopRow = std::clamp(m_nTopRow, 0, std::max(0, GetItemCount() - 1));
+    RecalcLayout();
     update();
     return TRUE;
 }
@@ -95,7 +121,7 @@ BOOL CListCtrl::DeleteItem(int nItem)
 BOOL CListCtrl::DeleteAllItems()
 {
     m_rows.clear();
-    m_nTopRow = 0;
+    RecalcLayout();
     update();
     return TRUE;
 }
@@ -133,7 +159,7 @@ bool CListCtrl::GetItemRect(int nItem, CRect* rect) const
     for (int i = 0; i < m_pHeader->GetItemCount(); ++i)
         right += m_pHeader->GetItemWidth(i);
     const int top = RowsTop() + (nItem - m_nTopRow) * m_nRowHeight;
-    *rect = CRect(0, top, right, top + m_nRowHeight);
+    *rect = CRect(-m_nScrollX, top, right - m_nScrollX, top + m_nRowHeight);
     return true;
 }
 
@@ -143,7 +169,7 @@ bool CListCtrl::GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& rect) 
     CRect column;
     if (!GetItemRect(nItem, &row) || !m_pHeader->GetItemRect(nSubItem, &column))
         return false;
-    rect = CRect(column.left, row.top, column.right, row.bottom);
+    rect = CRect(column.left - m_nScrollX, row.top, column.right - m_nScrollX, row.bottom);
     if (nArea == LVIR_LABEL && nSubItem == 0)
         rect.left += 2;
     return true;
@@ -210,6 +236,11 @@ LRESULT CListCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == platform::WM_NOTIFY) {
         LRESULT result = 0;
+        const auto* notice = reinterpret_cast<const platform::NMHDR*>(lParam);
+        if (notice && notice->code == HDN_ITEMCHANGEDW) { // a column was sized: the bars follow
+            RecalcLayout();
+            update();
+        }
         return OnNotify(wParam, lParam, &result) ? result : SendToParent(message, wParam, lParam);
     }
     if (message == WM_WINDOWPOSCHANGED) {
@@ -235,8 +266,38 @@ void CListCtrl::RecalcLayout()
     WINDOWPOS place;
     HDLAYOUT layout{&rows, &place};
     m_pHeader->OnLayout(layout);
-    m_pHeader->setGeometry(place.x, place.y, place.cx, place.cy);
     m_nRowsTop = rows.top;
+
+    // Each bar only where its side does not fit; one bar can take the room that makes the other needed.
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int contentWidth = TotalColumnWidth();
+    const int contentHeight = GetItemCount() * m_nRowHeight;
+    bool wide = false;
+    bool tall = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        wide = contentWidth > width() - (tall ? extent : 0);
+        tall = contentHeight > height() - m_nRowsTop - (wide ? extent : 0);
+    }
+    m_client = QSize(width() - (tall ? extent : 0), height() - (wide ? extent : 0));
+    m_pHScroll->setGeometry(0, m_client.height(), m_client.width(), extent);
+    m_pHScroll->setPageStep(std::max(1, m_client.width()));
+    m_pHScroll->setRange(0, std::max(0, contentWidth - m_client.width()));
+    m_pHScroll->setVisible(wide);
+    m_pVScroll->setGeometry(m_client.width(), 0, extent, m_client.height());
+    m_pVScroll->setPageStep(VisibleRows());
+    m_pVScroll->setRange(0, std::max(0, GetItemCount() - VisibleRows()));
+    m_pVScroll->setVisible(tall);
+    m_nScrollX = m_pHScroll->value();
+    m_nTopRow = m_pVScroll->value();
+    m_pHeader->setGeometry(place.x - m_nScrollX, place.y, m_client.width() - place.x + m_nScrollX, place.cy);
+}
+
+int CListCtrl::TotalColumnWidth() const
+{
+    int total = 0;
+    for (int i = 0; i < m_pHeader->GetItemCount(); ++i)
+        total += m_pHeader->GetItemWidth(i);
+    return total;
 }
 
 void CListCtrl::resizeEvent(QResizeEvent*)
@@ -246,7 +307,7 @@ void CListCtrl::resizeEvent(QResizeEvent*)
 
 int CListCtrl::VisibleRows() const
 {
-    return std::max(1, (height() - RowsTop()) / m_nRowHeight);
+    return std::max(1, (m_client.height() - RowsTop()) / m_nRowHeight);
 }
 
 int CListCtrl::RowAt(int y) const
@@ -268,10 +329,21 @@ void CListCtrl::SelectRow(int nItem)
 void CListCtrl::ScrollTo(int nItem)
 {
     if (nItem < m_nTopRow)
-        m_nTopRow = nItem;
+        SetTopRow(nItem);
     else if (nItem >= m_nTopRow + VisibleRows())
-        m_nTopRow = nItem - VisibleRows() + 1;
+        SetTopRow(nItem - VisibleRows() + 1);
     update();
+}
+
+// The bars hold the scroll positions and keep them in range.
+void CListCtrl::SetTopRow(int nItem)
+{
+    m_pVScroll->setValue(nItem);
+}
+
+void CListCtrl::ScrollSideways(int x)
+{
+    m_pHScroll->setValue(x);
 }
 
 void CListCtrl::mousePressEvent(QMouseEvent* event)
@@ -299,6 +371,8 @@ void CListCtrl::OnKeyDown(UINT nChar)
     case VK_NEXT: SelectRow(std::min(last, std::max(0, current) + page)); break;
     case VK_HOME: SelectRow(0); break;
     case VK_END: SelectRow(last); break;
+    case VK_LEFT: ScrollSideways(m_nScrollX - kSidewaysStep); break;
+    case VK_RIGHT: ScrollSideways(m_nScrollX + kSidewaysStep); break;
     default: break;
     }
 }
@@ -322,7 +396,7 @@ void CListCtrl::wheelEvent(QWheelEvent* event)
     m_nWheelRest += event->angleDelta().y();
     const int rows = m_nWheelRest * kRowsPerNotch / kNotch;
     m_nWheelRest -= rows * kNotch / kRowsPerNotch;
-    m_nTopRow = std::clamp(m_nTopRow - rows, 0, std::max(0, GetItemCount() - VisibleRows()));
+    SetTopRow(m_nTopRow - rows);
     update();
 }
 
@@ -358,7 +432,7 @@ void CListCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(font());
     painter.fillRect(rect(), ToQColor(GetBkColor()));
-    painter.setClipRect(QRect(0, RowsTop(), width(), height() - RowsTop()));
+    painter.setClipRect(QRect(0, RowsTop(), m_client.width(), m_client.height() - RowsTop()));
     const int end = std::min(GetItemCount(), m_nTopRow + VisibleRows() + 1);
     if (GetStyle() & LVS_OWNERDRAWFIXED) {
         for (int i = m_nTopRow; i < end; ++i) {
@@ -399,11 +473,13 @@ void CListCtrl::DrawGridLines(QPainter& painter) const
     // Like the platform's, the rules run on below the last row to the bottom of the list.
     painter.setPen(ToQColor(GetSysColor(platform::ui::COLOR_BTNFACE)));
     const int rowHeight = std::max(1, m_nRowHeight);
-    for (int y = RowsTop() + rowHeight - 1; y < height(); y += rowHeight)
-        painter.drawLine(0, y, width(), y);
+    for (int y = RowsTop() + rowHeight - 1; y < m_client.height(); y += rowHeight)
+        painter.drawLine(0, y, m_client.width(), y);
     for (int i = 0; i < m_pHeader->GetItemCount(); ++i) {
         CRect column;
-        if (m_pHeader->GetItemRect(i, &column))
-            painter.drawLine(column.right - 1, RowsTop(), column.right - 1, height());
+        if (m_pHeader->GetItemRect(i, &column)) {
+            const int x = column.right - 1 - m_nScrollX;
+            painter.drawLine(x, RowsTop(), x, m_client.height());
+        }
     }
 }

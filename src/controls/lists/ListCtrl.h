@@ -1,16 +1,20 @@
 #pragma once
 // A report list: rows of texts under a column header, one selected row, drawn cell by cell with custom-draw
 // stages a derived list can colour, or row by row by the list itself when it has the owner-draw-fixed style.
+// Scroll bars show when the columns or rows do not fit, the header scrolling sideways with the cells.
 // The header's notices reach OnNotify, and those it leaves go on to the list's parent; keys reach OnKeyDown first.
 #include "controls/common/ControlWnd.h"
 #include "controls/lists/HeaderCtrl.h"
 #include "controls/lists/ListViewTypes.h"
 
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QScrollBar;
 
 class CListCtrl : public CControlWnd {
 public:
@@ -60,7 +64,7 @@ protected:
     // Owner-drawn rows: the height of every row, then each row.
     virtual void MeasureItem(MEASUREITEMSTRUCT& measure);
     virtual void DrawItem(DRAWITEMSTRUCT& draw);
-    // A key press: moves the selection by the arrow, page and end keys.
+    // A key press: moves the selection by the arrow, page and end keys; left and right scroll sideways.
     virtual void OnKeyDown(UINT nChar);
 
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -71,9 +75,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Places the header and the scroll bars for the list's size, columns and rows.
     void RecalcLayout();
     void MeasureRows();
     int RowsTop() const { return m_nRowsTop; }
+    int TotalColumnWidth() const;
+    void SetTopRow(int nItem);
+    void ScrollSideways(int x);
     int VisibleRows() const;
     int RowAt(int y) const;
     void SelectRow(int nItem);
@@ -101,5 +109,10 @@ private:
     int m_nRowHeight = 0;
     int m_nRowsTop = 0;
     int m_nTopRow = 0;
+    int m_nScrollX = 0;   // pixels the columns are scrolled to the left
+    QSize m_client;       // the list less its scroll bars
+    int m_nHeaderHeight = 0;
+    QScrollBar* m_pHScroll = nullptr;
+    QScrollBar* m_pVScroll = nullptr;
     int m_nWheelRest = 0; // wheel turn not yet scrolled
 };

@@ -37,6 +37,7 @@ struct NMITEMACTIVATE {
 constexpr DWORD HDS_HOTTRACK = 0x4;
 constexpr int HDN_BEGINTRACKA = -306;
 constexpr int HDN_BEGINTRACKW = -326;
+constexpr int HDN_ITEMCHANGEDW = -321; // a column's width changed
 
 struct NMHEADER {
     platform::NMHDR hdr;

@@ -128,9 +128,20 @@ TEST(DataViewDlg, ScreenshotsOfTheFilledTable)
         data_view_test::Table table;
         CDataViewDlg& dlg = table.dlg;
         preset_ui_test::ShowActive(dlg);
-        const QImage shot =
-            dialog_test::SaveShot(dlg, QString("data_view_%1.png").arg(lang == 0 ? "en" : "zh"));
+        const QString suffix = lang == 0 ? "en" : "zh";
+        const QImage shot = dialog_test::SaveShot(dlg, QString("data_view_%1.png").arg(suffix));
         EXPECT_FALSE(shot.isNull());
+
+        // The columns past the list's right edge are reached by scrolling sideways.
+        CListCtrl& list = *dlg.List();
+        CRect last;
+        ASSERT_TRUE(list.GetSubItemRect(0, 9, LVIR_BOUNDS, last));
+        ASSERT_GT(last.right, list.width());
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(&list, Qt::Key_Right);
+        ASSERT_TRUE(list.GetSubItemRect(0, 9, LVIR_BOUNDS, last));
+        EXPECT_LE(last.right, list.width());
+        EXPECT_FALSE(dialog_test::SaveShot(dlg, QString("data_view_scrolled_%1.png").arg(suffix)).isNull());
     }
 }
 
