@@ -72,9 +72,14 @@ void CAdd_PW_Dlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape) {
         setFocus();
-    else if (focusWidget() == &m_editPassword)
+        return;
+    }
+    // Enter presses the focused button, as the dialog manager does; from the edit or the prompt itself it is OK.
+    if (auto* button = dynamic_cast<CButtonWnd*>(focusWidget()))
+        OnCommand(button->GetDlgCtrlID(), BN_CLICKED);
+    else
         OnOK();
 }
 

@@ -21,7 +21,7 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(UINT id, WORD code) override;
-    // Enter in the edit runs OnOK once; Escape only takes the focus to the prompt.
+    // Enter in the edit runs OnOK once, on a focused button presses it; Escape only takes the focus to the prompt.
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -307,3 +307,42 @@ TEST(PanelPassword, ScreenshotsInEnglishAndChinese)
         EXPECT_FALSE(prompt.m_bPassed);
     }
 }
+
+
+TEST(PanelPassword, EnterPressesTheFocusedButtonAndIsOkAnywhereElse)
+{
+    enum class Focus { OkButton, CloseButton, Prompt };
+    const struct {
+        Focus focus;
+        BOOL passed;
+        int result;
+    } cases[] = {
+        {Focus::OkButton, TRUE, platform::IDOK},
+        {Focus::CloseButton, FALSE, platform::IDCANCEL},
+        {Focus::Prompt, TRUE, platform::IDOK}, // after Escape took the focus there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.focus));
+        LanguageScope language(0);
+        RecordingMessageBox boxes;
+        CAdd_PW_Dlg prompt;
+        ASSERT_TRUE(prompt.Create());
+        ShowActive(prompt);
+        preset_ui_test::TypeText(&prompt.m_editPassword, QStringLiteral("mh4072"));
+        QWidget* focus = &prompt;
+        if (c.focus == Focus::OkButton)
+            focus = &prompt.m_btnOK;
+        if (c.focus == Focus::CloseButton)
+            focus = &prompt.m_btnClose;
+        if (c.focus == Focus::Prompt)
+            QTest::keyClick(&prompt.m_editPassword, Qt::Key_Escape);
+        else
+            focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(prompt.isVisible());
+        EXPECT_EQ(prompt.result(), c.result);
+        EXPECT_EQ(prompt.m_bPassed, c.passed);
+        EXPECT_TRUE(boxes.Requests().empty());
+    }
+}
