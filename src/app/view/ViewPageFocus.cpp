@@ -4,12 +4,14 @@
 #include "platform/ui/ControlId.h"
 
 // The output page's edits are children of the page frame; its edit ring also runs through the master-level strip's
-// edit, which is the view's own child. The pages beside the output page carry none of these ids.
+// edit, which is the view's own child. The pages beside the output page carry none of these ids. An edit out of
+// sight (the mixing page or the lock overlay in the output page's place) takes no focus: what is typed into it
+// would reach the device unseen.
 void CHMT512View::FocusOutputPageEdit(UINT id)
 {
     QWidget* edit = platform::ui::FindControl(&m_tabPages, id);
     if (!edit)
         edit = platform::ui::FindControl(this, id);
-    if (edit)
+    if (edit && edit->isVisible())
         edit->setFocus(Qt::OtherFocusReason);
 }

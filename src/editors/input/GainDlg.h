@@ -75,6 +75,7 @@ private:
     void OnListSelect();
     void OnEditNavigate(LPARAM direction);
     void OnEditCommit();
+    void FocusOutputPageEdit(UINT id);
 
     // The spin to step s and, unless the user chose the default data, the post; FALSE after a refusal.
     BOOL ApplyStep(int step);

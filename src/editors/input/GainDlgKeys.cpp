@@ -12,16 +12,23 @@ BOOL CGainDlg::PreTranslateMessage(QKeyEvent* event)
 
 void CGainDlg::OnEditNavigate(LPARAM direction)
 {
-    if (!m_pView)
-        return;
     if (direction == kNavigatePrevious)
-        m_pView->FocusOutputPageEdit(kOutputDelayEdit);
+        FocusOutputPageEdit(kOutputDelayEdit);
     else if (direction == kNavigateNext)
-        m_pView->FocusOutputPageEdit(kOutputHighPassEdit);
+        FocusOutputPageEdit(kOutputHighPassEdit);
 }
 
 void CGainDlg::OnEditCommit()
 {
+    FocusOutputPageEdit(kOutputHighPassEdit);
+}
+
+// While the output page does not show, its edits take no focus: the strip then takes it, as Escape does, so the
+// level typed before the key still commits.
+void CGainDlg::FocusOutputPageEdit(UINT id)
+{
     if (m_pView)
-        m_pView->FocusOutputPageEdit(kOutputHighPassEdit);
+        m_pView->FocusOutputPageEdit(id);
+    if (m_editLevel.hasFocus())
+        setFocus(Qt::OtherFocusReason);
 }

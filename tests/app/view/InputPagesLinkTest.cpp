@@ -14,8 +14,6 @@ using namespace view_test;
 namespace {
 
 constexpr int kUnmute = 6;
-// Where the device's status answer carries the master level and the unmute flag.
-constexpr int kStatusLevel = 8, kStatusUnmute = 14;
 
 class InputPagesLinkTest : public InputPagesViewFixture {
 protected:
@@ -24,7 +22,7 @@ protected:
         const emulator::Bytes item = device.SystemItem(5);
         return item[0] | (item[1] << 8);
     }
-    };
+};
 
 TEST_F(InputPagesLinkTest, ThePageShowsTheLevelsTheDeviceHolds)
 {
@@ -44,11 +42,9 @@ TEST_F(InputPagesLinkTest, ThePageShowsTheLevelsTheDeviceHolds)
 
 TEST_F(InputPagesLinkTest, MutePlusAndFaderReachTheDevicesItem5)
 {
-    // The device's status answers report master level 52, sounding; the strip shows what they say.
-    emulator::Bytes status(20, 0);
-    status[kStatusLevel] = 52;
-    status[kStatusUnmute] = 1;
-    device.SetStatus(status);
+    // The device holds master level 52, sounding; the strip shows it. Its status answers report what it holds, so
+    // an answer that comes once the busy guard is over never undoes a change the device has taken.
+    device.SetSystemItem(5, {52, 0, 0, 0, 0, 0, 1, 0});
     StartView();
     ASSERT_TRUE(ConnectThroughWatchdog());
     CGainDlg& strip = GainStrip();
