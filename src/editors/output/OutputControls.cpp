@@ -52,6 +52,8 @@ void COutputDlg::InitBandColumns()
             edit.SetOffset(f.offset);
             spin.SetRange32(f.lo, f.hi);
             edit.setFont(g_fontArial12);
+            // Five digits need the whole narrow column: the edit's own side margins would clip "20000".
+            edit.setTextMargins(-1, 0, -1, 0);
         }
         band.fader.SetDlgCtrlID(5100 + i);
         TakeDlgItemPlace(&band.fader, this, 5100 + i);

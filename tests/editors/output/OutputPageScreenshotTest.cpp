@@ -2,6 +2,8 @@
 // moved, one bypassed, the band being edited marked, and two other outputs' curves shown.
 #include "OutputPageFixture.h"
 
+#include "platform/Locale.h"
+
 #include <QDir>
 
 using namespace output_test;
@@ -25,12 +27,17 @@ TEST_F(OutputPageScreenshotTest, ThePageInEveryLanguage)
     page->CurveToggles().Toggle(3).SetCheck(TRUE);
     page->CurveToggles().Toggle(7).SetCheck(TRUE);
 
+    // Traditional Chinese is chosen on a traditional-Chinese system, whose locale turns the lists' texts.
     const struct {
         int language;
+        int locale;
         const char* file;
-    } cases[] = {{0, "output_page_en.png"}, {1, "output_page_zh.png"}, {2, "output_page_tw.png"}};
+    } cases[] = {{0, platform::kLocaleEnglishUS, "output_page_en.png"},
+                 {1, platform::kLocaleChineseSimplified, "output_page_zh.png"},
+                 {2, platform::kLocaleChineseTaiwan, "output_page_tw.png"}};
     QDir().mkpath(VRQA_ARTIFACT_DIR);
     for (const auto& c : cases) {
+        platform::OverrideSystemLocaleId(c.locale);
         g_nLanguage = c.language;
         page->ApplyLanguage();
         ASSERT_TRUE(page->LoadChannel());
@@ -40,4 +47,5 @@ TEST_F(OutputPageScreenshotTest, ThePageInEveryLanguage)
         EXPECT_EQ(picture.size(), kPageFrame);
         EXPECT_TRUE(picture.save(QString(VRQA_ARTIFACT_DIR) + "/" + c.file));
     }
+    platform::OverrideSystemLocaleId(std::nullopt);
 }
