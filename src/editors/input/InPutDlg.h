@@ -22,8 +22,8 @@ class CMusic_InData;
 class IMainView;
 class QMenu;
 
-// Posted to the levels and delay dialog before the page changes the channel, and handled by the page itself:
-// wParam the old input-off byte, lParam the old channel.
+// Posted to the levels and delay dialog when the page has changed the channel or switched the input on, and
+// handled by the page itself: wParam the input-off byte and lParam the channel as they were before.
 constexpr UINT WM_INPUT_CHANNEL_CHANGED = 1625;
 
 class CInPutDlg : public platform::ui::SkinnedDialog, public platform::ui::IPreTranslate {
@@ -138,6 +138,7 @@ private:
     void OnEditCommit(UINT id);
     void FocusEdit(UINT id);
     void MovePointerOffGraph();
+    void ChangeChannel(int channel);
     void StoreChannel(int channel);
     void SetEqControlsEnabled(bool enabled);
     void ApplyChannelButtonFaces(bool inputOff);

@@ -3,6 +3,7 @@
 #include "editors/input/InPutDlg.h"
 
 #include "editors/input/SourceMenu.h"
+#include "editors/input/SystemBytes.h"
 #include "editors/view/MainView.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
@@ -21,6 +22,25 @@ namespace {
 
 bool IsChannelButton(int channel) { return channel >= 0 && channel < kChannelButtons; }
 
+// Notes the input-off byte and the channel as a choice starts; once it is made, the levels and delay dialog (while
+// open) hears of them when either has changed, so that it shows the channel and the input as the page left them.
+class LevelsDialogNotice {
+public:
+    LevelsDialogNotice() : m_inputOff(ReadSystemByte(CInPutDlg::kInputOffByte)), m_channel(g_nInputChannel) {}
+    ~LevelsDialogNotice()
+    {
+        const bool changed = m_inputOff != ReadSystemByte(CInPutDlg::kInputOffByte) || m_channel != g_nInputChannel;
+        if (g_pLevelDelayDlg && changed)
+            platform::PostMessage(g_pLevelDelayDlg->GetSafeHwnd(), WM_INPUT_CHANNEL_CHANGED, WPARAM(m_inputOff),
+                                  LPARAM(m_channel));
+    }
+    LevelsDialogNotice(const LevelsDialogNotice&) = delete;
+    LevelsDialogNotice& operator=(const LevelsDialogNotice&) = delete;
+
+private:
+    int m_inputOff, m_channel;
+};
+
 } // namespace
 
 void CInPutDlg::ApplyChannelSet()
@@ -35,12 +55,9 @@ void CInPutDlg::ApplyChannelSet()
         m_btnChannel[std::size_t(button)].move(m_rcChannel[std::size_t(place)].topLeft());
 }
 
-// Tells the levels and delay dialog, stores the channel in g_nInputChannel and system byte 0.
+// The channel in g_nInputChannel and system byte 0.
 void CInPutDlg::StoreChannel(int channel)
 {
-    if (g_pLevelDelayDlg && channel != g_nInputChannel)
-        platform::PostMessage(g_pLevelDelayDlg->GetSafeHwnd(), WM_INPUT_CHANNEL_CHANGED, g_SystemBlock[kInputOffByte],
-                              g_nInputChannel);
     if (IsChannelButton(g_nInputChannel) && channel != g_nInputChannel)
         m_btnChannel[std::size_t(g_nInputChannel)].SetCheck(FALSE);
     std::scoped_lock lock(g_csQueue);
@@ -50,15 +67,22 @@ void CInPutDlg::StoreChannel(int channel)
 
 void CInPutDlg::OnChannelButton(int channel)
 {
+    LevelsDialogNotice notice;
     ClearInputOff();
-    if (channel == g_nInputChannel)
-        return;
-    OnChannelPicked(channel);
+    if (channel != g_nInputChannel)
+        ChangeChannel(channel);
 }
 
 void CInPutDlg::OnChannelPicked(int channel)
 {
+    LevelsDialogNotice notice;
     ClearInputOff();
+    ChangeChannel(channel);
+}
+
+// Stored, sent and shown even when it is the channel already.
+void CInPutDlg::ChangeChannel(int channel)
+{
     StoreChannel(channel);
     UpdateSourceButton(channel, g_nInputMode);
     if (m_pView)
@@ -69,6 +93,7 @@ void CInPutDlg::OnChannelPicked(int channel)
 
 void CInPutDlg::SelectInputMode(int mode)
 {
+    LevelsDialogNotice notice;
     ClearInputOff();
     if (mode == g_nInputMode)
         return;

@@ -7,9 +7,12 @@
 #include "platform/Language.h"
 #include "platform/ui/ControlId.h"
 #include "res/InputPageTemplates.h"
+#include "support/RecordingReceiver.h"
 
 #include <QMenu>
 #include <QTimer>
+
+#include <functional>
 
 using namespace input_test;
 using namespace res::input_page;
@@ -340,6 +343,44 @@ TEST_F(InputPageTest, TheInputOffByteDisablesTheEqUntilAChannelClick)
     EXPECT_EQ(view.calls, std::vector<std::string>{"SendSystemCommand(5,0)"});
     EXPECT_TRUE(Column(0).freq.isEnabled());
     EXPECT_EQ(page.m_btnChannel[1].FaceId(BitFace::CheckedNormal), 8121u);
+}
+
+// The open levels dialog hears of each channel change and each switching on of the input, with the input-off byte
+// and the channel as they were before.
+TEST_F(InputPageTest, TheLevelsDialogHearsWhatTheChoiceChangedWithTheInputAsItWas)
+{
+    testing_support::RecordingReceiver levels;
+    g_pLevelDelayDlg = &levels;
+    struct Restore {
+        ~Restore() { g_pLevelDelayDlg = nullptr; }
+    } restore;
+    struct Case {
+        const char* what;
+        int inputOff;
+        std::function<void()> choose;
+        std::vector<std::pair<WPARAM, LPARAM>> notices;
+    };
+    const Case cases[] = {
+        {"another channel, the input off", 1, [&] { Click(page.m_btnChannel[3]); }, {{1, 1}}},
+        {"the same channel, the input off", 1, [&] { Click(page.m_btnChannel[3]); }, {{1, 3}}},
+        {"the same channel", 0, [&] { Click(page.m_btnChannel[3]); }, {}},
+        {"a picture", 0, [&] { Click(Picture(kPanelAux2)); }, {{0, 3}}},
+        {"the picture of the channel", 0, [&] { Click(Picture(kPanelAux2)); }, {}},
+        {"a mode that moves the channel", 0, [&] { Click(page.m_btnMode[2]); }, {{0, 4}}},
+        {"the same mode, the input off", 1, [&] { Click(page.m_btnMode[2]); }, {{1, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_SystemBlock[CInPutDlg::kInputOffByte] = BYTE(c.inputOff);
+        levels.Clear();
+        c.choose();
+        Drain();
+        std::vector<std::pair<WPARAM, LPARAM>> notices;
+        for (const testing_support::RecordedMessage& m : levels.Messages())
+            if (m.message == WM_INPUT_CHANNEL_CHANGED)
+                notices.emplace_back(m.wParam, m.lParam);
+        EXPECT_EQ(notices, c.notices);
+    }
 }
 
 // The levels dialog has switched the input on and moved from Hi.Level to AUX1; its notice reloads the page.
