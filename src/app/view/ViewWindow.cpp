@@ -179,7 +179,10 @@ void CHMT512View::OnDestroy()
 void CHMT512View::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && m_rcClient.PtInRect(CPoint{point.x(), point.y()})) {
+    // A press a child leaves unaccepted (a page's or the page frame's body, a disabled control) is handed on to
+    // the view: only one on the view's own background drags.
+    const bool onBackground = childAt(point) == nullptr;
+    if (event->button() == Qt::LeftButton && onBackground && m_rcClient.PtInRect(CPoint{point.x(), point.y()})) {
         m_ptDragStart = point;
         m_bDragging = 1;
     }

@@ -66,9 +66,12 @@ TEST_F(ViewWindowTest, ABackgroundPressDragsTheMainWindowAndAPressOnAButtonDoesN
         QPoint expectedMove;
     };
     const QPoint onButton = view->m_btnMixerEq.geometry().center();
+    // The page frame's body takes no press of its own, so Qt hands it on to the view; it must not drag either.
+    const QPoint onPageFrame = view->m_tabPages.geometry().center();
     const Case cases[] = {
         {"background", QPoint(700, 20), QPoint(10, 0)},
         {"mixer/EQ button", onButton, QPoint(0, 0)},
+        {"page frame", onPageFrame, QPoint(0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
