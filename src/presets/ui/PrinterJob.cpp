@@ -126,7 +126,7 @@ void CPrinterJob::OnFilePrint()
     }
 
     QuitWatcher watcher;
-    g_pQuitWatcher = &watcher;
+    QuitWatcher* const outerRun = std::exchange(g_pQuitWatcher, &watcher); // a run started between our pages
     const UINT from = std::clamp(info.m_nFromPage, info.m_nMinPage, info.m_nMaxPage);
     const UINT to = std::clamp(info.m_nToPage, info.m_nMinPage, info.m_nMaxPage);
     const int step = to >= from ? 1 : -1;
@@ -152,7 +152,7 @@ void CPrinterJob::OnFilePrint()
             break;
         }
     }
-    g_pQuitWatcher = nullptr;
+    g_pQuitWatcher = outerRun;
     if (error)
         Discard(printer, painter);
     else

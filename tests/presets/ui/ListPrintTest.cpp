@@ -247,6 +247,8 @@ TEST(ListCtrlPrint, PrintsTheFilledTableOnTheComputedPages)
     const int pages = 174 / job.m_nLinesPerPage + 1;
     EXPECT_EQ(PdfPages(clicked), pages);
     EXPECT_EQ(PdfPages(direct), pages);
+    EXPECT_TRUE(RunTool("pdfinfo", {clicked}).contains(QRegularExpression(R"(Title:\s+senza nome)")))
+        << "the document keeps the job's default name";
     const int printerMargin = int(10 * PdfPrinting::kDpi / 25.4);
     EXPECT_EQ(job.m_pColPos.back(), pageWidth - 2 * printerMargin) << "the columns span the width between the margins";
 
