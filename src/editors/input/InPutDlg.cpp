@@ -39,7 +39,14 @@ void CInPutDlg::AttachData(CKTV_Data* data)
 {
     m_pData = data;
     m_graph.SetNotifyWnd(this);
-    m_graph.AttachData(data, CFStatic::kModeMusic);
+    AttachGraph();
+}
+
+// The graph hands its plot to the music records, which place their bands on it: again once the window has given
+// the graph its place, when the tree came first.
+void CInPutDlg::AttachGraph()
+{
+    m_graph.AttachData(m_pData, CFStatic::kModeMusic);
     m_graph.SelectMusicChannel(0);
     m_graph.SetMode(CFStatic::kModeMusic);
 }

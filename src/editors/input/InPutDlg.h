@@ -126,6 +126,7 @@ private:
     void InitBandColumns();
     void InitButtons();
     void CreateSelectorPanel();
+    void AttachGraph();
     bool OnPageCommand(UINT id);
     // The record of the current channel (null above the four music inputs).
     CMusic_InData* CurrentMusic() const;

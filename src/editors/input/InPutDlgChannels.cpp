@@ -12,6 +12,7 @@
 #include "model/records/ViewState.h"
 #include "platform/Language.h"
 
+#include <QApplication>
 #include <QMenu>
 
 #include <mutex>
@@ -215,6 +216,10 @@ void CInPutDlg::ApplyInputEnabled()
 
 void CInPutDlg::SetEqControlsEnabled(bool enabled)
 {
+    // The page takes the focus first: Qt would hand it from a disabled edit to the band's fader, which would
+    // select its band again.
+    if (!enabled && isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     for (CBitButton* button : {&m_btnBypassAll, &m_btnEqMode, &m_btnResetEq})
         button->setEnabled(enabled);
     for (EqBandColumn& column : m_bands) {

@@ -59,9 +59,10 @@ void CInPutDlg::WriteBandGain(int band, int gainIndex)
 
 void CInPutDlg::OnFaderChanged(int band, int thumb, bool moved)
 {
-    if (m_bUpdating || !Band(band))
-        return;
     EqBandColumn& column = m_bands[std::size_t(band)];
+    // A disabled fader still tells of gaining the focus.
+    if (m_bUpdating || !Band(band) || !column.fader.IsEnabled())
+        return;
     const int v = kThumbToGain - thumb;
     int stored = 0;
     {

@@ -67,7 +67,10 @@ void CInPutDlg::InitControls()
 {
     m_menuSource = platform::ui::LoadMenu(kMenuSource, this);
     TakeDlgItemPlace(&m_graph, this, kIdGraph);
-    m_graph.InitLayout();
+    if (m_pData)
+        AttachGraph();
+    else
+        m_graph.InitLayout();
     InitBandColumns();
     InitButtons();
     CreateSelectorPanel();

@@ -1,5 +1,5 @@
 // Pictures of the input page with its selector panel for the reviewers, in English and Chinese, in both EQ
-// layouts, and a test that the panel's face ends inside the page.
+// layouts and with the input switched off, and a test that the panel's face ends inside the page.
 #include "InputPageFixture.h"
 
 #include "support/LanguageScope.h"
@@ -40,6 +40,12 @@ TEST_F(InputPageScreenshotTest, ThePageWithItsPanelInEnglishAndChinese)
             EXPECT_TRUE(shown.grab().toImage().save(
                 QString(VRQA_ARTIFACT_DIR) + QString("/input_page_%1eq_%2.png").arg(eqMode ? "g" : "p").arg(suffix)));
         }
+        // The input switched off: the EQ stands disabled and the channel shows its dimmed face.
+        g_SystemBlock[CInPutDlg::kInputOffByte] = 1;
+        shown.ApplyInputEnabled();
+        QApplication::processEvents();
+        EXPECT_TRUE(shown.grab().toImage().save(QString(VRQA_ARTIFACT_DIR) + "/input_page_off_" + suffix + ".png"));
+        g_SystemBlock[CInPutDlg::kInputOffByte] = 0;
     }
 }
 

@@ -119,6 +119,18 @@ TEST_F(InputPageTest, ArrowKeysInABandsEditStepItsValueByOne)
     }
 }
 
+// The fixture attaches the tree before it creates the window, as an owner may: the bands still lie on the plot
+// the window gave the graph, a flat band on its 0 dB line.
+TEST_F(InputPageTest, TheBandsLieOnTheGraphsPlot)
+{
+    const CRect plot = page.m_graph.PlotRect();
+    for (int band : {0, 7, 14}) {
+        const CPoint handle = Music(1).GetFilter(band)->m_rcHandle.CenterPoint();
+        EXPECT_TRUE(plot.PtInRect(handle)) << band;
+        EXPECT_NEAR(handle.y, (plot.top + plot.bottom) / 2, 2) << band;
+    }
+}
+
 TEST_F(InputPageTest, GeqMovesGainEditsAndFadersToTheirCapturedPlaces)
 {
     SetEqMode(0);
