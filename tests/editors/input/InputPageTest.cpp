@@ -344,8 +344,14 @@ TEST_F(InputPageTest, TheWayPairKeepsOneCheckedAndResendsItem2)
 
 TEST_F(InputPageTest, TheInputOffByteDisablesTheEqUntilAChannelClick)
 {
+    // Switched off while a band's edit has the focus: no band stays selected.
+    Column(3).gain.setFocus();
+    Drain();
     g_SystemBlock[CInPutDlg::kInputOffByte] = 1;
     page.ApplyInputEnabled();
+    Drain();
+    EXPECT_EQ(page.m_pHiLabel, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &page);
     EXPECT_FALSE(Column(0).freq.isEnabled());
     EXPECT_FALSE(page.m_btnEqMode.isEnabled());
     EXPECT_EQ(page.m_btnChannel[1].FaceId(BitFace::CheckedNormal), 8211u);
