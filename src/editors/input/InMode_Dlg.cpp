@@ -164,8 +164,11 @@ BOOL CInMode_Dlg::PreTranslateMessage(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Tab: setFocus(Qt::OtherFocusReason); break;
+    case Qt::Key_Escape: setFocus(Qt::OtherFocusReason); break;
+    case Qt::Key_Tab:
+        // Kept from the window's own tab order, which would move the focus on from the panel.
+        setFocus(Qt::OtherFocusReason);
+        return TRUE;
     default: break;
     }
     return FALSE;

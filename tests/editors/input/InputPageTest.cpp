@@ -121,6 +121,23 @@ TEST_F(InputPageTest, ArrowKeysInABandsEditStepItsValueByOne)
 
 // The fixture attaches the tree before it creates the window, as an owner may: the bands still lie on the plot
 // the window gave the graph, a flat band on its 0 dB line.
+// Enter, Escape and Tab on a picture leave the focus with the panel (Escape hands it on to the page, as in an
+// edit); Tab moves along no tab order.
+TEST_F(InputPageTest, ThePanelKeepsTheFocusOnItsKeys)
+{
+    KeyLoop keys(view);
+    const std::pair<int, QWidget*> cases[] = {
+        {Qt::Key_Tab, &page.m_dlgSelector}, {Qt::Key_Return, &page.m_dlgSelector}, {Qt::Key_Escape, &page}};
+    for (const auto& [key, focus] : cases) {
+        SCOPED_TRACE(key);
+        Picture(kPanelAux1).setFocus();
+        Key(key);
+        Drain();
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        EXPECT_EQ(g_nInputChannel, 1) << "no picture picked";
+    }
+}
+
 TEST_F(InputPageTest, TheBandsLieOnTheGraphsPlot)
 {
     const CRect plot = page.m_graph.PlotRect();
