@@ -233,6 +233,18 @@ TEST_F(InputPageLinkTest, ChannelModeAndSourceReachSystemItem2)
     EXPECT_EQ(device.SystemItem(2)[0], 3);
 }
 
+// A click into a band's edit and its own value typed again select the band and send nothing.
+TEST_F(InputPageLinkTest, TheValueABandHasAlreadySendsNothing)
+{
+    StartPage();
+    const std::size_t from = device.ReceivedFrames().size();
+    CNumEdit& gain = page->m_bands[6].gain;
+    TypeInto(gain, gain.text());
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(WritesSince(from), 0);
+    EXPECT_EQ(page->m_pHiLabel, &page->m_bands[6].number);
+}
+
 // The input switched off on the device: a click on the current channel's button switches it on again there.
 TEST_F(InputPageLinkTest, AClickOnTheCurrentChannelClearsTheInputOffByteOnTheDevice)
 {
