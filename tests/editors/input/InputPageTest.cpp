@@ -273,19 +273,28 @@ TEST_F(InputPageTest, BypassAllAsksAndRefusesToRestoreFlatBands)
     TypeInto(Column(0).gain, "3");
     struct Case {
         int answer;
+        const char* question;
         BOOL bypassed;
         int sends;
+        const char* gainShown;
     };
-    for (const Case& c : {Case{platform::IDNO, FALSE, 0}, Case{platform::IDYES, TRUE, 1}}) {
+    const Case cases[] = {
+        {platform::IDNO, "Whether ByPass All EQ?", FALSE, 0, "3.0"},
+        {platform::IDYES, "Whether ByPass All EQ?", TRUE, 1, "0.0"},
+        {platform::IDNO, "Whether Restore All EQ?", TRUE, 0, "0.0"},
+        {platform::IDYES, "Whether Restore All EQ?", FALSE, 1, "3.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.question << " " << c.answer);
         view.calls.clear();
         boxes.answer = c.answer;
         Click(page.m_btnBypassAll);
-        EXPECT_EQ(boxes.Requests().back().text, "Whether ByPass All EQ?");
+        EXPECT_EQ(boxes.Requests().back().text, c.question);
         EXPECT_EQ(music.IsAllBypassed(), c.bypassed);
         EXPECT_EQ(page.m_btnBypassAll.GetCheck(), c.bypassed);
         EXPECT_EQ(view.Count("SendMusicInput(1)"), c.sends);
+        EXPECT_EQ(Column(0).gain.text(), c.gainShown);
     }
-    EXPECT_EQ(Column(0).gain.text(), "0.0");
 }
 
 TEST_F(InputPageTest, ResetAndModeChangeReloadTheColumns)
