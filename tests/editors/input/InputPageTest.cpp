@@ -2,6 +2,7 @@
 // buttons, the channel, mode and source choices with the selector panel, and the input-off byte.
 #include "InputPageFixture.h"
 
+#include "controls/common/ControlMessages.h"
 #include "editors/input/EditNavigation.h"
 #include "model/filters/Filter.h"
 #include "platform/Language.h"
@@ -136,6 +137,35 @@ TEST_F(InputPageTest, ThePanelKeepsTheFocusOnItsKeys)
         EXPECT_EQ(QApplication::focusWidget(), focus);
         EXPECT_EQ(g_nInputChannel, 1) << "no picture picked";
     }
+}
+
+// The graph's band notices count only for the channel shown: a changed band is reloaded into its column, a
+// focused one takes the focus to its gain edit.
+TEST_F(InputPageTest, TheGraphsBandNoticesForTheChannelReachTheColumn)
+{
+    Music(1).GetFilter(5)->SetGainIndex(230);
+    Music(1).GetFilter(6)->SetGainIndex(170);
+    struct Notice {
+        UINT message;
+        WPARAM band;
+        LPARAM channel;
+        CFontStatic* label;
+        const char* gain5;
+    };
+    const Notice notices[] = {
+        {WM_CURVE_BAND_CHANGED, 5, 3, nullptr, "0.0"},
+        {WM_CURVE_BAND_CHANGED, 5, 1, &Column(5).number, "3.0"},
+        {WM_CURVE_BAND_FOCUS, 31, 1, &Column(5).number, "3.0"},
+        {WM_CURVE_BAND_FOCUS, 6, 1, &Column(6).number, "3.0"},
+    };
+    for (const Notice& n : notices) {
+        SCOPED_TRACE(testing::Message() << n.message << " band " << n.band << " channel " << n.channel);
+        platform::SendMessage(page.GetSafeHwnd(), n.message, n.band, n.channel);
+        EXPECT_EQ(page.m_pHiLabel, n.label);
+        EXPECT_EQ(Column(5).gain.text(), n.gain5);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &Column(6).gain);
+    EXPECT_EQ(Column(6).gain.text(), "0.0") << "a focus notice reloads nothing";
 }
 
 TEST_F(InputPageTest, TheBandsLieOnTheGraphsPlot)
