@@ -3,6 +3,7 @@
 #include "editors/output/OutputDlg.h"
 
 #include "controls/eq/EqQuestions.h"
+#include "editors/output/RefreshLoader.h"
 #include "editors/view/MainView.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_OutData.h"
@@ -34,16 +35,15 @@ void COutputDlg::OnAllBypass()
         m_btnAllBypass.SetCheck(!state);
         return;
     }
+    // A refused gain must not stop the restore half-way: the output would be restored in memory but shown, linked
+    // and held by the device as bypassed. The rest load clamped, the restore completes and the view hears of it.
+    RefreshLoader loader;
     for (int b = 0; b < kBandCount; ++b) {
         EqBandColumn& band = m_bands[std::size_t(b)];
         const CFilter& filter = *out.GetFilter(b);
         if (!state) {
-            if (!band.gainSpin.SetPos(filter.GetGainIndex())) {
-                if (m_pView)
-                    m_pView->NotifyParamEdited();
-                return;
-            }
-            band.fader.SetPos(filter.GetGainIndex());
+            loader.Load(band.gainSpin, filter.GetGainIndex());
+            band.fader.SetPos(band.gainSpin.GetPos());
         }
         ShowBandBypass(filter.IsFlat(), b);
     }
@@ -57,6 +57,8 @@ void COutputDlg::OnAllBypass()
     m_graph.m_pSelBand = nullptr;
     m_graph.Refresh(-1);
     MarkCurrentOutputEdited();
+    if (loader.Refused() && m_pView)
+        m_pView->NotifyParamEdited();
 }
 
 // Every output of the current one's link group takes the state and is sent whole, the current one included.

@@ -4,6 +4,7 @@
 #include "editors/output/OutputDlg.h"
 
 #include "editors/output/DelayUnit.h"
+#include "editors/output/RefreshLoader.h"
 #include "editors/view/MainView.h"
 #include "model/records/KTV_OutData.h"
 #include "model/records/ViewState.h"
@@ -11,25 +12,6 @@
 #include <QLabel>
 
 #include <algorithm>
-
-// Loads values into spins and remembers whether one was refused.
-class RefreshLoader {
-public:
-    void Load(CNumSpin& spin, int value)
-    {
-        if (m_bRefused) {
-            int lo = 0, hi = 0;
-            spin.GetRange32(lo, hi);
-            value = std::clamp(value, lo, std::max(lo, hi));
-        }
-        if (!spin.SetPos(value))
-            m_bRefused = true;
-    }
-    bool Refused() const { return m_bRefused; }
-
-private:
-    bool m_bRefused = false;
-};
 
 namespace {
 

@@ -147,6 +147,33 @@ TEST_F(OutputBandEditTest, AllBypassAsksAndSendsTheGroupOrPutsEverythingBack)
     EXPECT_EQ(page->Band(4).gain.text(), QStringLiteral("3.0"));
 }
 
+// A gain outside the range met while restoring asks once; the restore still completes for the whole group, the
+// rest shown clamped, and the view hears of the refusal.
+TEST_F(OutputBandEditTest, ARestoreThatMeetsARefusedGainStillRestoresTheGroup)
+{
+    Type(page->Band(10).gain, QStringLiteral("3"));
+    BandOf(0, 7).SetGainIndex(400);
+    boxes.answer = platform::IDYES;
+    Click(page->AllBypassButton());
+    ASSERT_TRUE(Output(0).IsAllBypassed());
+    ASSERT_TRUE(Output(1).IsAllBypassed());
+    view.calls.clear();
+    const std::size_t asked = boxes.Requests().size();
+
+    Click(page->AllBypassButton());
+    ASSERT_EQ(boxes.Requests().size(), asked + 2) << "the restore question and one data question";
+    EXPECT_EQ(boxes.Requests()[asked].text, QStringLiteral("Whether Restore All EQ?"));
+    EXPECT_FALSE(Output(0).IsAllBypassed());
+    EXPECT_FALSE(Output(1).IsAllBypassed());
+    EXPECT_FALSE(page->AllBypassButton().GetCheck());
+    EXPECT_EQ(page->Band(7).gain.text(), QStringLiteral("12.0")) << "clamped";
+    EXPECT_EQ(page->Band(10).gain.text(), QStringLiteral("3.0")) << "the bands after the refused one load too";
+    EXPECT_FALSE(page->Band(10).bypass.GetCheck());
+    EXPECT_EQ(Count("SendOutputChannel(0)"), 1);
+    EXPECT_EQ(Count("SendOutputChannel(1)"), 1);
+    EXPECT_EQ(Count("NotifyParamEdited"), 1);
+}
+
 // With every filter flat on its own there is nothing to restore: no question, and all-bypass stays on.
 TEST_F(OutputBandEditTest, AllBypassOverFlatFiltersStaysOnWithoutAQuestion)
 {
