@@ -17,14 +17,18 @@
 #include "res/PresetSlotDialogTemplates.h"
 #include "res/skins/PresetSlotSkins.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 
 namespace {
 
 constexpr int kMultiLineSpare = 4;
+constexpr int kCaptionBorder = 2;         // the slot picture's frame, on each side
+constexpr int kSmallestCaptionPixels = 7; // 15 wide capitals still fit the button at this size
 
 int CurrentPreset()
 {
@@ -127,9 +131,21 @@ QString CLoadSaveDlg::WrapName(const QString& text, int width)
 
 void CLoadSaveDlg::SetSlotCaption(int slot, const QString& caption)
 {
-    // Two lines of the usual face fill the button up to its border: a wrapped name takes the smaller one.
+    // Two lines of the usual face fill the button up to its border: a wrapped name takes the smaller one. A line
+    // of wide letters is too long even so (13 bytes of capitals stay on one line), and the face shrinks until the
+    // widest line fits, rather than the name being cut at both ends.
     CBitButton& button = SlotButton(slot);
-    button.setFont(caption.contains(QLatin1Char('\n')) ? g_fontArial14 : g_fontArial16);
+    QFont face = caption.contains(QLatin1Char('\n')) ? g_fontArial14 : g_fontArial16;
+    const int room = button.width() - 2 * kCaptionBorder;
+    const auto widest = [&caption](const QFont& font) {
+        int widest = 0;
+        for (const QString& line : caption.split(QLatin1Char('\n')))
+            widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+        return widest;
+    };
+    while (face.pixelSize() > kSmallestCaptionPixels && widest(face) > room)
+        face.setPixelSize(face.pixelSize() - 1);
+    button.setFont(face);
     button.SetWindowText(caption);
 }
 

@@ -120,23 +120,31 @@ TEST_F(LoadSaveDlgTest, CaptionsAreTheDefaultsOfflineAndTheBankNamesWrappedOnlin
     }
 }
 
-// The longest names the bank can hold, wrapped or not, stay clear of the button's border in every language.
+// The longest names the bank can hold, wrapped or not, stay clear of the button's border in every language; so do
+// names of wide capitals, which a line of 13 bytes cannot hold in the usual face.
 TEST_F(LoadSaveDlgTest, EveryCaptionStaysInsideItsButtonsBorder)
 {
     constexpr int kBorder = 2;
     OnlineScope online(1);
-    BankScope::SetNames({"Karaoke Room A", "Fifteen bytes!!", "Thirteen char", QString::fromUtf8("六个汉字场景七"),
-                         QString::fromUtf8("包厢一号"), "Main Hall 2"});
-    for (int language : {0, 1, 2}) {
-        LanguageScope scope(language);
-        CLoadSaveDlg& dlg = Open(1);
-        for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
-            const CBitButton& button = dlg.SlotButton(slot);
-            const QRect inside = button.rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
-            const QRect text = QFontMetrics(button.font()).boundingRect(
-                QRect(QPoint(), QSize(inside.width(), 1000)), Qt::AlignHCenter, button.GetWindowText());
-            EXPECT_LE(text.height(), inside.height()) << language << " " << button.GetWindowText().toStdString();
-            EXPECT_LE(text.width(), inside.width()) << language << " " << button.GetWindowText().toStdString();
+    const std::vector<QStringList> banks = {
+        {"Karaoke Room A", "Fifteen bytes!!", "Thirteen char", QString::fromUtf8("六个汉字场景七"),
+         QString::fromUtf8("包厢一号"), "Main Hall 2"},
+        {"ABCDEFGHIJKLM", "WWWWWWWWWWWWW", "WWWWWWWWWWWWWWW", "MMMMMMMMMMMMMW", "@@@@@@@@@@@@@", "Wide"},
+    };
+    for (const QStringList& names : banks) {
+        BankScope::SetNames(names);
+        for (int language : {0, 1, 2}) {
+            LanguageScope scope(language);
+            CLoadSaveDlg& dlg = Open(1);
+            for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+                const CBitButton& button = dlg.SlotButton(slot);
+                const QString caption = button.GetWindowText();
+                const QRect inside = button.rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+                const QRect text = QFontMetrics(button.font()).boundingRect(
+                    QRect(QPoint(), QSize(inside.width(), 1000)), Qt::AlignHCenter, caption);
+                EXPECT_LE(text.height(), inside.height()) << language << " " << caption.toStdString();
+                EXPECT_LE(text.width(), inside.width()) << language << " " << caption.toStdString();
+            }
         }
     }
 }
@@ -289,7 +297,7 @@ TEST_F(LoadSaveDlgTest, Screenshots)
     const char* names[] = {"en", "zh", "tw"};
     for (int language : {0, 1, 2}) {
         LanguageScope scope(language);
-        BankScope::SetNames({"Hall", "Karaoke Room A", "", QString::fromUtf8("包厢一号"), "Fifteen bytes!!", ""});
+        BankScope::SetNames({"Hall", "Karaoke Room A", "", QString::fromUtf8("包厢一号"), "Fifteen bytes!!", "WWWWWWWWWWWWW"});
         for (int mode : {1, 0}) {
             CLoadSaveDlg& dlg = Open(mode);
             EXPECT_EQ(dlg.size(), QSize(CLoadSaveDlg::kWidth, CLoadSaveDlg::kHeight));
