@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -248,7 +249,66 @@ void CComBoxBtn::OnHoverChanged(bool hovered)
 void CComBoxBtn::focusOutEvent(QFocusEvent* event)
 {
     SetHoverLook(false, true);
+    // Tabbing away leaves no open list behind that the keys no longer reach.
+    if (IsDropListOpen() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+        m_pDropWnd->hide();
     CControlWnd::focusOutEvent(event);
+}
+
+namespace {
+
+bool OpensList(const QKeyEvent& key)
+{
+    const bool alt = key.modifiers() & Qt::AltModifier;
+    return key.key() == Qt::Key_Space || key.key() == Qt::Key_F4 ||
+           (alt && (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up));
+}
+
+bool WalksOpenList(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+// The list opens without taking the focus, so keys meant for it arrive at the button.
+bool CComBoxBtn::PassToOpenList(QKeyEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !IsDropListOpen() || !WalksOpenList(event->key()))
+        return false;
+    QKeyEvent forwarded(event->type(), event->key(), event->modifiers() & ~Qt::AltModifier, event->text());
+    QApplication::sendEvent(ListBox(), &forwarded);
+    event->accept();
+    return true;
+}
+
+BOOL CComBoxBtn::PreTranslateMessage(QKeyEvent* event)
+{
+    return PassToOpenList(event);
+}
+
+void CComBoxBtn::keyPressEvent(QKeyEvent* event)
+{
+    if (PassToOpenList(event))
+        return;
+    if (m_pDropWnd && !IsDropListOpen() && OpensList(*event)) {
+        ShowDropList();
+        event->accept();
+        return;
+    }
+    CControlWnd::keyPressEvent(event);
 }
 
 void CComBoxBtn::mouseMoveEvent(QMouseEvent* event)

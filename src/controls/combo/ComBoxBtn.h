@@ -1,9 +1,11 @@
 #pragma once
 // The drop-down choice control: a button whose face shows the current choice; a press opens a list below it (above
 // it near the bottom of the work area); a committed choice or a wheel notch is posted to the parent as
-// WM_DROPLIST_SELECT(notification id, index).
+// WM_DROPLIST_SELECT(notification id, index). By keyboard, Space, F4 or Alt+Down opens the list; while it is open
+// the arrows walk it, Return or Space commits and Escape closes it, whether the button or the list holds the focus.
 #include "controls/common/ControlWnd.h"
 #include "platform/Rect.h"
+#include "platform/ui/PreTranslate.h"
 
 #include <QFont>
 #include <QRect>
@@ -11,7 +13,7 @@
 class CDropListWnd;
 class CDropListBox;
 
-class CComBoxBtn : public CControlWnd {
+class CComBoxBtn : public CControlWnd, public platform::ui::IPreTranslate {
 public:
     static constexpr int kMaxListHeight = 130;
     static constexpr UINT kSameSourceButtonId = 4706;
@@ -49,6 +51,9 @@ public:
     // The caption colour the face would be drawn with now.
     COLORREF CaptionColor() const;
 
+    // While the list is open it takes its keys before the windows around the button can claim them.
+    BOOL PreTranslateMessage(QKeyEvent* event) override;
+
     // The desktop work area the list must stay within; tests replace it.
     static void SetWorkAreaSource(QRect (*source)());
 
@@ -61,10 +66,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void DrawButton(QPainter& painter);
+    bool PassToOpenList(QKeyEvent* event);
     void OnDropListSelect(int index);
     void SetHoverLook(bool on, bool erase);
     void ResizeToFace(UINT faceId);

@@ -248,10 +248,23 @@ void CDropListBox::mouseReleaseEvent(QMouseEvent* event)
 
 void CDropListBox::keyPressEvent(QKeyEvent* event)
 {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        m_pOwner->CommitSelection();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        m_pOwner->Abandon();
+        event->accept();
+        return;
+    default: break;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before)
-        m_pOwner->OnListSelChange();
+        m_pOwner->OnListKeyMove();
 }
 
 void CDropListBox::focusOutEvent(QFocusEvent* event)

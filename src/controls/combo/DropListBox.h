@@ -1,7 +1,8 @@
 #pragma once
 // The list inside an open drop list: fixed-height items drawn by the list itself, each with its own colours, some
 // of them group headers. The pointer moving over it selects quietly; a click released on an item or a keyboard
-// move is the selection change that the pop-up window acts on.
+// move is the selection change that the pop-up window acts on; Return or Space commits the selected item and Escape
+// closes the list without a choice.
 #include "platform/WinTypes.h"
 
 #include <QColor>

@@ -58,16 +58,37 @@ void CDropListWnd::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
+bool CDropListWnd::PointerOverList() const
+{
+    return frameGeometry().contains(g_pointerSource());
+}
+
 void CDropListWnd::OnListSelChange()
 {
+    if (PointerOverList())
+        CommitSelection();
+    else if (!m_pList->IsHeader(m_pList->GetCurSel()))
+        Abandon();
+}
+
+void CDropListWnd::OnListKeyMove()
+{
+    if (PointerOverList())
+        CommitSelection();
+}
+
+void CDropListWnd::CommitSelection()
+{
     const int index = m_pList->GetCurSel();
-    if (m_pList->IsHeader(index))
+    if (index < 0 || m_pList->IsHeader(index))
         return;
     hide();
-    if (frameGeometry().contains(g_pointerSource())) {
-        if (m_pOwner)
-            platform::SendMessage(m_pOwner->GetSafeHwnd(), WM_DROPLIST_SELECT, WPARAM(index), 0);
-    } else {
-        m_pList->SetCurSel(m_pList->GetLastSel());
-    }
+    if (m_pOwner)
+        platform::SendMessage(m_pOwner->GetSafeHwnd(), WM_DROPLIST_SELECT, WPARAM(index), 0);
+}
+
+void CDropListWnd::Abandon()
+{
+    hide();
+    m_pList->SetCurSel(m_pList->GetLastSel());
 }

@@ -23,6 +23,13 @@ public:
     // The list box reports a selection change: a header keeps the list open; otherwise the pop-up hides and the
     // choice goes to the owner only when the pointer is over the pop-up.
     void OnListSelChange();
+    // A key moved the selection: over the pop-up the move commits as a click would; elsewhere the list stays open
+    // so that a keyboard user can walk it and commit with Return.
+    void OnListKeyMove();
+    // Return: hides the pop-up and sends the selected item to the owner (a header keeps the list open).
+    void CommitSelection();
+    // Escape: hides the pop-up and puts the selection back to the last committed item.
+    void Abandon();
 
     // Where the pointer is on the screen; tests put it where they need it.
     static void SetPointerSource(QPoint (*source)());
@@ -33,6 +40,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    bool PointerOverList() const;
+
     CComBoxBtn* m_pOwner = nullptr;
     bool m_bShown = false;
     CDropListBox* m_pList = nullptr;

@@ -4,6 +4,7 @@
 #include "OutputPageViewFixture.h"
 
 #include "controls/ControlTestSupport.h"
+#include "controls/combo/DropListWnd.h"
 #include "controls/common/ControlMessages.h"
 #include "editors/output/OutputDlg.h"
 #include "model/image/ByteOrder.h"
@@ -128,6 +129,30 @@ TEST_F(OutputLevelLinkTest, CrossoverEditsKeepTheRulesOnBothLinkedOutputsOnTheDe
         EXPECT_EQ(DeviceItem(o, kOutItemCrossover), RecordCrossover(o)) << o;
     }
     EXPECT_EQ(device.RejectedFrames(), 0);
+}
+
+// A keyboard user opens the slope list with a click, walks it with the arrows and commits with Return while the
+// pointer rests on the button: the main view must not take Return from the open list.
+TEST_F(OutputLevelLinkTest, TheKeyboardPicksASlopeFromTheOpenListForBothLinkedOutputs)
+{
+    StartTweeterLinked();
+    CDropListWnd::SetPointerSource([] { return QPoint(-50, -50); });
+    CComBoxBtn& slopes = page->HpfSlopeList();
+    Press(slopes);
+    ASSERT_TRUE(slopes.IsDropListOpen());
+    ASSERT_EQ(QApplication::focusWidget(), &slopes);
+    constexpr int k24dB = 3;
+    for (int key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        Key(slopes, key);
+    CDropListWnd::SetPointerSource(nullptr);
+    EXPECT_FALSE(slopes.IsDropListOpen());
+    Flush();
+    ASSERT_TRUE(CrossoverSent());
+    for (int o : kLinked) {
+        EXPECT_EQ(Out(o).GetHPF()->GetSlope(), k24dB) << o;
+        EXPECT_EQ(DeviceItem(o, kOutItemCrossover), RecordCrossover(o)) << o;
+    }
+    EXPECT_EQ(slopes.GetWindowText(), QStringLiteral("24dB/Oct"));
 }
 
 TEST_F(OutputLevelLinkTest, GainFaderStepsBothLinkedOutputsAlikeWithinTheirRange)

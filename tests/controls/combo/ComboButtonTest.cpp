@@ -67,6 +67,18 @@ struct ComboPage {
         QCoreApplication::processEvents();
         return page.Of(WM_DROPLIST_SELECT);
     }
+    // The list closed on item i, which the caption shows and one posted notice reports.
+    void ExpectCommitted(int i)
+    {
+        EXPECT_FALSE(button.IsDropListOpen());
+        EXPECT_EQ(button.GetWindowText(), QStringLiteral("Item %1").arg(i));
+        EXPECT_TRUE(page.notices.empty()) << "posted, not sent";
+        const auto notices = Selections();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].wParam, kNotifyId);
+        EXPECT_EQ(notices[0].lParam, i);
+        EXPECT_EQ(List().GetLastSel(), i);
+    }
 };
 
 } // namespace
@@ -108,15 +120,8 @@ TEST(ComboButton, ACommittedChoiceClosesTheListAndPostsOneNotice)
     Press(combo.button);
     ASSERT_TRUE(combo.button.IsDropListOpen());
     combo.ClickItem(2);
-    EXPECT_FALSE(combo.button.IsDropListOpen());
-    EXPECT_EQ(combo.button.GetWindowText(), QStringLiteral("Item 2"));
     EXPECT_TRUE(combo.button.HoverLook());
-    EXPECT_TRUE(combo.page.notices.empty()) << "posted, not sent";
-    const auto notices = combo.Selections();
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].wParam, kNotifyId);
-    EXPECT_EQ(notices[0].lParam, 2);
-    EXPECT_EQ(combo.List().GetLastSel(), 2);
+    combo.ExpectCommitted(2);
 }
 
 TEST(ComboButton, ClicksOnTheButtonOpenAndCloseTheList)
@@ -129,25 +134,75 @@ TEST(ComboButton, ClicksOnTheButtonOpenAndCloseTheList)
     EXPECT_TRUE(combo.Selections().empty());
 }
 
-TEST(ComboButton, AKeyMoveCommitsOnlyWithThePointerOverTheList)
+TEST(ComboButton, AKeyMoveCommitsOverTheListAndOnlyWalksItElsewhere)
 {
     ComboPage combo(5);
     combo.button.SetCurSel(1);
     combo.List().SetLastSel(1);
     Press(combo.button);
     g_pointer = QPoint(-50, -50);
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(&combo.List(), &down);
-    EXPECT_FALSE(combo.button.IsDropListOpen());
-    EXPECT_EQ(combo.List().GetCurSel(), 1) << "the last committed item comes back";
+    Key(combo.List(), Qt::Key_Down);
+    EXPECT_TRUE(combo.button.IsDropListOpen()) << "a keyboard user keeps the list while walking it";
+    EXPECT_EQ(combo.List().GetCurSel(), 2);
     EXPECT_TRUE(combo.Selections().empty());
+    Key(combo.List(), Qt::Key_Return);
+    EXPECT_FALSE(combo.button.IsDropListOpen());
+    auto notices = combo.Selections();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].lParam, 2);
 
     Press(combo.button);
     g_pointer = combo.button.ListRect().center();
-    QApplication::sendEvent(&combo.List(), &down);
-    const auto notices = combo.Selections();
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].lParam, 2);
+    Key(combo.List(), Qt::Key_Down);
+    EXPECT_FALSE(combo.button.IsDropListOpen()) << "over the list a key move commits as a click would";
+    notices = combo.Selections();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1].lParam, 3);
+}
+
+// The list opens without the focus, so the keys of a keyboard user reach the button.
+TEST(ComboButton, TheKeyboardOpensWalksAndCommitsThroughTheButton)
+{
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } openers[] = {{Qt::Key_Space, Qt::NoModifier}, {Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}};
+    for (const auto& opener : openers) {
+        ComboPage combo(5);
+        g_pointer = QPoint(-50, -50);
+        QKeyEvent open(QEvent::KeyPress, opener.key, opener.modifiers);
+        QApplication::sendEvent(&combo.button, &open);
+        ASSERT_TRUE(combo.button.IsDropListOpen()) << "key " << opener.key;
+        Key(combo.button, Qt::Key_Down);
+        Key(combo.button, Qt::Key_Down);
+        Key(combo.button, Qt::Key_Up);
+        Key(combo.button, Qt::Key_End);
+        Key(combo.button, Qt::Key_Up);
+        EXPECT_TRUE(combo.button.IsDropListOpen());
+        EXPECT_TRUE(combo.Selections().empty()) << "walking commits nothing";
+        Key(combo.button, Qt::Key_Return);
+        combo.ExpectCommitted(3);
+    }
+}
+
+TEST(ComboButton, EscapeAndTabCloseTheListWithoutAChoice)
+{
+    ComboPage combo(5);
+    combo.button.SetCurSel(1);
+    combo.List().SetLastSel(1);
+    g_pointer = QPoint(-50, -50);
+    Press(combo.button);
+    Key(combo.button, Qt::Key_Down);
+    Key(combo.button, Qt::Key_Escape);
+    EXPECT_FALSE(combo.button.IsDropListOpen());
+    EXPECT_EQ(combo.List().GetCurSel(), 1) << "the last committed item comes back";
+    EXPECT_EQ(combo.button.GetWindowText(), QStringLiteral("Item 1"));
+
+    Press(combo.button);
+    QFocusEvent tabAway(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&combo.button, &tabAway);
+    EXPECT_FALSE(combo.button.IsDropListOpen());
+    EXPECT_TRUE(combo.Selections().empty());
 }
 
 TEST(ComboButton, AGroupHeaderKeepsTheListOpen)
