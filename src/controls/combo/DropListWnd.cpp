@@ -49,6 +49,7 @@ void CDropListWnd::resizeEvent(QResizeEvent* event)
 void CDropListWnd::showEvent(QShowEvent* event)
 {
     m_bShown = true;
+    m_nSelWhenShown = m_pList->GetCurSel();
     QWidget::showEvent(event);
 }
 
@@ -90,5 +91,5 @@ void CDropListWnd::CommitSelection()
 void CDropListWnd::Abandon()
 {
     hide();
-    m_pList->SetCurSel(m_pList->GetLastSel());
+    m_pList->SetCurSel(m_nSelWhenShown);
 }

@@ -28,7 +28,8 @@ public:
     void OnListKeyMove();
     // Return: hides the pop-up and sends the selected item to the owner (a header keeps the list open).
     void CommitSelection();
-    // Escape: hides the pop-up and puts the selection back to the last committed item.
+    // Escape: hides the pop-up and puts the selection back to the item shown when it opened (the page may have
+    // set that item itself, so the last committed one can differ from it).
     void Abandon();
 
     // Where the pointer is on the screen; tests put it where they need it.
@@ -44,5 +45,6 @@ private:
 
     CComBoxBtn* m_pOwner = nullptr;
     bool m_bShown = false;
+    int m_nSelWhenShown = -1;
     CDropListBox* m_pList = nullptr;
 };

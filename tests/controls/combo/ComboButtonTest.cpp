@@ -188,15 +188,14 @@ TEST(ComboButton, TheKeyboardOpensWalksAndCommitsThroughTheButton)
 TEST(ComboButton, EscapeAndTabCloseTheListWithoutAChoice)
 {
     ComboPage combo(5);
-    combo.button.SetCurSel(1);
-    combo.List().SetLastSel(1);
+    combo.button.SetCurSel(2); // shown by the page: the remembered index stays 0
     g_pointer = QPoint(-50, -50);
     Press(combo.button);
     Key(combo.button, Qt::Key_Down);
     Key(combo.button, Qt::Key_Escape);
     EXPECT_FALSE(combo.button.IsDropListOpen());
-    EXPECT_EQ(combo.List().GetCurSel(), 1) << "the last committed item comes back";
-    EXPECT_EQ(combo.button.GetWindowText(), QStringLiteral("Item 1"));
+    EXPECT_EQ(combo.List().GetCurSel(), 2) << "the item the button shows comes back";
+    EXPECT_EQ(combo.button.GetWindowText(), QStringLiteral("Item 2"));
 
     Press(combo.button);
     QFocusEvent tabAway(QEvent::FocusOut, Qt::TabFocusReason);
