@@ -71,9 +71,10 @@ TEST(ValueControlSkins, StatesOfEachFaceAreClearlyDifferent)
     for (const Kind& k : kinds)
         for (SkinState a : k.states)
             for (SkinState b : k.states)
-                if (a < b)
+                if (a < b) {
                     EXPECT_GT(ImageDifference(Face(k.kind, a, k.width, k.height), Face(k.kind, b, k.width, k.height)), 1.5)
                         << int(k.kind) << ": " << int(a) << " vs " << int(b);
+                }
 }
 
 TEST(ValueControlSkins, EditTextStaysReadableInEveryState)

@@ -171,9 +171,8 @@ std::string EndToEnd::ArtifactDirectory() const
 
 QImage EndToEnd::Shot(const std::string& name)
 {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d-", ++m_shots);
-    return display->Screenshot(ArtifactDirectory() + "/" + number + name + ".png");
+    const QString number = QStringLiteral("%1-").arg(++m_shots, 2, 10, QLatin1Char('0'));
+    return display->Screenshot(ArtifactDirectory() + "/" + number.toStdString() + name + ".png");
 }
 
 QImage EndToEnd::Screen() const

@@ -81,8 +81,9 @@ TEST_F(MixLevelsLinkTest, DraggedFaderAndOnOffReachTheDevice)
     // The view heard of output 2's source 13 sounding.
     EXPECT_TRUE(WaitUntil([&] { return strips[kOutput]->Count(Call("SetRoute", 13, 1)) > 0; }));
     for (int other = 0; other < kOutputCount; ++other)
-        if (other != kOutput)
+        if (other != kOutput) {
             EXPECT_EQ(strips[std::size_t(other)]->Count(Call("SetRoute", 13, 1)), 0) << other;
+        }
 
     // Source 14 at 37: off, then back on at 37.
     ASSERT_TRUE(page.m_btnMute[13].isVisible());

@@ -110,10 +110,12 @@ TEST_F(OutputLevelLinkTest, CrossoverEditsKeepTheRulesOnBothLinkedOutputsOnTheDe
         ASSERT_TRUE(CrossoverSent());
         for (int o : kLinked) {
             SCOPED_TRACE(o);
-            if (c.hpf >= 0)
+            if (c.hpf >= 0) {
                 EXPECT_EQ(Out(o).GetHPF()->GetFreq(), c.hpf);
-            if (c.lpf >= 0)
+            }
+            if (c.lpf >= 0) {
                 EXPECT_EQ(Out(o).GetLPF()->GetFreq(), c.lpf);
+            }
             EXPECT_EQ(DeviceItem(o, kOutItemCrossover), RecordCrossover(o));
         }
         EXPECT_EQ(page->HpfEdit().GetValue(), Out(0).GetHPF()->GetFreq());

@@ -64,10 +64,12 @@ TEST(ListCtrlScroll, BarsShowWhereTheContentDoesNotFit)
         ScrolledList f(c.columns, c.columnWidth, c.rows);
         EXPECT_EQ(f.Bar(Qt::Horizontal).isVisible(), c.horizontal) << c.what;
         EXPECT_EQ(f.Bar(Qt::Vertical).isVisible(), c.vertical) << c.what;
-        if (c.horizontal)
+        if (c.horizontal) {
             EXPECT_EQ(f.Bar(Qt::Horizontal).geometry().bottom(), f.list.height() - 1) << c.what;
-        if (c.vertical)
+        }
+        if (c.vertical) {
             EXPECT_EQ(f.Bar(Qt::Vertical).geometry().right(), f.list.width() - 1) << c.what;
+        }
     }
 }
 

@@ -75,8 +75,9 @@ TEST_F(GainStripTest, LaysOutEditMinusFaderPlusAndMuteInsideTheStrip)
         SCOPED_TRACE(i);
         EXPECT_FALSE(order[i]->isHidden());
         EXPECT_TRUE(strip.rect().contains(order[i]->geometry()));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(order[i]->x(), order[i - 1]->x());
+        }
     }
     EXPECT_EQ(strip.m_sliderLevel.size(), QSize(159, 24));
     // At the template's places in the units of "Arial" 8 (6 x 14).

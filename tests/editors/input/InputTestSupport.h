@@ -136,8 +136,9 @@ inline void ExpectAtTemplatePlaces(const QWidget& dialog, UINT templateId, int u
         ASSERT_NE(control, nullptr);
         const QRect place = platform::ui::MapDialogRect(units, item.x, item.y, item.cx, item.cy);
         EXPECT_EQ(control->pos(), place.topLeft());
-        if (item.kind == res::DlgItemKind::Edit)
+        if (item.kind == res::DlgItemKind::Edit) {
             EXPECT_EQ(control->size(), place.size());
+        }
     }
 }
 

@@ -376,8 +376,9 @@ TEST_F(MixPageLevelsTest, DefaultMixKeepsTheFacesOfTheInputSource)
             SCOPED_TRACE(s.number);
             const std::size_t i = Index(s.number);
             EXPECT_EQ(!page.m_staticLevel[i]->isHidden(), labels[i]);
-            if (labels[i])
+            if (labels[i]) {
                 EXPECT_TRUE(page.m_editLevel[i].isHidden());
+            }
         }
     }
 }

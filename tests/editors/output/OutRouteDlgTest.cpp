@@ -133,12 +133,13 @@ TEST_F(StripRow, SpeakerPopupOffersTheTableWithoutChangingIt)
     for (int k = 2; k < kSpeakerCodeCount; ++k) {
         SCOPED_TRACE(k);
         const int state = states[std::size_t(k)];
-        if (state == kSpeakerExcluded)
+        if (state == kSpeakerExcluded) {
             EXPECT_TRUE(!seen[std::size_t(k)].checked && !seen[std::size_t(k)].enabled);
-        else if (state == kSpeakerTaken)
+        } else if (state == kSpeakerTaken) {
             EXPECT_TRUE(seen[std::size_t(k)].checked && !seen[std::size_t(k)].enabled);
-        else if (state == kSpeakerFree)
+        } else if (state == kSpeakerFree) {
             EXPECT_TRUE(!seen[std::size_t(k)].checked && seen[std::size_t(k)].enabled);
+        }
     }
     EXPECT_EQ(receiver.Count(WM_SET_SPEAKER_TYPE), 0);
 }
