@@ -249,8 +249,10 @@ void CComBoxBtn::OnHoverChanged(bool hovered)
 void CComBoxBtn::focusOutEvent(QFocusEvent* event)
 {
     SetHoverLook(false, true);
-    // Tabbing away leaves no open list behind that the keys no longer reach.
-    if (IsDropListOpen() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+    // The focus moving on to another control leaves no open list behind that the keys no longer reach; the list
+    // taking the focus itself keeps it open.
+    const QWidget* now = QApplication::focusWidget();
+    if (IsDropListOpen() && now && now->window() != m_pDropWnd)
         m_pDropWnd->hide();
     CControlWnd::focusOutEvent(event);
 }

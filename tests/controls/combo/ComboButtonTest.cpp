@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -185,7 +186,7 @@ TEST(ComboButton, TheKeyboardOpensWalksAndCommitsThroughTheButton)
     }
 }
 
-TEST(ComboButton, EscapeAndTabCloseTheListWithoutAChoice)
+TEST(ComboButton, EscapeOrTheFocusMovingOnClosesTheListWithoutAChoice)
 {
     ComboPage combo(5);
     combo.button.SetCurSel(2); // shown by the page: the remembered index stays 0
@@ -197,9 +198,14 @@ TEST(ComboButton, EscapeAndTabCloseTheListWithoutAChoice)
     EXPECT_EQ(combo.List().GetCurSel(), 2) << "the item the button shows comes back";
     EXPECT_EQ(combo.button.GetWindowText(), QStringLiteral("Item 2"));
 
+    // The focus moving on to another control of the window, here as the main view's Tab moves it to an edit.
+    QLineEdit other(&combo.page);
+    other.setGeometry(200, 20, 60, 20);
+    other.show();
+    ShowActive(combo.page);
     Press(combo.button);
-    QFocusEvent tabAway(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&combo.button, &tabAway);
+    ASSERT_TRUE(combo.button.hasFocus());
+    other.setFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(combo.button.IsDropListOpen());
     EXPECT_TRUE(combo.Selections().empty());
 }
