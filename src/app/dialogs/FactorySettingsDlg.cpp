@@ -5,6 +5,8 @@
 #include "platform/ui/SharedDrawing.h"
 #include "res/AppDialogTemplates.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 constexpr platform::ui::DialogText kTexts[] = {
@@ -35,5 +37,12 @@ bool CINIT::OnInitDialog()
     warning->setFont(g_fontArial24);
     warning->SetTextColor(RGB(255, 0, 0));
     warning->SetText(LocalPick("警告!", "Warning! "));
+    // The template's box is shorter than a line of the warning's large face, which cut the descenders off
+    // ("Warning!" lost the foot of its g). The text is drawn from the top, so the box grows downwards only.
+    const int textHeight = QFontMetrics(warning->font())
+                               .boundingRect(warning->rect(), Qt::AlignHCenter | Qt::AlignTop, warning->GetText())
+                               .height();
+    if (warning->height() < textHeight)
+        warning->resize(warning->width(), textHeight);
     return true;
 }

@@ -63,6 +63,29 @@ TEST_F(AppDialogsTest, TheFactorySettingsConfirmationWarnsInRedAndKeepsItsContro
     }
 }
 
+// The warning word's large face keeps every stroke inside its box, clear of the explanation below it.
+TEST_F(AppDialogsTest, TheFactorySettingsWarningIsDrawnWholeAboveTheExplanation)
+{
+    for (const auto& [language, suffix] : {std::pair{0, "en"}, std::pair{1, "zh"}}) {
+        SCOPED_TRACE(suffix);
+        g_nLanguage = language;
+        CINIT confirm;
+        ASSERT_TRUE(confirm.Create());
+        confirm.show();
+        QCoreApplication::processEvents(); // the transparent static takes its text on the GUI thread's turn
+        auto* warning = dynamic_cast<CTransparentStatic*>(confirm.GetDlgItem(res::kIdFactoryWarning));
+        ASSERT_NE(warning, nullptr);
+        // The English word's trailing blank may overhang; its letters may not.
+        const QFontMetrics metrics(warning->font());
+        const QString word = warning->GetText().trimmed();
+        const int textHeight = metrics.boundingRect(warning->rect(), Qt::AlignHCenter | Qt::AlignTop, word).height();
+        EXPECT_LE(textHeight, warning->height());
+        EXPECT_LE(metrics.horizontalAdvance(word), warning->width());
+        EXPECT_FALSE(warning->geometry().intersects(confirm.GetDlgItem(res::kIdFactoryText)->geometry()));
+        Save(confirm, QString("factory_settings_%1.png").arg(suffix));
+    }
+}
+
 TEST_F(AppDialogsTest, TheSaveQuestionAnswersYesNoOrCancel)
 {
     struct Case {
