@@ -172,10 +172,7 @@ void CHMT512View::OnTimer(std::uintptr_t id)
 
 QPixmap CHMT512View::Background() const
 {
-    // Drawn on first use (and kept by the skin service): start-up draws only the current language's picture.
-    return platform::ui::LoadSkin(g_nLanguage == 1 ? view_skins::kBackZh
-                                  : g_nLanguage == 2 ? view_skins::kBackTw
-                                                     : view_skins::kBackEn);
+    return platform::ui::LoadLanguageSkin(view_skins::kBackEn, view_skins::kBackZh, view_skins::kBackTw);
 }
 
 void CHMT512View::paintEvent(QPaintEvent*)

@@ -1,9 +1,15 @@
 #include "editors/input/MixInPutCom.h"
 
-#include "platform/Language.h"
+#include "platform/ui/SkinService.h"
 #include "res/InputDialogTemplates.h"
 
 #include <QPainter>
+
+namespace {
+
+constexpr UINT kBackEn = 994, kBackZh = 993, kBackTw = 1364;
+
+} // namespace
 
 CMixInPutCom::CMixInPutCom(QWidget* parent) : HostedDialog(res::kDlgMixing, parent)
 {
@@ -31,13 +37,8 @@ void CMixInPutCom::EndChannelChange(int strip)
         m_RouteMix[std::size_t(strip)].EndChannelChange();
 }
 
-const QPixmap& CMixInPutCom::Background() const
-{
-    return g_nLanguage == 1 ? m_bmpBackZh : g_nLanguage == 2 ? m_bmpBackTw : m_bmpBackEn;
-}
-
 void CMixInPutCom::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, Background());
+    p.drawPixmap(0, 0, platform::ui::LoadLanguageSkin(kBackEn, kBackZh, kBackTw));
 }

@@ -16,8 +16,6 @@
 #include "model/image/PresetImage.h"
 #include "platform/ui/PreTranslate.h"
 
-#include <QPixmap>
-
 #include <array>
 
 class CKTV_OutData;
@@ -71,7 +69,6 @@ public:
     std::array<CNumSpin, kMixSourceCount> m_spinLevel;
     std::array<CBitmapSlider, kMixSourceCount> m_sliderLevel;
     std::array<CNumEdit, kMixSourceCount> m_editLevel;
-    QPixmap m_bmpBackZh, m_bmpBackTw, m_bmpBackEn;
     std::array<CRouteMixCom, kOutputCount> m_RouteMix;
 
     IMainView* m_pView = nullptr;
@@ -124,7 +121,6 @@ private:
     void FocusPrevLevelEdit(UINT id);
     void FocusLevelEditBeside(UINT id, int step);
     void ApplyFace(const MixSource& source, SourceFace face);
-    const QPixmap& Background() const;
 
     bool m_bBound = false;
 };

@@ -8,13 +8,11 @@
 #include "platform/Language.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/SharedDrawing.h"
-#include "platform/ui/SkinService.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr UINT kBackZh = 993, kBackEn = 994, kBackTw = 1364;
 constexpr UINT kFaderThumb = 1305, kFaderThumbActive = 1309;
 constexpr UINT kBarChannel = 1277, kBarThumb = 1278;
 constexpr UINT kPlusFaces[] = {1249, 1250, 1251};
@@ -60,9 +58,6 @@ void CMixInPutCom::BindControls()
 void CMixInPutCom::InitControls()
 {
     BindControls();
-    m_bmpBackZh = platform::ui::LoadSkin(kBackZh);
-    m_bmpBackEn = platform::ui::LoadSkin(kBackEn);
-    m_bmpBackTw = platform::ui::LoadSkin(kBackTw);
     m_MixNotice.nChannel = g_nCurOutCh;
     SetUpToolTips();
     for (const MixSource& s : kMixSources)

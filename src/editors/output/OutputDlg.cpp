@@ -3,7 +3,6 @@
 #include "editors/output/OutputDlg.h"
 
 #include "editors/view/MainView.h"
-#include "platform/Language.h"
 #include "platform/ui/SkinService.h"
 #include "res/DialogTemplates.h"
 
@@ -43,9 +42,6 @@ COutputDlg::~COutputDlg()
 
 bool COutputDlg::OnInitDialog()
 {
-    m_bmpBackZh = platform::ui::LoadSkin(kBackZh);
-    m_bmpBackTw = platform::ui::LoadSkin(kBackTw);
-    m_bmpBackEn = platform::ui::LoadSkin(kBackEn);
     m_pHiLabel = nullptr;
     m_pHiEdit = nullptr;
     m_pHiSlider = nullptr;
@@ -79,8 +75,7 @@ void COutputDlg::BindGraph()
 void COutputDlg::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap& back = g_nLanguage == 1 ? m_bmpBackZh : g_nLanguage == 2 ? m_bmpBackTw : m_bmpBackEn;
-    p.drawPixmap(0, 0, back);
+    p.drawPixmap(0, 0, platform::ui::LoadLanguageSkin(kBackEn, kBackZh, kBackTw));
 }
 
 void COutputDlg::OnDestroy()

@@ -21,8 +21,6 @@
 #include "editors/view/OutputPage.h"
 #include "platform/ui/PreTranslate.h"
 
-#include <QPixmap>
-
 #include <array>
 #include <functional>
 #include <vector>
@@ -301,9 +299,6 @@ private:
 
     // Hidden buttons: language and input-channel indicators, the page-2 button.
     CBitButton m_btnLanguage, m_btnInputChannel, m_btnPage2;
-
-    // Backgrounds: simplified Chinese, traditional Chinese, English.
-    QPixmap m_bmpBackZh, m_bmpBackTw, m_bmpBackEn;
 
     // The band being edited.
     CFontStatic* m_pHiLabel = nullptr;

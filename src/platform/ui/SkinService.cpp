@@ -1,5 +1,7 @@
 #include "platform/ui/SkinService.h"
 
+#include "platform/Language.h"
+
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -56,6 +58,12 @@ QPixmap LoadSkinInAccent(UINT id, const QColor& accent, QSize expectedSize)
     if (added)
         it->second = QPixmap::fromImage(res::RenderSkin(*e, accent));
     return it->second;
+}
+
+QPixmap LoadLanguageSkin(UINT english, UINT chinese, UINT traditional)
+{
+    const int language = g_nLanguage;
+    return LoadSkin(language == 1 ? chinese : language == 2 ? traditional : english);
 }
 
 } // namespace platform::ui

@@ -18,6 +18,9 @@ QPixmap LoadSkinInState(UINT id, res::SkinState state);
 // The face of id's row in the accent its control gives (a legend toggle in its curve's colour); a placeholder
 // of expectedSize without a row.
 QPixmap LoadSkinInAccent(UINT id, const QColor& accent, QSize expectedSize = {});
+// The picture of the language shown: English, simplified or traditional Chinese. Each is drawn the first time it
+// is asked for, so a page never draws the pictures of languages nobody has chosen.
+QPixmap LoadLanguageSkin(UINT english, UINT chinese, UINT traditional);
 // The table size of id, or an invalid size.
 QSize SkinSize(UINT id);
 

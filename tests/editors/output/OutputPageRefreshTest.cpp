@@ -1,4 +1,5 @@
-// Loading the page from the current output: a refused value, the language switch, the caption, the G.EQ look.
+// Loading the page from the current output: a refused value, the language switch, the caption, the G.EQ look,
+// the background of the language.
 #include "OutputPageFixture.h"
 
 #include "editors/output/DelayUnit.h"
@@ -9,8 +10,10 @@
 #include "platform/ui/SkinService.h"
 #include "platform/ui/SpeakerTypeMenu.h"
 #include "res/MenuTables.h"
+#include "support/LanguageScope.h"
 
 #include <QLabel>
+#include <QRegion>
 
 using namespace output_test;
 
@@ -162,4 +165,27 @@ TEST_F(OutputPageRefreshTest, GraphicModeDisablesFrequencyAndQAndGreysTheBandsOu
     ASSERT_TRUE(page->LoadChannel());
     EXPECT_TRUE(page->Band(3).freq.isEnabled());
     EXPECT_TRUE(ShowsThumb(page->Band(3).fader, 611));
+}
+
+// The background is picked when the page paints: a language never shown before, and one shown again, each bring
+// their own labels.
+TEST_F(OutputPageRefreshTest, PaintsTheBackgroundOfTheLanguageShown)
+{
+    QRegion uncovered(page->rect());
+    for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            uncovered -= child->geometry();
+    const std::pair<int, UINT> cases[] = {{2, 1346}, {0, 286}, {1, 287}, {2, 1346}};
+    for (const auto& [language, skin] : cases) {
+        SCOPED_TRACE(language);
+        testing_support::LanguageScope scope(language);
+        const QImage painted = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = platform::ui::LoadSkin(skin).toImage().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (const QRect& r : uncovered)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    differing += painted.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
