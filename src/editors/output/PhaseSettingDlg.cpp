@@ -27,8 +27,6 @@ bool Chinese() { return g_nLanguage != 0; }
 
 CPhaseSettingDlg::CPhaseSettingDlg(QWidget* parent) : SkinnedDialog(res::kDlgPhaseSettings, parent)
 {
-    m_bmpBackZh = platform::ui::LoadSkin(kBackZh);
-    m_bmpBackEn = platform::ui::LoadSkin(kBackEn);
 }
 
 QString CPhaseSettingDlg::TitleText() const
@@ -100,7 +98,7 @@ void CPhaseSettingDlg::paintEvent(QPaintEvent* event)
 {
     SkinnedDialog::paintEvent(event);
     QPainter p(this);
-    p.drawPixmap(0, 0, Chinese() ? m_bmpBackZh : m_bmpBackEn);
+    p.drawPixmap(0, 0, platform::ui::LoadLanguageSkin(kBackEn, kBackZh, kBackZh));
     p.setFont(g_fontArial16Bold);
     p.setPen(res::SkinColors::PanelTitleText());
     const QFontMetrics metrics(g_fontArial16Bold);

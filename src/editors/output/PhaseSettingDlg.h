@@ -5,8 +5,6 @@
 #include "controls/faders/BitmapSlider.h"
 #include "platform/ui/SkinnedDialog.h"
 
-#include <QPixmap>
-
 class CKTV_OutData;
 
 class CPhaseSettingDlg : public platform::ui::SkinnedDialog {
@@ -47,6 +45,4 @@ private:
     CBitmapSlider m_sliderRelease;
     CBitmapSlider m_sliderAttack;
     CBitButton m_btnPolarity;
-    QPixmap m_bmpBackZh;
-    QPixmap m_bmpBackEn;
 };
