@@ -13,7 +13,6 @@
 #include "model/records/PumpRequests.h"
 #include "model/records/ViewState.h"
 #include "model/speakers/SpeakerType.h"
-#include "platform/ui/QtConvert.h"
 
 #include <algorithm>
 #include <mutex>
@@ -91,7 +90,7 @@ void CHMT512View::OnSelectOutChannel(int output)
         page->RefreshChannel();
     if (mixing)
         mixing->RefreshChannel();
-    update(platform::ui::ToQRect(m_rcStripArea));
+    RedrawStripArea();
 }
 
 void CHMT512View::OnMixSelectChannel(int output)

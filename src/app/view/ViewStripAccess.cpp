@@ -2,6 +2,7 @@
 // keeps, the strip row's redraw, and the joint debug dialog.
 #include "app/startup/HMT512App.h"
 #include "app/view/HMT512View.h"
+#include "platform/ui/QtConvert.h"
 
 IOutputStrip* CHMT512View::OutputStrip(int output) const
 {
@@ -15,8 +16,13 @@ CLinkGroupSlots& CHMT512View::LinkGroupSlots()
 
 void CHMT512View::RedrawStripArea()
 {
-    // The strips lie in the area, so they repaint with it.
-    update(m_rcStripArea.left, m_rcStripArea.top, m_rcStripArea.Width(), m_rcStripArea.Height());
+    const QRect area = platform::ui::ToQRect(m_rcStripArea);
+    update(area);
+    // The strips fill their own backgrounds, so a repaint of the view beneath them leaves them as they were; each
+    // must repaint itself for its current-output frame to follow the selection.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->geometry().intersects(area))
+            child->update();
 }
 
 void CHMT512View::OpenJointDebugDialog(IOutputStrip& strip, int output, int jointState, int linkMask, BOOL create)
