@@ -72,13 +72,15 @@ protected:
                        [](const QString&) { return true; }});
     }
 
-    // The watchdog reports the device and the view connects over TCP: handshake, identity, full read, preset.
+    // The watchdog reports the device and the view connects over TCP: handshake, identity, full read, preset. It
+    // is ready for the user once the read has ended and its bar, on a later tick of its timer, has given the window
+    // back: until then the window it covers takes no click.
     bool ConnectThroughWatchdog()
     {
         g_bySys98Value = 0x77;
         view->Link().m_NetSocket.StartPing();
         return WaitUntil([&] { return view->Link().IsConnected() && g_bRecordChanges && g_bySys98Value == 0; }, 20s)
-            && Quiet();
+            && Quiet() && WaitUntil([&] { return g_bTransferring == 0 && view->isEnabled(); });
     }
 
     // The watchdog finds the device while a link type is set, so the view does not connect; then it is stopped.

@@ -113,9 +113,6 @@ TEST_F(ViewLinkDialogsTest, SavingAllPresetsShowsTheProgressDialogWhoseBarTheRep
     CDisplayDlg* dialog = hosted->Dialog();
     ASSERT_EQ(g_pDataProgress.load(), &dialog->DataProgress());
 
-    // The start-up's own transfers end first: one still running would take over the bar's range.
-    ASSERT_TRUE(WaitUntil([] { return g_bTransferring == 0; }));
-    ASSERT_TRUE(Quiet());
     testing_support::RecordingFileDialog files;
     QTemporaryDir folder;
     files.answer = folder.filePath("all." + g_strExtAll);

@@ -2,6 +2,7 @@
 // Using the view's popups and modal dialogs as a user would: a popup's items are read while it shows and one is
 // picked with the keyboard; each modal dialog that opens is pictured and closed by a click on one of its buttons.
 #include "controls/ControlTestSupport.h"
+#include <gtest/gtest.h>
 #include "platform/ui/ControlId.h"
 #include "platform/ui/Menus.h"
 #include "support/WaitUntil.h"
@@ -58,7 +59,8 @@ inline PopupSeen ChooseFromPopup(QWidget& button, UINT command)
     });
     look.start();
     controls_test::Click(button);
-    testing_support::WaitUntil([&] { return done; });
+    if (!testing_support::WaitUntil([&] { return done; }))
+        ADD_FAILURE() << "no popup opened";
     look.stop();
     QCoreApplication::processEvents();
     return seen;
