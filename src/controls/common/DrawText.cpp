@@ -1,6 +1,9 @@
 #include "controls/common/DrawText.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+
+#include <algorithm>
 #include <QPainter>
 
 int QtTextFlags(UINT format)
@@ -50,4 +53,20 @@ int TextHeight(QPainter& painter, int width, const QString& text, UINT format)
 {
     const QRect bounds(0, 0, std::max(width, 1), 0x7FFF);
     return QFontMetrics(painter.font()).boundingRect(bounds, QtTextFlags(format) & ~Qt::AlignVertical_Mask, text).height();
+}
+
+QFont FontFittingWidth(QFont font, const QString& text, int width, int smallestPixels)
+{
+    const auto widest = [&text](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    if (font.pixelSize() <= 0) // sized in points: shrink from the pixel size it comes out at
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    while (font.pixelSize() > smallestPixels && widest(font) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }

@@ -3,6 +3,7 @@
 // prefix, clipping.
 #include "platform/WinTypes.h"
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -30,3 +31,7 @@ void DrawText(QPainter& painter, const QRect& rect, const QString& text, UINT fo
 
 // The height the text takes when drawn with the format in a rectangle of the given width (DT_CALCRECT).
 int TextHeight(QPainter& painter, int width, const QString& text, UINT format);
+
+// The font at the largest pixel size, down to smallestPixels, at which every line of the text fits the width: a
+// caption too long for its box is drawn smaller instead of being cut off.
+QFont FontFittingWidth(QFont font, const QString& text, int width, int smallestPixels);

@@ -1,6 +1,7 @@
 #include "presets/ui/LoadSaveDlg.h"
 
 #include "controls/common/ControlMessages.h"
+#include "controls/common/DrawText.h"
 #include "editors/view/MainView.h"
 #include "model/document/SessionState.h"
 #include "model/image/PresetImage.h"
@@ -17,10 +18,8 @@
 #include "res/PresetSlotDialogTemplates.h"
 #include "res/skins/PresetSlotSkins.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
-#include <algorithm>
 #include <mutex>
 #include <string>
 
@@ -135,17 +134,8 @@ void CLoadSaveDlg::SetSlotCaption(int slot, const QString& caption)
     // of wide letters is too long even so (13 bytes of capitals stay on one line), and the face shrinks until the
     // widest line fits, rather than the name being cut at both ends.
     CBitButton& button = SlotButton(slot);
-    QFont face = caption.contains(QLatin1Char('\n')) ? g_fontArial14 : g_fontArial16;
-    const int room = button.width() - 2 * kCaptionBorder;
-    const auto widest = [&caption](const QFont& font) {
-        int widest = 0;
-        for (const QString& line : caption.split(QLatin1Char('\n')))
-            widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
-        return widest;
-    };
-    while (face.pixelSize() > kSmallestCaptionPixels && widest(face) > room)
-        face.setPixelSize(face.pixelSize() - 1);
-    button.setFont(face);
+    const QFont& face = caption.contains(QLatin1Char('\n')) ? g_fontArial14 : g_fontArial16;
+    button.setFont(FontFittingWidth(face, caption, button.width() - 2 * kCaptionBorder, kSmallestCaptionPixels));
     button.SetWindowText(caption);
 }
 
