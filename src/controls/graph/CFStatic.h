@@ -87,6 +87,7 @@ private:
     void PaintCurves(QPainter& p);
     void PaintBandLabels(QPainter& p, const PlotStyle& style) const;
     void PaintSelectionMarks(QPainter& p, const PlotStyle& style);
+    QRect DescriptionBox(const QRect& box, int textWidth) const;
     CFilter* DrawnBand(const PlotStyle& style) const;
     bool PlotIsDrawn() const;
     void ApplyBandToSelect();

@@ -309,6 +309,19 @@ void CFStatic::PaintSelectionMarks(QPainter& p, const PlotStyle& style)
         DrawPlotFrame(p, ToQRect(band->m_rcBwRight), style.bandArea, style.markerOutline);
     }
     p.setPen(style.description);
-    DrawText(p, ToQRect(band->m_rcLabel), band->GetLabelText(), DT_CENTER | DT_SINGLELINE | DT_NOCLIP |
-                                                                     DT_NOPREFIX);
+    const QString text = band->GetLabelText();
+    DrawText(p, DescriptionBox(ToQRect(band->m_rcLabel), QFontMetrics(p.font()).horizontalAdvance(text)), text,
+             DT_CENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+}
+
+// Next to a band at the low end of the axis the description is wider than its box, and centred it would be cut by
+// the plot's edge: it moves inside the plot, staying centred where there is room.
+QRect CFStatic::DescriptionBox(const QRect& box, int textWidth) const
+{
+    if (textWidth <= box.width())
+        return box;
+    const QRect plot = ToQRect(m_rcPlot);
+    const int left =
+        std::clamp(box.center().x() - textWidth / 2, plot.left(), std::max(plot.left(), plot.right() - textWidth));
+    return QRect(left, box.top(), textWidth, box.height());
 }

@@ -193,6 +193,33 @@ TEST_F(GraphTest, LabelsOfBandsAtTheAxisEndsHugTheInside)
     EXPECT_LT(highRight, high.m_rcHandle.right - 3);
 }
 
+// The selected band's description is wider than its box next to either end of the axis: it shows whole, inside
+// the plot, and over its own band at the high end.
+TEST_F(GraphTest, TheSelectedBandsDescriptionShowsWholeAtEitherEndOfTheAxis)
+{
+    CFilter& low = *Out(0).GetFilter(0);
+    ASSERT_EQ(low.GetFreq(), 20);
+    low.SetGainIndex(300);
+    CFilter& high = *Out(0).GetFilter(30);
+    high.SetFreq(40000, FALSE);
+    high.SetGainIndex(300);
+    ShowOutput(0);
+    const QRect plot = Q(graph.PlotRect());
+    for (int bandIndex : {0, 30}) {
+        SCOPED_TRACE(bandIndex);
+        CFilter& band = *Out(0).GetFilter(bandIndex);
+        graph.Refresh(bandIndex);
+        const QImage shot = Shot();
+        const int textWidth = QFontMetrics(graph.font()).horizontalAdvance(band.GetLabelText());
+        const QRect rows = Q(band.m_rcLabel).adjusted(0, 0, 0, -4);
+        const auto [first, last] = InkColumns(shot, QRect(plot.left(), rows.top(), plot.width(), rows.height()),
+                                              GraphColors::Selected());
+        EXPECT_GT(first, plot.left()) << "the first letter is not cut by the plot's edge";
+        EXPECT_LT(last, plot.right());
+        EXPECT_GE(last - first + 3, textWidth * 9 / 10) << "the whole text shows";
+    }
+}
+
 TEST_F(GraphTest, ScaleLabelsKeepClearOfThePlotAndInsideTheFrame)
 {
     ShowOutput(0);
