@@ -12,8 +12,6 @@ namespace e2e {
 namespace {
 
 constexpr auto kPoll = 50ms;
-constexpr auto kWindowLimit = 20s;
-constexpr auto kConnectLimit = 30s;
 constexpr int kOutputs = 12;
 
 std::string Join(const QTemporaryDir& dir, const char* name)
@@ -61,7 +59,7 @@ void EndToEnd::StartProgram()
          "LANG=" + programLocale, "LC_ALL=" + programLocale},
         Join(work, "program.out")});
     ASSERT_TRUE(program->Started());
-    ASSERT_TRUE(Eventually([&] { return !ProgramWindows().empty() || !program->Running(); }, kWindowLimit));
+    ASSERT_TRUE(Eventually([&] { return !ProgramWindows().empty() || !program->Running(); }));
     ASSERT_TRUE(program->Running()) << "the program ended at start-up";
     mainWindow = ProgramWindows().front();
     const std::vector<std::string> ids = display->WindowIdsOf(program->Pid());
@@ -73,7 +71,7 @@ void EndToEnd::StartConnected()
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     // The handshake, the identity and the full read: every output block.
-    ASSERT_TRUE(WaitForLog(R"(^dev>pc data slot=0 type=9 sub=204 )", 1, kConnectLimit)) << "no handshake";
+    ASSERT_TRUE(WaitForLog(R"(^dev>pc data slot=0 type=9 sub=204 )")) << "no handshake";
     ASSERT_TRUE(WaitForLog(R"(^dev>pc data slot=0 type=9 sub=4 )")) << "no identity read";
     for (int ch = 0; ch < kOutputs; ++ch)
         ASSERT_TRUE(WaitForLog(R"(^dev>pc data slot=0 type=4 ch=)" + std::to_string(ch) + " ")) << "output " << ch;

@@ -9,6 +9,7 @@
 #include "WindowPlaces.h"
 #include "support/ChildProcess.h"
 #include "support/EmulatorProcess.h"
+#include "support/WaitLimit.h"
 #include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +45,10 @@ protected:
         QRect place; // on the screen
     };
     // Waits until such a window shows whose size `fits`; nothing when none does within `limit`.
-    std::optional<Window> WaitForWindow(const std::function<bool(QSize)>& fits, std::chrono::milliseconds limit = 15s);
+    std::optional<Window> WaitForWindow(const std::function<bool(QSize)>& fits,
+                                        std::chrono::milliseconds limit = kWaitLimit);
     std::optional<Window> WaitForWindow(QSize size) { return WaitForWindow([size](QSize s) { return s == size; }); }
-    bool WaitUntilClosed(const Window& window, std::chrono::milliseconds limit = 15s);
+    bool WaitUntilClosed(const Window& window, std::chrono::milliseconds limit = kWaitLimit);
 
     // Synthetic input at places in the main window (window coordinates).
     void ClickAt(QPoint place);
@@ -75,14 +77,14 @@ protected:
     static double Blueness(const QImage& part);
 
     // Waits on a condition (polled), never on time alone.
-    static bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 15s);
-    bool WaitForLog(const std::string& pattern, int count = 1, std::chrono::milliseconds limit = 15s);
-    bool WaitForByte(int slot, int offset, std::uint8_t value, std::chrono::milliseconds limit = 15s);
+    static bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = kWaitLimit);
+    bool WaitForLog(const std::string& pattern, int count = 1, std::chrono::milliseconds limit = kWaitLimit);
+    bool WaitForByte(int slot, int offset, std::uint8_t value, std::chrono::milliseconds limit = kWaitLimit);
     // The device's memory now (empty when the emulator does not answer).
     emulator::MemoryDump Memory() const;
     // Until the device's memory holds what `holds` asks of it.
     bool WaitForDevice(const std::function<bool(const emulator::MemoryDump&)>& holds,
-                       std::chrono::milliseconds limit = 15s);
+                       std::chrono::milliseconds limit = kWaitLimit);
     int CountLog(const std::string& pattern) const { return device->CountLog(std::regex(pattern)); }
 
     // A click at a place in another window of the program (a dialog, a popup), in that window's coordinates.

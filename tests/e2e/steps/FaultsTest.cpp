@@ -13,7 +13,7 @@ protected:
         display->MoveTo(mainWindow.center());
         const QImage away = Part(Screen(), places::kOptionButton);
         display->MoveTo(mainWindow.topLeft() + places::kOptionButton.center());
-        EXPECT_TRUE(Eventually([&] { return Part(Screen(), places::kOptionButton) != away; }, 5s))
+        EXPECT_TRUE(Eventually([&] { return Part(Screen(), places::kOptionButton) != away; }))
             << "no hover face: the window does not answer";
         Shot("pointer-over-a-button");
     }
@@ -57,13 +57,13 @@ TEST_F(LinkFaults, ALinkThatKeepsFailingIsShownLostUntilTheUserConnectsAgain)
 {
     ASSERT_NO_FATAL_FAILURE(StartConnected());
     ASSERT_EQ(device->Control("fault checksum:-1"), "ok");
-    EXPECT_TRUE(Eventually([&] { return !ShowsConnected(Screen()); }, 30s)) << "the lost link is not shown";
+    EXPECT_TRUE(Eventually([&] { return !ShowsConnected(Screen()); })) << "the lost link is not shown";
     Shot("lost");
     ExpectResponsive();
     ASSERT_EQ(device->Control("fault none"), "ok");
     const int handshakes = CountLog("^dev>pc data slot=0 type=9 sub=204 ");
     ClickAt(places::kConnectButton.center());
-    EXPECT_TRUE(WaitForLog("^dev>pc data slot=0 type=9 sub=204 ", handshakes + 1, 30s)) << "no new handshake";
+    EXPECT_TRUE(WaitForLog("^dev>pc data slot=0 type=9 sub=204 ", handshakes + 1)) << "no new handshake";
     EXPECT_TRUE(Eventually([&] { return ShowsConnected(Screen()); }));
     Shot("connected-again");
 }

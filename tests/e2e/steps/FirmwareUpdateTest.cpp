@@ -57,9 +57,9 @@ TEST_F(EndToEnd, AFirmwareUpdateRunsToItsEndAndTheRestartedDeviceConnectsAgain)
 
     // The success box shows for two seconds only, so a slow run may miss its picture; the dialog's own status
     // line keeps the text, beside the full bar.
-    if (const std::optional<Window> box = WaitForWindow([](QSize s) { return s != places::kUpdateDialog; }, 5s)) {
+    if (const std::optional<Window> box = WaitForWindow([](QSize s) { return s != places::kUpdateDialog; })) {
         Shot("success-message");
-        EXPECT_TRUE(WaitUntilClosed(*box, 30s)) << "the message does not close by itself";
+        EXPECT_TRUE(WaitUntilClosed(*box)) << "the message does not close by itself";
     }
     const QRect barEnd = places::kUpdateProgressEnd.translated(dialog->place.topLeft() - mainWindow.topLeft());
     EXPECT_TRUE(Eventually([&] { return Blueness(Part(Screen(), barEnd)) > 60; })) << "the bar is not full";
@@ -70,8 +70,8 @@ TEST_F(EndToEnd, AFirmwareUpdateRunsToItsEndAndTheRestartedDeviceConnectsAgain)
     // Connected again by the user: a new session with its handshake and full read.
     const int handshakes = CountLog("^dev>pc data slot=0 type=9 sub=204 ");
     ClickAt(places::kConnectButton.center());
-    ASSERT_TRUE(WaitForLog("^dev>pc data slot=0 type=9 sub=204 ", handshakes + 1, 30s)) << "no new handshake";
-    ASSERT_TRUE(WaitForLog("^dev>pc data slot=0 type=4 ch=11 ", 2, 30s)) << "no full read";
+    ASSERT_TRUE(WaitForLog("^dev>pc data slot=0 type=9 sub=204 ", handshakes + 1)) << "no new handshake";
+    ASSERT_TRUE(WaitForLog("^dev>pc data slot=0 type=4 ch=11 ", 2)) << "no full read";
     EXPECT_TRUE(Eventually([&] { return ShowsConnected(Screen()); }));
     Shot("connected-again");
 }

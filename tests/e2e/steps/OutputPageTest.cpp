@@ -47,7 +47,7 @@ TEST_F(OutputPage, EqAndHighPassOfOutput3ReachTheDeviceAndItsLinkCarriesTheEqToO
     const emulator::Bytes output1Band = DeviceBand(kOutput1);
     ASSERT_TRUE(ShowsCurrentOutput(Screen(), kOutput1)) << "output 1 is current at start";
     ASSERT_NO_FATAL_FAILURE(SelectOutput(kOutput3));
-    EXPECT_TRUE(Eventually([&] { return !ShowsCurrentOutput(Screen(), kOutput1); }, 5s))
+    EXPECT_TRUE(Eventually([&] { return !ShowsCurrentOutput(Screen(), kOutput1); }))
         << "the frame stayed on output 1";
     Shot("output-3-selected");
 

@@ -2,6 +2,8 @@
 // A process the suite starts and always ends: stopped when this object goes, and killed by the kernel when the
 // suite itself dies (a crash, a time-out of the test runner), so that no X server, emulator or program outlives
 // a run.
+#include "WaitLimit.h"
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -44,6 +46,6 @@ private:
 // Runs a short-lived tool to its end and returns its stdout; `exitCode` gets its exit code (-1: it did not run or
 // was killed after `limit`).
 std::string RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                    int* exitCode = nullptr, std::chrono::milliseconds limit = std::chrono::seconds(20));
+                    int* exitCode = nullptr, std::chrono::milliseconds limit = kWaitLimit);
 
 } // namespace e2e

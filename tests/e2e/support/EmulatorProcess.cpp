@@ -11,7 +11,6 @@ namespace e2e {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr auto kStartLimit = std::chrono::seconds(10);
 
 // The port announced on a line "<what> on 127.0.0.1:PORT" of the emulator's output, or 0.
 std::uint16_t AnnouncedPort(const std::string& outputPath, const std::string& what)
@@ -33,7 +32,7 @@ EmulatorProcess::EmulatorProcess(const std::string& binary, const std::string& d
     m_process = std::make_unique<ChildProcess>(ProcessOptions{
         {binary, "--port", "0", "--control", "0", "--log", m_logPath}, {"VRQA730_DEVICE_ADDRESS=" + std::string(kHost)},
         output});
-    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
     while ((m_devicePort == 0 || m_controlPort == 0) && m_process->Running() &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -12,7 +12,6 @@ namespace e2e {
 
 namespace {
 
-constexpr int kServerStartMs = 15000;
 constexpr int kTypeDelayMs = 25;
 
 // The NAME=VALUE lines of xdotool's --shell output, as numbers.
@@ -42,7 +41,7 @@ XDisplay::XDisplay(const std::string& logPath)
     std::string number;
     pollfd p{pipeFds[0], POLLIN, 0};
     char c;
-    while (poll(&p, 1, kServerStartMs) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
+    while (poll(&p, 1, int(kWaitLimit.count())) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
         number += c;
     close(pipeFds[0]);
     if (!number.empty() && m_server->Running())
