@@ -98,7 +98,7 @@ public:
     void OnSettingChange(UINT flag);
     void OnSelchangeTabPages() {}
 
-    // ---- Routines of neighbouring parts of the view (start-up and the language step call them) ----
+    // ---- Routines shared by the view's source files (start-up and the language step call them) ----
     // Every output gives up its speaker code in the allocation and on the output page.
     void ResetSpeakerButtons();
     void UpdateAfterLoad() override {}
@@ -430,7 +430,7 @@ private:
     void ApplyStripLanguage(int language);
     QPixmap Background() const;
 
-    // Message and command routing of the connection, notification and source parts; true when handled.
+    // Message and command routing of the connection, notification and source handlers; true when handled.
     bool OnLinkMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool OnLinkCommand(UINT id);
     bool OnSourceMessage(UINT message, WPARAM wParam, LPARAM lParam);
