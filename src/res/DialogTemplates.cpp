@@ -35,7 +35,7 @@ const std::vector<DialogTemplate> kTemplates = {
          {2776, DlgItemKind::Static, "未连接设备", 526, 7, 130, 14, kItemCentre},
          {2772, DlgItemKind::PushButton, "", 816, 3, 13, 10, 0},
          {2773, DlgItemKind::PushButton, "", 833, 3, 13, 10, 0},
-         {2770, DlgItemKind::PushButton, "", 199, 1, 133, 15, 0},
+         {2770, DlgItemKind::PushButton, "", 51, 0, 50, 11, kItemHidden},
          {2561, DlgItemKind::PushButton, "", 562, 19, 80, 14, 0},
          {2562, DlgItemKind::PushButton, "", 543, 18, 80, 14, 0},
          {2563, DlgItemKind::PushButton, "", 536, 19, 80, 14, 0},

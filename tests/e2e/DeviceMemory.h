@@ -4,6 +4,9 @@
 #include "model/image/PresetImage.h"
 #include "support/emulator/MemoryDump.h"
 
+#include <algorithm>
+#include <string>
+
 namespace e2e {
 
 // Item `item` of output `output` (0-based) in the working image; empty when the dump has no image.
@@ -26,6 +29,16 @@ inline int U16(const emulator::Bytes& item, int offset)
 inline int Byte(const emulator::Bytes& item, int offset)
 {
     return offset < int(item.size()) ? item[std::size_t(offset)] : -1;
+}
+
+// The name in image `slot` (0 working, 1-6 stored), up to its first NUL; empty when the dump has no image.
+inline std::string ImageName(const emulator::MemoryDump& dump, int slot)
+{
+    const emulator::Bytes& image = dump.images[std::size_t(slot)];
+    if (int(image.size()) < kPresetNameOffset + kPresetNameSize)
+        return {};
+    const auto first = image.begin() + kPresetNameOffset;
+    return std::string(first, std::find(first, first + kPresetNameSize, 0));
 }
 
 // System item `sub` (2, 5, 8, 10, 11, 97), all zeros when the dump has none.

@@ -12,7 +12,6 @@ inline constexpr QRect kConnectButton{1195, 42, 70, 14}; // filled blue while co
 inline constexpr QRect kOptionButton{158, 6, 46, 22};
 // Title bar.
 inline constexpr QPoint kCloseButton{1260, 14};
-inline constexpr QRect kPresetNameText{350, 5, 145, 22}; // the name, dark on the field after its indent
 inline constexpr QPoint kMixerButton{243, 16}; // the mixing page and back ("EQ")
 // Top bar: the left/right link, whose prompt opens in a window of its own, and the master-level strip.
 inline constexpr QPoint kLinkButton{756, 48};

@@ -98,7 +98,6 @@ void CHMT512View::InitControls()
     m_btnPresetName.SetDisabledTextColor(RGB(0x0E, 0x0E, 0x8B));
     m_btnPresetName.SetDisabledTextFormat(DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     m_btnPresetName.SetTextIndent(50);
-    m_btnPresetName.SetShrinkToFit(TRUE); // a name of wide letters is longer than the field
     m_btnPresetName.SetWindowText(QString());
     m_btnPresetName.setEnabled(false);
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kSmallestFittedPixels = 7; // still legible; a caption is never shrunk below it
-
 template <typename E>
 constexpr size_t At(E e)
 {
@@ -312,8 +310,6 @@ void CBitButton::DrawCaption(QPainter& painter, BitCaption style)
     if (style == BitCaption::Disabled) {
         area.setLeft(area.left() + m_nTextIndent);
         area.translate(0, 3);
-        if (m_bShrinkToFit)
-            painter.setFont(FontFittingWidth(painter.font(), caption, area.width(), kSmallestFittedPixels));
         DrawText(painter, area, caption, m_nDisabledFormat | DT_VCENTER | DT_SINGLELINE);
         return;
     }
@@ -324,8 +320,6 @@ void CBitButton::DrawCaption(QPainter& painter, BitCaption style)
         area.setTop(area.top() + (area.height() - TextHeight(painter, width(), caption, DT_CENTER)) / 2);
         DrawText(painter, area, caption, DT_CENTER | DT_VCENTER);
     } else {
-        if (m_bShrinkToFit)
-            painter.setFont(FontFittingWidth(painter.font(), caption, area.width(), kSmallestFittedPixels));
         DrawText(painter, area, caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }

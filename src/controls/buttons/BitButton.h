@@ -43,8 +43,6 @@ public:
     void SetDisabledFont(const QFont* font);
     void SetDisabledTextFormat(UINT format);
     void SetTextIndent(int pixels);
-    // A single-line caption wider than its room is drawn in a smaller face rather than cut off.
-    void SetShrinkToFit(BOOL enable) { m_bShrinkToFit = enable; }
     // A multi-line caption is drawn white, each line centred, the block centred vertically.
     void SetMultiLineText(BOOL enable, int spare);
 
@@ -91,7 +89,6 @@ private:
     std::array<const QFont*, 7> m_fonts{};
     UINT m_nDisabledFormat;
     int m_nTextIndent = 0;
-    BOOL m_bShrinkToFit = FALSE;
     BOOL m_bMultiLine = FALSE;
     int m_nMultiLineSpare = 4;
 

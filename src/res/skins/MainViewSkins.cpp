@@ -151,9 +151,9 @@ std::vector<SkinEntry> BuildRows()
         {4947, 20, 18, K::Button, S::Hover, "–"},
         {4948, 20, 18, K::Button, S::Normal, "×"},
         {4949, 20, 18, K::Button, S::Hover, "×"},
-        // Preset-name button in the title row (disabled): the name is its window text, after a 50-pixel indent.
-        {718, 200, 26, K::Button, S::Disabled, ""},
-        {716, 200, 26, K::Button, S::DisabledChecked, ""},
+        // Preset-name button (hidden, disabled): the name is its window text.
+        {718, 75, 19, K::Button, S::Disabled, ""},
+        {716, 75, 19, K::Button, S::DisabledChecked, ""},
         // Output strips: backgrounds (a framed card) and link buttons by language.
         {1151, 98, 46, K::Button, S::Normal, ""},
         {1152, 98, 46, K::Button, S::Normal, ""},

@@ -7,10 +7,6 @@
 #include "model/text/TextFields.h"
 #include "platform/CodePage.h"
 
-#include <QDir>
-
-#include <cstdlib>
-
 using namespace view_test;
 
 namespace {
@@ -102,29 +98,4 @@ TEST_F(PresetNameViewTest, ShowingNamesFromTheImage)
     EXPECT_EQ(view->m_btnPresetName.GetWindowText(), "自定义");
     EXPECT_TRUE(view->m_btnPresetName.GetCheck());
     EXPECT_EQ(g_bPresetSelectPending, 1);
-}
-
-// The field shows the whole of a name of the longest, widest letters the device keeps, its last letter clear of the
-// field's right edge, instead of the name running off the end.
-TEST_F(PresetNameViewTest, AWideNameIsShownWholeInsideTheField)
-{
-    Start(platform::kLocaleChineseSimplified);
-    StringToBytes(g_PresetImage, kPresetNameSize, QStringLiteral("WWWWWWWWWWWWWWW"));
-    view->ShowPresetName();
-    const QImage field = view->m_btnPresetName.grab().toImage();
-    const QColor text(0x0E, 0x0E, 0x8B);
-    const auto isText = [&text](QRgb pixel) {
-        const QColor c(pixel);
-        return std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue()) <
-               90;
-    };
-    int rightmost = -1;
-    for (int x = 0; x < field.width(); ++x)
-        for (int y = 0; y < field.height(); ++y)
-            if (isText(field.pixel(x, y)))
-                rightmost = std::max(rightmost, x);
-    ASSERT_GE(rightmost, 0) << "no name drawn";
-    EXPECT_LT(rightmost, field.width() - 3) << "the name reaches the field's edge of " << field.width();
-    QDir().mkpath(VRQA_ARTIFACT_DIR);
-    EXPECT_TRUE(field.save(QString(VRQA_ARTIFACT_DIR) + "/preset_name_wide.png"));
 }

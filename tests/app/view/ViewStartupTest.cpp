@@ -56,10 +56,12 @@ TEST_F(ViewStartupTest, ShowsExactlyTheListedControlsAtTheirPlaces)
     using namespace view_id;
     const std::set<UINT> expected{kTabPages, kConnect,   kPresetMenu, kSettingsMenu, kMinimize, kClose,    kPlayType,
                                   kMixerEq,  kLink,      kResetMap,   kMemoryCall,   kMemorySave, kInputSource,
-                                  kMixerSource, kPresetName};
+                                  kMixerSource};
     EXPECT_EQ(VisibleControlIds(*view), expected);
+    // The preset-name button and edit stay hidden: they only carry the shown name for the code that reads it.
+    EXPECT_EQ(view->m_btnPresetName.geometry(), QRect(77, 0, 75, 19));
 
-    // The page frame holds the pages; the Part's pixel figures put it below the strip row.
+    // The page frame holds the pages and stands below the strip row.
     EXPECT_EQ(view->m_tabPages.geometry(), QRect(2, 123, 1275, 607));
     for (RecordingWindow<IOutputPage>* page : {static_cast<RecordingWindow<IOutputPage>*>(output)}) {
         EXPECT_EQ(page->createdParent, &view->m_tabPages);

@@ -1,4 +1,5 @@
 // Start: the program opens its window, finds the device on Wi-Fi, connects and reads it, and shows the link.
+#include "DeviceMemory.h"
 #include "EndToEnd.h"
 
 using namespace e2e;
@@ -29,16 +30,6 @@ TEST_F(EndToEnd, StartConnectsOverWifiReadsTheDeviceAndShowsTheLink)
     EXPECT_EQ(CountLog("^link up"), 1) << "one connection";
     EXPECT_EQ(CountLog("^dev>pc data slot=0 type=9 sub=0 .*bytes=4c6976696e6720526f6f6d"), 1)
         << "the device's preset name was read";
-    // The title row shows it: dark letters on the name field.
-    const auto letterPixels = [&] {
-        const QImage name = Part(Screen(), places::kPresetNameText);
-        int dark = 0;
-        for (int y = 0; y < name.height(); ++y)
-            for (int x = 0; x < name.width(); ++x)
-                dark += QColor(name.pixel(x, y)).lightness() < 96;
-        return dark;
-    };
-    constexpr int kSomeLetters = 40;
-    EXPECT_TRUE(Eventually([&] { return letterPixels() > kSomeLetters; })) << "no preset name in the title row";
+    EXPECT_EQ(ImageName(Memory(), 0), name) << "the start-up reads the name and writes nothing over it";
     Shot("started");
 }
