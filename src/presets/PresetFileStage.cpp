@@ -1,5 +1,6 @@
 #include "presets/PresetFileStage.h"
 
+#include "model/document/WorkingPresetName.h"
 #include "model/image/DeviceLock.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
@@ -43,6 +44,8 @@ void CPresetFileStage::Commit() const
     bank.ApplyTo(g_PresetBank);
     system.ApplyTo(g_SystemBlock);
     mode.ApplyTo(g_ModeTable);
-    if (lockStep)
+    if (lockStep) {
         TakeLockStateOfImage();
+        MarkWorkingPresetNamed(); // the working preset is the file's now, under the file's name
+    }
 }

@@ -32,6 +32,7 @@ struct CPresetFileStage {
     bool lockStep = false; // the working image's output arrays were stored
 
     // Under g_csQueue: the staged bytes into the arrays, then the lock step on the working image: marker 0x20
-    // clears g_bDataLocked; any other marker sets it, unscrambles the output blocks and takes the lock code.
+    // clears g_bDataLocked; any other marker sets it, unscrambles the output blocks and takes the lock code. A
+    // working image staged also names the working preset (WorkingPresetName.h).
     void Commit() const;
 };

@@ -6,6 +6,7 @@
 #include "app/view/ViewIds.h"
 #include "model/document/PresetNames.h"
 #include "model/document/SessionState.h"
+#include "model/document/WorkingPresetName.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
 #include "model/records/RecordFlags.h"
@@ -81,10 +82,7 @@ QString CHMT512View::LoadOrSaveDevicePreset(BOOL bLoad, int nSlot)
     if (!IsDeviceSlot(nSlot))
         return {};
     if (bLoad) {
-        {
-            std::scoped_lock lock(g_csQueue);
-            std::memcpy(g_PresetImage + kPresetNameOffset, PresetBankSlot(nSlot), kPresetNameSize);
-        }
+        NameWorkingPreset(PresetBankSlot(nSlot));
         // The slot's name shows before its data arrives.
         ShowPresetName();
         m_sync.ReadPreset(nSlot);
@@ -111,7 +109,7 @@ QString CHMT512View::LoadOrSaveDevicePreset(BOOL bLoad, int nSlot)
         used = IsNameUsed(nSlot - 1, field.data(), 1, kComparedNameBytes) != 0;
         if (!used) {
             std::memcpy(PresetBankSlot(nSlot), field.data(), field.size());
-            std::memcpy(g_PresetImage + kPresetNameOffset, field.data(), field.size());
+            NameWorkingPreset(field.data());
         }
     }
     if (used) {

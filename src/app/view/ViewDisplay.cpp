@@ -6,6 +6,7 @@
 #include "app/view/ViewSystemBytes.h"
 #include "editors/input/InputNoise.h"
 #include "model/document/SessionState.h"
+#include "model/document/WorkingPresetName.h"
 #include "model/image/QueueLock.h"
 #include "model/records/PumpRequests.h"
 #include "model/records/ViewState.h"
@@ -14,6 +15,8 @@
 #include "model/text/TextFields.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
+
+#include <array>
 
 namespace {
 
@@ -82,17 +85,19 @@ void CHMT512View::SetPresetName(const QString& name)
         m_editPresetName->setText(parts.shown);
     m_btnPresetName.SetWindowText(parts.shown);
     m_btnPresetName.SetCheck(!parts.shown.isEmpty());
-    {
-        std::scoped_lock lock(g_csQueue);
-        const QString stored = parts.stored.isEmpty() ? g_strCustomName : QString::fromLatin1(parts.stored);
-        StringToBytes(g_PresetImage + kPresetNameOffset, kPresetNameSize, stored);
-        ::SetPresetName(parts.shown);
-    }
+    std::array<std::uint8_t, kPresetNameSize> field{};
+    StringToBytes(field.data(), int(field.size()),
+                  parts.stored.isEmpty() ? g_strCustomName : QString::fromLatin1(parts.stored));
+    ::SetPresetName(parts.shown);
+    NameWorkingPreset(field.data());
     g_bPresetSelectPending = 1;
 }
 
 void CHMT512View::OnShowPresetName()
 {
+    // A notice the pump posted before the working preset was named since (saved, recalled, loaded) is stale.
+    if (!g_bPresetEdited)
+        return;
     m_btnPresetName.SetCheck(TRUE);
     m_btnPresetName.SetWindowText(g_nLanguage != 0 ? GetLocalText("自定义") : g_strCustomName);
     g_bPresetSelectPending = 1;

@@ -4,6 +4,8 @@
 #include "device/protocol/DeviceMessages.h"
 #include "editors/view/MainView.h"
 #include "model/document/SessionState.h"
+#include "model/document/WorkingPresetName.h"
+#include "model/image/PresetImage.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"
@@ -132,6 +134,8 @@ void CAddSet_Dlg::RecallPreset(int n)
                                               "Connection failure!"));
         return;
     }
+    // The recalled preset goes by its slot's name, as it does when recalled from the main window.
+    NameWorkingPreset(PresetBankSlot(n));
     m_view.ReadPreset(n);
     MarkCurrentPreset(n);
 }

@@ -2,6 +2,7 @@
 
 #include "editors/view/MainView.h"
 #include "model/document/PresetNames.h"
+#include "model/document/WorkingPresetName.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
 #include "model/records/RecordFlags.h"
@@ -216,10 +217,7 @@ void CProgramDlg::LoadSlot(int row)
     if (!IsSlotRow(row) || !g_bRecordChanges)
         return;
     m_nSlot = row;
-    {
-        std::scoped_lock lock(g_csQueue);
-        std::memcpy(g_PresetImage + kPresetNameOffset, PresetBankSlot(m_nSlot), kPresetNameSize);
-    }
+    NameWorkingPreset(PresetBankSlot(m_nSlot));
     if (m_pView)
         m_pView->ReadPreset(m_nSlot);
 }
@@ -263,7 +261,7 @@ BOOL CProgramDlg::SaveToSlot()
         used = IsNameUsed(m_nSlot - 1, field.data(), 1, kNameCompareBytes) != 0;
         if (!used) {
             std::memcpy(PresetBankSlot(m_nSlot), field.data(), kPresetNameSize);
-            std::memcpy(g_PresetImage + kPresetNameOffset, field.data(), kPresetNameSize);
+            NameWorkingPreset(field.data());
         }
     }
     // The refusal waits for the user with the lock released: the worker files the device's replies under it.

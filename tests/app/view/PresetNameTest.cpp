@@ -93,9 +93,12 @@ TEST_F(PresetNameViewTest, ShowingNamesFromTheImage)
     EXPECT_EQ(view->m_btnPresetName.GetWindowText(), "");
 
     g_bPresetSelectPending = 0;
+    g_bPresetEdited = 1; // the pump's notice comes of an edit
     platform::PostMessage(view->GetSafeHwnd(), WM_SHOW_PRESET_NAME);
     QCoreApplication::processEvents();
     EXPECT_EQ(view->m_btnPresetName.GetWindowText(), "自定义");
     EXPECT_TRUE(view->m_btnPresetName.GetCheck());
     EXPECT_EQ(g_bPresetSelectPending, 1);
+    g_bPresetEdited = 0;
+    g_bPresetSelectPending = 0;
 }
