@@ -2,16 +2,24 @@
 #include "grid/GridCtrl.h"
 
 #include "platform/MessageBoxService.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QTextStream>
 
 namespace {
 
+// A grid's text is far smaller; a larger file is refused before it is read.
+constexpr qint64 kMaxTextFileSize = 16 * 1024 * 1024;
+
+void ReportFileError(const QString& path, const QString& reason)
+{
+    platform::RequestMessageBox(QStringLiteral("%1: %2").arg(path, reason), {}, platform::MB_OK | platform::MB_ICONERROR);
+}
+
 void ReportFileError(const QFile& file)
 {
-    platform::RequestMessageBox(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()), {},
-                                platform::MB_OK | platform::MB_ICONERROR);
+    ReportFileError(file.fileName(), file.errorString());
 }
 
 // A field that holds a separator, a quote or a line break is quoted, its quotes doubled; others stand as they are.
@@ -92,13 +100,14 @@ BOOL CGridCtrl::SaveText(const QString& path)
 
 BOOL CGridCtrl::LoadText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ReportFileError(file);
+    int error = 0;
+    const std::optional<QByteArray> text = platform::ReadRegularFile(path, kMaxTextFileSize, &error);
+    if (!text) {
+        ReportFileError(path, platform::FileErrorText(error));
         return FALSE;
     }
     RemoveAllCells();
-    QTextStream in(&file);
+    QTextStream in(*text, QIODevice::ReadOnly);
     in.setEncoding(QStringConverter::Utf8);
     QStringList fields;
     bool headings = true;
@@ -114,9 +123,5 @@ BOOL CGridCtrl::LoadText(const QString& path)
             SetItemText(row, i, fields[i]);
     }
     FitAllColumns();
-    if (file.error() != QFile::NoError) {
-        ReportFileError(file);
-        return FALSE;
-    }
     return TRUE;
 }

@@ -1,17 +1,12 @@
 #include "presets/FileBytes.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
+
 #include <QSaveFile>
 
 std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 maxSize)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxSize)
-        return std::nullopt;
-    QByteArray bytes = file.read(maxSize + 1);
-    if (bytes.size() > maxSize)
-        return std::nullopt;
-    return bytes;
+    return platform::ReadRegularFile(path, maxSize);
 }
 
 BOOL SaveFileBytes(const QString& path, QByteArrayView bytes)

@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reads and writes of the preset files: a read refuses a file larger than its limit, a write replaces
-// the file only once every byte is on disk.
+// Whole-file reads and writes of the preset files: a read refuses anything but a regular file no larger than its
+// limit, a write replaces the file only once every byte is on disk.
 #include "platform/WinTypes.h"
 
 #include <QByteArray>

@@ -4,6 +4,9 @@
 #include "grid/GridDC.h"
 #include "grid/PrintInfo.h"
 #include "platform/AppTitle.h"
+#include "support/FinishesUnaided.h"
+#include "support/NamedPipe.h"
+#include "support/RecordingMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +171,25 @@ TEST(GridText, SaveAndLoadRoundTripAwkwardTexts)
     EXPECT_EQ(loaded.GetNumRows(), 2);
     EXPECT_EQ(loaded.GetItemText(1, 1), "2");
     EXPECT_FALSE(loaded.LoadText(dir.filePath("missing.csv")));
+}
+
+TEST(GridText, APipeOrAFolderIsRefusedAtOnceAndTheGridKeepsItsCells)
+{
+    QTemporaryDir dir;
+    testing_support::NamedPipe pipe(dir, "pipe.csv");
+    ASSERT_TRUE(pipe.Made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.csv"));
+    testing_support::RecordingMessageBox boxes;
+    CGridCtrl grid(2, 2, 1, 0);
+    grid.SetItemText(1, 1, "kept");
+    for (const QString& path : {pipe.Path(), dir.filePath("folder.csv")}) {
+        SCOPED_TRACE(path.toStdString());
+        BOOL loaded = TRUE;
+        EXPECT_TRUE(testing_support::FinishesUnaided([&] { loaded = grid.LoadText(path); }, [&] { pipe.Release(); }))
+            << "the load waited on the file";
+        EXPECT_FALSE(loaded);
+        ASSERT_FALSE(boxes.Requests().empty());
+        EXPECT_TRUE(boxes.Requests().back().text.startsWith(path + ": ")) << boxes.Requests().back().text.toStdString();
+        EXPECT_EQ(grid.GetItemText(1, 1), "kept");
+    }
 }

@@ -15,6 +15,9 @@ namespace update {
 
 constexpr int kDspImageSize = 0x3FFFF;
 constexpr int kLongFormSize = 0x40004;
+// The largest file taken: the DSP image and an MCU image far beyond any MCU's flash. Anything larger is refused
+// before it is read.
+constexpr qint64 kMaxFileSize = 8 * 1024 * 1024;
 // The checksum of an MCU image with no bytes after its header, and of a file without an MCU image.
 constexpr BYTE kEmptyMcuChecksum = 0x12;
 

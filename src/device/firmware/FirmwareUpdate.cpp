@@ -11,8 +11,8 @@
 #include "platform/FileDialogService.h"
 #include "platform/Language.h"
 #include "platform/MessageBoxService.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -104,13 +104,14 @@ int CFirmwareUpdate::LoadUpdateFile()
     const auto showError = [] {
         platform::RequestMessageBox(g_nLanguage ? QStringLiteral("更新文件错误!") : QStringLiteral("Update file error!"));
     };
-    QFile file(g_strUpgradeFile);
-    if (g_strUpgradeFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // A path that is no readable regular file of a sendable size counts as one that cannot be opened.
+    const std::optional<QByteArray> bytes = platform::ReadRegularFile(g_strUpgradeFile, update::kMaxFileSize);
+    if (!bytes) {
         showError();
         g_strUpgradeFile.clear();
         return 0;
     }
-    std::optional<update::UpdateImages> images = update::ParseUpdateFile(file.readAll());
+    std::optional<update::UpdateImages> images = update::ParseUpdateFile(*bytes);
     if (!images) {
         showError();
         return 0;

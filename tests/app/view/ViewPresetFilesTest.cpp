@@ -1,5 +1,6 @@
 // The view's preset-file commands over a link connected to the device emulator: a loaded one-preset file reaches
-// the device's working image, and "Save All Presets" writes the device's slots into the chosen file.
+// the device's working image, "Save All Presets" writes the device's slots into the chosen file, and a named pipe
+// or a folder chosen for loading is refused at once.
 #include "OutputBlocks.h"
 #include "ViewFixture.h"
 
@@ -11,12 +12,17 @@
 #include "model/text/TextFields.h"
 #include "presets/JsonPresetFile.h"
 #include "support/ConnectedLink.h"
+#include "support/FinishesUnaided.h"
+#include "support/NamedPipe.h"
 #include "support/RecordingFileDialog.h"
 #include "support/RecordingMessageBox.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <functional>
 
 using namespace view_test;
 using emulator::Bytes;
@@ -110,4 +116,40 @@ TEST_F(ViewPresetFilesTest, SaveAllPresetsWritesTheDevicesSlotsIntoTheChosenFile
     ASSERT_TRUE(CJsonPresetFile().ReadCompleteFile(g_strAllPresetsPath));
     for (int slot = 1; slot <= kPresetSlotCount; ++slot)
         EXPECT_EQ(OutputBlocks(PresetBankSlot(slot)), OutputBlocks(link->device.Image(slot).data())) << slot;
+}
+
+TEST_F(ViewPresetFilesTest, ANamedPipeOrAFolderChosenForLoadingIsRefusedAtOnceWithTheReadError)
+{
+    testing_support::NamedPipe pipe(files, QStringLiteral("pipe"));
+    ASSERT_TRUE(pipe.Made());
+    ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("folder")));
+    const struct {
+        const char* command;
+        std::function<BOOL()> load;
+        QString error;
+    } commands[] = {
+        {"Load", [&] { return view->LoadPresetFile(); }, QStringLiteral("Read presets file  error!")},
+        {"Load All Presets", [&] { return view->LoadAllPresetsFile(); }, QStringLiteral("Read all presets file error!")},
+    };
+    for (const auto& c : commands) {
+        for (const QString& path : {pipe.Path(), files.filePath(QStringLiteral("folder"))}) {
+            SCOPED_TRACE(c.command + (" " + path.toStdString()));
+            const std::size_t frames = link->device.ReceivedFrames().size();
+            const auto shown = boxes.Requests().size();
+            dialog.answer = path;
+            BOOL loaded = TRUE;
+            EXPECT_TRUE(testing_support::FinishesUnaided([&] { loaded = c.load(); }, [&] { pipe.Release(); }))
+                << "the window waited on the file";
+            EXPECT_FALSE(loaded);
+            ASSERT_EQ(boxes.Requests().size(), shown + 1);
+            EXPECT_EQ(boxes.Requests().back().text, c.error);
+            EXPECT_TRUE(view->Link().IsConnected());
+            ASSERT_TRUE(link->WaitUntilSent());
+            const auto received = link->device.ReceivedFrames();
+            EXPECT_EQ(std::count_if(received.begin() + std::ptrdiff_t(frames), received.end(),
+                                    [](const emulator::WireFrame& f) { return f.command == 0xA1; }),
+                      0)
+                << "something was written to the device";
+        }
+    }
 }

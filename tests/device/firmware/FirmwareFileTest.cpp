@@ -7,11 +7,14 @@
 #include "device/link/DeviceLink.h"
 #include "device/net/Net_Socket.h"
 #include "platform/Language.h"
+#include "support/FinishesUnaided.h"
+#include "support/NamedPipe.h"
 #include "support/RecordingFileDialog.h"
 #include "support/RecordingMessageBox.h"
 #include "support/RecordingReceiver.h"
 #include "support/emulator/EmulatorCodec.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace firmware_test;
@@ -268,6 +271,31 @@ TEST_F(FirmwareFileTest, UnusableFilesAreRefusedWithNothingToSend)
     g_nLanguage = 1;
     EXPECT_EQ(Load("WXYZ"), 0);
     EXPECT_EQ(box.Requests().back().text, QStringLiteral("更新文件错误!"));
+}
+
+TEST_F(FirmwareFileTest, PathsThatAreNoUpdateFileAreRefusedAtOnceAndForgotten)
+{
+    testing_support::NamedPipe pipe(dir, QStringLiteral("pipe.bin"));
+    ASSERT_TRUE(pipe.Made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.bin")));
+    // A well-tagged MCU file one byte over the limit, made without writing its bytes.
+    const QString oversized = WriteFile(dir, QStringLiteral("huge.bin"), McuFile(Pattern(60, 5)));
+    ASSERT_TRUE(QFile::resize(oversized, update::kMaxFileSize + 1));
+    for (const QString& path : {pipe.Path(), dir.filePath(QStringLiteral("folder.bin")), oversized}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_EQ(Load(McuFile(Pattern(60, 5))), 1);
+        const auto before = box.Requests().size();
+        g_strUpgradeFile = path;
+        int result = -1;
+        EXPECT_TRUE(testing_support::FinishesUnaided([&] { result = update.LoadUpdateFile(); }, [&] { pipe.Release(); }))
+            << "the window would wait on the file";
+        EXPECT_EQ(result, 0);
+        ASSERT_EQ(box.Requests().size(), before + 1);
+        EXPECT_EQ(box.Requests().back().text, QStringLiteral("Update file error!"));
+        EXPECT_TRUE(g_strUpgradeFile.isEmpty());
+        EXPECT_EQ(g_nUpgradeSteps, 0);
+        EXPECT_TRUE(Drain().empty());
+    }
 }
 
 TEST_F(FirmwareFileTest, MissingFileIsAnErrorAndForgetsThePath)
