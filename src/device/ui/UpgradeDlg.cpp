@@ -113,7 +113,8 @@ void CUpgradeDlg::OnUpdate()
     g_bHandshakeWait = 0;
     if (g_bFirmwareMode || g_bUpgradeRunning)
         return;
-    m_view.CloseLinkForUpdate();
+    // The link stays up until the file has been read and found sendable (Start): a refused file, a device
+    // choice dismissed, or no device at all, leave the user connected.
     m_view.EnumHidDevices();
     g_arrFreeHidPaths = g_arrHidPaths;
     const int devices = int(g_arrFreeHidPaths.size());

@@ -1,6 +1,6 @@
 // The firmware update dialog opened over the main view: the view closes its link, reopens it over TCP in
-// firmware-update mode, and closes it when the emulator's loader has taken the whole update; a final reconnect
-// attempt that cannot reach the device reports the failure.
+// firmware-update mode, and closes it when the emulator's loader has taken the whole update; a file that cannot
+// be sent leaves the link up; a final reconnect attempt that cannot reach the device reports the failure.
 #include "LinkedViewFixture.h"
 
 #include "controls/ControlTestSupport.h"
@@ -9,8 +9,11 @@
 #include "device/firmware/UpgradeFilePath.h"
 #include "device/ui/UpgradeDlg.h"
 #include "res/DeviceDialogTemplates.h"
+#include "support/FinishesUnaided.h"
+#include "support/NamedPipe.h"
 #include "support/emulator/EmulatorLoader.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 using namespace view_test;
@@ -60,6 +63,51 @@ TEST_F(ViewUpdateLinkTest, ATcpUpdateOverTheViewEndsInSuccessWithTheLinkClosed)
     EXPECT_EQ(view->m_btnConnect.ShownFace(), 8753u) << "not connected";
     EXPECT_TRUE(WaitUntil([&] { return dlg->StatusLine()->GetText() == QStringLiteral("Update successfully"); }));
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Update successfully")});
+}
+
+TEST_F(ViewUpdateLinkTest, ARefusedUpdateFileLeavesTheLinkUpAndSendsNothing)
+{
+    testing_support::NamedPipe pipe(files, QStringLiteral("pipe.bin"));
+    ASSERT_TRUE(pipe.Made());
+    ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("folder.bin")));
+    const QString huge = firmware_test::WriteFile(files, QStringLiteral("huge.bin"), firmware_test::McuFile({}));
+    ASSERT_TRUE(QFile::resize(huge, 200 * 1024 * 1024)); // a well-tagged 200 MB file, sparse
+    const struct {
+        const char* name;
+        QString path;
+    } refused[] = {
+        {"named pipe", pipe.Path()},
+        {"directory", files.filePath(QStringLiteral("folder.bin"))},
+        {"empty", firmware_test::WriteFile(files, QStringLiteral("empty.bin"), {})},
+        {"truncated", firmware_test::WriteFile(files, QStringLiteral("cut.bin"), firmware_test::LongFile(nullptr).left(1000))},
+        {"garbage", firmware_test::WriteFile(files, QStringLiteral("garbage.bin"), firmware_test::Pattern(5000, 7))},
+        {"200 MB", huge},
+    };
+    StartView();
+    ASSERT_TRUE(ConnectThroughWatchdog());
+    dlg = std::make_unique<CUpgradeDlg>(*view);
+    ASSERT_TRUE(dlg->Create());
+    dlg->show();
+
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.name);
+        const std::size_t from = device.ReceivedFrames().size();
+        const auto shown = boxes.Requests().size();
+        static_cast<QLineEdit*>(dlg->GetDlgItem(res::kIdUpgradeFile))->setText(file.path);
+        EXPECT_TRUE(testing_support::FinishesUnaided([&] { controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeStart)); },
+                                                     [&] { pipe.Release(); }))
+            << "the window waited on the file";
+        ASSERT_EQ(boxes.Requests().size(), shown + 1);
+        EXPECT_EQ(boxes.Requests().back().text, QStringLiteral("Update file error!"));
+        EXPECT_EQ(g_bFirmwareMode, 0);
+        EXPECT_EQ(g_nLinkType, 2);
+        EXPECT_TRUE(view->Link().IsConnected());
+        EXPECT_EQ(view->m_btnConnect.ShownFace(), 8743u) << "connected";
+        // The same session goes on: the device keeps being polled, and nothing was written to it.
+        EXPECT_TRUE(WaitUntil([&] { return device.ReceivedFrames().size() > from; }));
+        EXPECT_EQ(WritesSince(from), 0);
+        EXPECT_FALSE(loader.InLoaderMode());
+    }
 }
 
 TEST_F(ViewUpdateLinkTest, AFinalReconnectThatCannotReachTheDeviceReportsTheFailure)

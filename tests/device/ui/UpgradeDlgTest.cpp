@@ -56,7 +56,7 @@ public:
         g_strUpgradeFile = QStringLiteral("/firmware/chosen.bin");
         return 1;
     }
-    int LoadUpdateFile() override { return loads += 1, 1; }
+    int LoadUpdateFile() override { return loads += 1, fileSendable; }
     int CloseLinkForUpdate() override { return closes += 1, 0; }
     int EnumHidDevices() override
     {
@@ -84,6 +84,7 @@ public:
     QStringList devices;
     int reachable = 0;
     int reopenAt = 0;
+    int fileSendable = 1;
     int loads = 0, closes = 0, cancels = 0;
     QStringList opened;
     std::vector<BOOL> attempts;
@@ -139,6 +140,38 @@ TEST_F(UpgradeDlgTest, NoDeviceAndNoNetworkShowsTheNoConnectionMessageAndStartsN
     EXPECT_EQ(view.loads, 0);
     EXPECT_FALSE(dlg->Pacing()->IsRunning());
     EXPECT_EQ(g_bUpgradeRunning, 0);
+}
+
+TEST_F(UpgradeDlgTest, TheLinkIsClosedOnlyForAFileThatWillBeSent)
+{
+    // One device: a refused file ends the press with the link as it was.
+    view.devices = {QStringLiteral("/dev/hidraw4")};
+    view.fileSendable = 0;
+    Open();
+    Click(Item(res::kIdUpgradeStart));
+    EXPECT_EQ(view.loads, 1);
+    EXPECT_EQ(view.closes, 0);
+    EXPECT_TRUE(view.opened.isEmpty());
+    EXPECT_EQ(g_nLinkType, 0);
+    EXPECT_FALSE(dlg->Pacing()->IsRunning());
+
+    // Several devices: the choice dismissed, nothing read and nothing closed.
+    view.devices << QStringLiteral("/dev/hidraw5");
+    view.fileSendable = 1;
+    QTimer::singleShot(50, dlg.get(), [&] { dlg->LinkMenu()->close(); });
+    Click(Item(res::kIdUpgradeStart));
+    EXPECT_EQ(view.loads, 1);
+    EXPECT_EQ(view.closes, 0);
+
+    // A sendable file: read first, then the link closed and reopened for the update.
+    Click(Item(res::kIdUpgradeCancel));
+    view.devices = {QStringLiteral("/dev/hidraw4")};
+    Open();
+    Click(Item(res::kIdUpgradeStart));
+    EXPECT_EQ(view.loads, 2);
+    EXPECT_EQ(view.closes, 1);
+    EXPECT_EQ(view.opened, QStringList{QStringLiteral("/dev/hidraw4")});
+    Click(Item(res::kIdUpgradeCancel));
 }
 
 TEST_F(UpgradeDlgTest, ReopenThatKeepsFailingEndsInTheFailureTextAfterTheFinalAttempt)
