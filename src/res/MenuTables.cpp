@@ -1,9 +1,11 @@
 #include "res/MenuTables.h"
 
+#include "platform/LocalText.h"
 #include "res/DeviceDialogTemplates.h"
 #include "res/StringTable.h"
 
 #include <algorithm>
+#include <map>
 
 namespace res {
 
@@ -72,17 +74,21 @@ MenuTemplate SourceMenu()
 
 const std::vector<MenuTemplate>& Menus()
 {
-    // One entry per menu.
-    static const std::vector<MenuTemplate> menus = {
-        SpeakerMenu(kMenuSpeakerTypeZh, kSpeakerNameZh, true),
-        SpeakerMenu(kMenuSpeakerTypeEn, kSpeakerNameEn, false),
-        PresetMenu(),
-        SettingsMenu(),
-        LinkMenu(),
-        LinkGroupMenu(),
-        SourceMenu(),
-    };
-    return menus;
+    // One entry per menu. The string table's texts follow the system's script, so the menus are built once for
+    // each script asked for. GUI thread only.
+    static std::map<bool, std::vector<MenuTemplate>> menus;
+    auto [it, added] = menus.try_emplace(ShowsTraditionalText());
+    if (added)
+        it->second = {
+            SpeakerMenu(kMenuSpeakerTypeZh, kSpeakerNameZh, true),
+            SpeakerMenu(kMenuSpeakerTypeEn, kSpeakerNameEn, false),
+            PresetMenu(),
+            SettingsMenu(),
+            LinkMenu(),
+            LinkGroupMenu(),
+            SourceMenu(),
+        };
+    return it->second;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "res/SkinTable.h"
 
+#include "platform/LocalText.h"
 #include "res/GraphColors.h"
 #include "res/skins/AdvSettingSkins.h"
 #include "res/skins/DialogFaces.h"
@@ -620,6 +621,11 @@ void DrawSkinFace(QPainter& p, const QRect& rect, SkinKind kind, SkinState state
     p.restore();
 }
 
+QString SkinCaption(const SkinEntry& entry)
+{
+    return GetLocalText(entry.caption);
+}
+
 QImage RenderSkin(const SkinEntry& entry, const QColor& accent)
 {
     QImage image(std::max(entry.width, 1), std::max(entry.height, 1), QImage::Format_ARGB32_Premultiplied);
@@ -629,8 +635,7 @@ QImage RenderSkin(const SkinEntry& entry, const QColor& accent)
                : entry.kind == SkinKind::DarkButton ? SkinColors::PopupBody()
                                                     : SkinColors::Face());
     QPainter p(&image);
-    DrawSkinFace(p, image.rect(), entry.kind, entry.state, QString::fromUtf8(entry.caption), SkinCaptionFont(),
-                 accent);
+    DrawSkinFace(p, image.rect(), entry.kind, entry.state, SkinCaption(entry), SkinCaptionFont(), accent);
     return image;
 }
 

@@ -72,6 +72,9 @@ struct SkinEntry {
 
 std::span<const SkinEntry> SkinTable();
 const SkinEntry* FindSkin(UINT id);
+// The caption a row's face shows: the table's text through the localised-text helper, so that a
+// traditional-Chinese system draws it in traditional characters.
+QString SkinCaption(const SkinEntry& entry);
 
 // The colours of the look.
 struct SkinColors {

@@ -1,6 +1,6 @@
 #include "res/StringTable.h"
 
-#include "platform/ChineseText.h"
+#include "platform/LocalText.h"
 #include "platform/Locale.h"
 
 #include <algorithm>
@@ -51,21 +51,26 @@ constexpr StringEntry kStrings[] = {
     {6121, "Save As Machine Preset(&I)"},
 };
 
-// The traditional-Chinese block, picked by a traditional-Chinese system locale in place of the rows above.
+// The traditional-Chinese block, picked by a traditional-Chinese system locale in place of the rows above; the
+// other Chinese rows are made traditional by the localised-text helper.
 constexpr StringEntry kTraditionalStrings[] = {
     // Grid cell menu.
     {6100, "加載 机器預置場景(&E)"},
     {6101, "另存為 机器預置場景(&I) "},
 };
 
+// The traditional row of id when the system is a traditional-Chinese one and the table has such a row.
+const StringEntry* FindTraditional(UINT id)
+{
+    if (!platform::IsTraditionalChineseLocale(platform::SystemLocaleId()))
+        return nullptr;
+    auto t = std::find_if(std::begin(kTraditionalStrings), std::end(kTraditionalStrings),
+                          [id](const StringEntry& e) { return e.id == id; });
+    return t == std::end(kTraditionalStrings) ? nullptr : &*t;
+}
+
 const StringEntry* Find(UINT id)
 {
-    if (platform::IsTraditionalChineseLocale(platform::SystemLocaleId())) {
-        auto t = std::find_if(std::begin(kTraditionalStrings), std::end(kTraditionalStrings),
-                              [id](const StringEntry& e) { return e.id == id; });
-        if (t != std::end(kTraditionalStrings))
-            return &*t;
-    }
     auto it = std::find_if(std::begin(kStrings), std::end(kStrings), [id](const StringEntry& e) { return e.id == id; });
     return it == std::end(kStrings) ? nullptr : &*it;
 }
@@ -152,11 +157,14 @@ QString LoadString(UINT id)
         const Block block = LocaleBlock();
         // Converted only here: loading the converter's dictionaries would slow every start in another language.
         if (block == Block::Traditional && b->text[int(block)].isEmpty())
-            return platform::SimplifiedToTraditional(b->text[int(Block::Simplified)]);
+            return GetLocalText(b->text[int(Block::Simplified)]);
         return b->text[int(block)];
     }
+    if (const StringEntry* t = FindTraditional(id))
+        return QString::fromUtf8(t->text);
+    // A row without a traditional twin is made traditional from the simplified one on such a system.
     const StringEntry* e = Find(id);
-    return e ? QString::fromUtf8(e->text) : QString();
+    return e ? GetLocalText(e->text) : QString();
 }
 
 bool HasString(UINT id)

@@ -264,7 +264,8 @@ TEST(GridModel, CellMenuTextsFollowTheLanguageAndTheSystemLocale)
         {0, platform::kLocaleEnglishUS, "Load Machine Preset(&E)", "Save As Machine Preset(&I)"},
         {0, platform::kLocaleChineseTaiwan, "Load Machine Preset(&E)", "Save As Machine Preset(&I)"},
         {1, platform::kLocaleChineseSimplified, "加载 机器预置场景(&E)", "另存为 机器预置场景(&I)"},
-        {2, platform::kLocaleChineseTaiwan, "加載 机器預置場景(&E)", "另存為 机器預置場景(&I) "},
+        // The traditional resources write 机 for 機; the menu shows its items in one script.
+        {2, platform::kLocaleChineseTaiwan, "加載 機器預置場景(&E)", "另存為 機器預置場景(&I) "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.load);

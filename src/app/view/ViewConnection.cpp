@@ -112,7 +112,6 @@ int CHMT512View::ConnectNet()
         return 0;
     g_nLinkType = 2;
     if (!m_link.m_NetSocket.FindAdapterInDeviceSubnet() || !m_link.m_NetSocket.Connect()) {
-        // This text is shown as stored in either Chinese script.
         TimedMessageBox(g_nLanguage != 0 ? g_strWifiFailZh : g_strWifiFailEn, kPromptBox);
         g_nLinkType = 0;
         return 0;

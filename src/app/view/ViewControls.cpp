@@ -13,6 +13,7 @@
 #include "model/records/ViewState.h"
 #include "model/speakers/SpeakerType.h"
 #include "platform/Language.h"
+#include "platform/LocalText.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/Menus.h"
@@ -28,10 +29,11 @@ namespace {
 // The template's plain item, which the member control then takes the place of.
 QWidget* MakeItem(const res::DialogItem& item, QWidget* parent)
 {
+    const QString text = GetLocalText(item.text);
     switch (item.kind) {
-    case res::DlgItemKind::Edit: return new QLineEdit(QString::fromUtf8(item.text), parent);
-    case res::DlgItemKind::Static: return new QLabel(QString::fromUtf8(item.text), parent);
-    default: return new QPushButton(QString::fromUtf8(item.text), parent);
+    case res::DlgItemKind::Edit: return new QLineEdit(text, parent);
+    case res::DlgItemKind::Static: return new QLabel(text, parent);
+    default: return new QPushButton(text, parent);
     }
 }
 

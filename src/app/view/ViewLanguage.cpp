@@ -147,8 +147,8 @@ void CHMT512View::ApplyMenuTexts(int language, int locale)
     };
     const auto setText = [this](UINT command, const QString& text) {
         for (QMenu* menu : {m_menuPreset.get(), m_menuSettings.get()})
-            if (QAction* item = menu ? platform::ui::FindCommand(*menu, command) : nullptr)
-                item->setText(text);
+            if (menu)
+                platform::ui::ModifyMenu(*menu, command, text);
     };
     for (const MenuTextRow& row : kMenuTexts)
         setText(row.command, textOf(language != 0 ? row.zh : row.en));

@@ -84,7 +84,6 @@ int CHMT512View::UpdateReconnectStep(BOOL bKeepTrying)
         }
         g_bFirmwareMode = 0;
         m_link.m_Command.ClearQueue();
-        // This text is shown as stored in either Chinese script.
         ShowInUpdateStatus(g_nLanguage != 0 ? QStringLiteral("固件更新失败") : QStringLiteral("The firmware update failed"));
         platform::PostMessage(GetSafeHwnd(), WM_FIRMWARE_FAILED);
         return 0;

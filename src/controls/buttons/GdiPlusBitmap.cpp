@@ -1,10 +1,12 @@
 #include "controls/buttons/GdiPlusBitmap.h"
 
+#include "platform/LocalText.h"
 #include "res/SkinTable.h"
 
 #include <QPainter>
 
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -14,7 +16,7 @@ QImage DrawFace(const res::SkinEntry& entry)
     QImage image(entry.width, entry.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    res::DrawSkinFace(painter, image.rect(), entry.kind, entry.state, QString::fromUtf8(entry.caption),
+    res::DrawSkinFace(painter, image.rect(), entry.kind, entry.state, res::SkinCaption(entry),
                       res::SkinCaptionFont());
     return image;
 }
@@ -27,11 +29,12 @@ bool CGdiPlusBitmapResource::Load(UINT id)
     const res::SkinEntry* entry = res::FindSkin(id);
     if (!entry || entry->width <= 0 || entry->height <= 0)
         return false;
-    // Many buttons show the same faces: each is drawn once and the buttons share it. GUI thread only.
-    static std::unordered_map<UINT, QImage> drawn;
-    auto it = drawn.find(id);
-    if (it == drawn.end())
-        it = drawn.emplace(id, DrawFace(*entry)).first;
+    // Many buttons show the same faces: each is drawn once (in the script of the system's captions) and the
+    // buttons share it. GUI thread only.
+    static std::map<std::pair<UINT, bool>, QImage> drawn;
+    auto [it, added] = drawn.try_emplace({id, ShowsTraditionalText()});
+    if (added)
+        it->second = DrawFace(*entry);
     m_image = it->second;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "controls/combo/DropListWnd.h"
 #include "controls/common/ButtonStyle.h"
 #include "controls/common/ControlMessages.h"
+#include "platform/LocalText.h"
 #include "model/document/SessionState.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/SharedDrawing.h"
@@ -101,14 +102,14 @@ void CComBoxBtn::AddString(const QString& text)
 {
     if (!ListBox())
         return;
-    ListBox()->AddString(text);
+    ListBox()->AddString(GetLocalText(text));
     ++m_nItemCount;
 }
 
 void CComBoxBtn::InsertString(int index, const QString& text)
 {
     if (ListBox())
-        ListBox()->InsertString(index, text);
+        ListBox()->InsertString(index, GetLocalText(text));
 }
 
 void CComBoxBtn::ResetContent()

@@ -25,6 +25,7 @@ public:
     void SetBitmaps(UINT normal, UINT hover);
     void SetDisabledBitmap(UINT id) { m_nDisabledFace = id; }
     BOOL CreateDropList(QWidget* owner, UINT notifyId);
+    // Items are the program's texts, shown through the localised-text helper.
     void AddString(const QString& text);
     void InsertString(int index, const QString& text);
     void ResetContent();

@@ -2,6 +2,7 @@
 
 #include "controls/common/DrawText.h"
 #include "controls/statics/StaticStyle.h"
+#include "platform/LocalText.h"
 #include "platform/ui/SharedDrawing.h"
 #include "platform/ui/QtConvert.h"
 #include "res/SkinTable.h"
@@ -57,7 +58,7 @@ void CFontStatic::SetTextColor(COLORREF color)
 
 void CFontStatic::SetText(const QString& text)
 {
-    SetWindowText(text);
+    SetWindowText(GetLocalText(text));
     RedrawParentArea();
 }
 

@@ -17,6 +17,7 @@ public:
     // 0x20 centre, else 0x80 right, else 0x40 left; none of them centre.
     void SetStyleFlags(DWORD flags);
     void SetTextColor(COLORREF color);
+    // The program's text, shown through the localised-text helper.
     void SetText(const QString& text);
     void SetAlignLeft(BOOL left) { m_bLeft = left; }
     void SetAlignRight(BOOL right) { m_bRight = right; }

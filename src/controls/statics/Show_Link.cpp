@@ -2,6 +2,7 @@
 
 #include "controls/common/ButtonStyle.h"
 #include "controls/common/DrawText.h"
+#include "platform/LocalText.h"
 #include "platform/ui/QtConvert.h"
 #include "res/SkinTable.h"
 
@@ -25,6 +26,11 @@ void CShow_Link::PreSubclassWindow()
     m_nKind = OwnerDrawMode(GetStyle());
     if (m_nKind == 0)
         ModifyStyle(0, BS_OWNERDRAW);
+}
+
+void CShow_Link::SetText(const QString& text)
+{
+    SetWindowText(GetLocalText(text));
 }
 
 void CShow_Link::StartBlink()

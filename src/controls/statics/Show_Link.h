@@ -11,7 +11,8 @@ public:
 
     explicit CShow_Link(QWidget* parent = nullptr, UINT id = 0);
 
-    void SetText(const QString& text) { SetWindowText(text); }
+    // The program's text, shown through the localised-text helper.
+    void SetText(const QString& text);
     void StartBlink();
     void StopBlink();
     // The caption font belongs to the caller; none keeps the control's own.

@@ -1,6 +1,7 @@
 #include "controls/statics/SxGroupBox.h"
 
 #include "controls/common/ButtonStyle.h"
+#include "platform/LocalText.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/QtConvert.h"
 #include "res/SkinTable.h"
@@ -74,8 +75,8 @@ CRect CSxGroupBox::FrameRect() const
 
 void CSxGroupBox::SetText(const QString& text, BOOL redraw)
 {
-    m_strCaption = text;
-    SetWindowText(text);
+    m_strCaption = GetLocalText(text);
+    SetWindowText(m_strCaption);
     if (redraw)
         RedrawNow();
 }

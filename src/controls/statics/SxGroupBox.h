@@ -23,6 +23,7 @@ public:
 
     explicit CSxGroupBox(QWidget* parent = nullptr, UINT id = 0);
 
+    // The program's text, shown through the localised-text helper.
     void SetText(const QString& text, BOOL redraw);
     // 0 keeps the default colour.
     void SetColors(COLORREF shadow, COLORREF highlight, BOOL redraw);

@@ -2,6 +2,7 @@
 
 #include "controls/common/DrawText.h"
 #include "controls/statics/StaticStyle.h"
+#include "platform/LocalText.h"
 #include "platform/ui/GuiThread.h"
 #include "platform/ui/QtConvert.h"
 
@@ -23,11 +24,12 @@ void CTransparentStatic::SetTextColor(COLORREF color)
 
 void CTransparentStatic::SetText(const QString& text)
 {
+    const QString shown = GetLocalText(text);
     {
         std::lock_guard lock(m_mutex);
-        if (text == m_strText)
+        if (shown == m_strText)
             return;
-        m_strText = text;
+        m_strText = shown;
     }
     if (platform::ui::IsGuiThread())
         ShowStoredText();

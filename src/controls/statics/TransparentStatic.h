@@ -14,6 +14,7 @@ public:
 
     void SetTextColor(COLORREF color);
     COLORREF GetTextColor() const { return m_crText; }
+    // The program's text, shown through the localised-text helper.
     virtual void SetText(const QString& text);
     // The last text given, which the window shows once the GUI thread has taken it.
     QString GetText() const;

@@ -1,5 +1,6 @@
 #include "platform/ui/Menus.h"
 
+#include "platform/LocalText.h"
 #include "platform/ui/WinUi.h"
 #include "res/MenuTables.h"
 
@@ -17,7 +18,7 @@ void AddItems(QMenu& menu, const std::vector<res::MenuItem>& items)
         if (item.separator) {
             menu.addSeparator();
         } else if (!item.popup.empty()) {
-            AddItems(*menu.addMenu(item.text), item.popup);
+            AddItems(*menu.addMenu(GetLocalText(item.text)), item.popup);
         } else {
             AppendMenu(menu, item.command, item.text);
         }
@@ -43,7 +44,7 @@ UINT CommandOf(const QAction* action)
 
 QAction* AppendMenu(QMenu& menu, UINT command, const QString& text)
 {
-    QAction* action = menu.addAction(text);
+    QAction* action = menu.addAction(GetLocalText(text));
     action->setProperty(kCommandProperty, QVariant::fromValue(command));
     return action;
 }
@@ -52,7 +53,7 @@ bool ModifyMenu(QMenu& menu, UINT command, const QString& text)
 {
     QAction* action = FindCommand(menu, command);
     if (action)
-        action->setText(text);
+        action->setText(GetLocalText(text));
     return action != nullptr;
 }
 

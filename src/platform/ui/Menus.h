@@ -1,6 +1,7 @@
 #pragma once
 // Menus built from the menu tables of res. Each item carries its command id; a chosen command reaches the
-// owner window as WM_COMMAND with notification code 0.
+// owner window as WM_COMMAND with notification code 0. Item texts pass through the localised-text helper, so a
+// traditional-Chinese system shows them in traditional characters.
 #include "platform/Messages.h"
 
 #include <QMenu>

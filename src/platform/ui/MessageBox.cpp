@@ -81,12 +81,14 @@ int CMessageBox::ButtonSet() const
 bool CMessageBox::OnInitDialog()
 {
     SkinnedDialog::OnInitDialog();
+    // Every box of the program passes here: its texts are shown through the localised-text helper, so that a
+    // traditional-Chinese system never shows a simplified text in one.
     if (auto* text = qobject_cast<QLabel*>(GetDlgItem(kTextId))) {
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        text->setText(m_strText);
+        text->setText(GetLocalText(m_strText));
     }
     // A positive time-out closes the box; 2000 and 2001 also pick the title. Negative values are caption codes.
-    setWindowTitle(MessageBoxCaption(m_nTimeout, m_strCaption));
+    setWindowTitle(GetLocalText(MessageBoxCaption(m_nTimeout, m_strCaption)));
     if (m_nTimeout > 0)
         SetTimer(kTimeoutTimer, unsigned(m_nTimeout));
     SetButtonTexts();

@@ -1,9 +1,10 @@
 #include "platform/ui/SkinService.h"
 
 #include "platform/Language.h"
+#include "platform/LocalText.h"
 
 #include <map>
-#include <unordered_map>
+#include <tuple>
 #include <utility>
 
 namespace platform::ui {
@@ -22,10 +23,11 @@ QSize SkinSize(UINT id)
 QPixmap LoadSkin(UINT id, QSize expectedSize)
 {
     if (const res::SkinEntry* e = res::FindSkin(id)) {
-        static std::unordered_map<UINT, QPixmap> cache;
-        auto it = cache.find(id);
-        if (it == cache.end())
-            it = cache.emplace(id, QPixmap::fromImage(res::RenderSkin(*e))).first;
+        // Keyed also by the script the captions are drawn in, which follows the system's locale.
+        static std::map<std::pair<UINT, bool>, QPixmap> cache;
+        auto [it, added] = cache.try_emplace({id, ShowsTraditionalText()});
+        if (added)
+            it->second = QPixmap::fromImage(res::RenderSkin(*e));
         return it->second;
     }
     return QPixmap::fromImage(res::RenderPlaceholder(id, expectedSize));
@@ -38,8 +40,8 @@ QPixmap LoadSkinInState(UINT id, res::SkinState state)
         return QPixmap::fromImage(res::RenderPlaceholder(id, {}));
     if (e->state == state)
         return LoadSkin(id);
-    static std::map<std::pair<UINT, res::SkinState>, QPixmap> cache;
-    auto [it, added] = cache.try_emplace({id, state});
+    static std::map<std::tuple<UINT, res::SkinState, bool>, QPixmap> cache;
+    auto [it, added] = cache.try_emplace({id, state, ShowsTraditionalText()});
     if (added) {
         res::SkinEntry restated = *e;
         restated.state = state;
@@ -53,8 +55,8 @@ QPixmap LoadSkinInAccent(UINT id, const QColor& accent, QSize expectedSize)
     const res::SkinEntry* e = res::FindSkin(id);
     if (!e)
         return QPixmap::fromImage(res::RenderPlaceholder(id, expectedSize));
-    static std::map<std::pair<UINT, QRgb>, QPixmap> cache;
-    auto [it, added] = cache.try_emplace({id, accent.rgba()});
+    static std::map<std::tuple<UINT, QRgb, bool>, QPixmap> cache;
+    auto [it, added] = cache.try_emplace({id, accent.rgba(), ShowsTraditionalText()});
     if (added)
         it->second = QPixmap::fromImage(res::RenderSkin(*e, accent));
     return it->second;

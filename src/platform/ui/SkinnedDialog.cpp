@@ -36,7 +36,7 @@ QWidget* MakeCustomControl(const char* windowClass, const res::DialogItem& item,
 
 QWidget* MakeControl(const res::DialogItem& item, QWidget* parent)
 {
-    const QString text = QString::fromUtf8(item.text);
+    const QString text = GetLocalText(item.text);
     switch (item.kind) {
     case res::DlgItemKind::DefPushButton:
     case res::DlgItemKind::PushButton: {
@@ -98,7 +98,7 @@ bool SkinnedDialog::Create()
     if (tmpl->style & res::kDlgModalFrame)
         flags |= Qt::MSWindowsFixedSizeDialogHint;
     setWindowFlags(flags);
-    setWindowTitle(QString::fromUtf8(tmpl->caption));
+    setWindowTitle(GetLocalText(tmpl->caption));
 
     const QFont font = TemplateFont(tmpl->fontFace, tmpl->pointSize);
     setFont(font);
@@ -168,17 +168,31 @@ QWidget* SkinnedDialog::GetDlgItem(UINT id) const
 
 void SkinnedDialog::SetDlgItemText(UINT id, const QString& text)
 {
+    // Labels, buttons and group titles are the program's texts and show through the localised-text helper;
+    // an edit holds what the user typed or chose (a name, a path) and takes it as it is.
     QWidget* w = GetDlgItem(id);
     if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(text);
+        label->setText(GetLocalText(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(text);
+        button->setText(GetLocalText(text));
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
     else if (auto* lines = qobject_cast<QPlainTextEdit*>(w))
         lines->setPlainText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(w))
-        group->setTitle(text);
+        group->setTitle(GetLocalText(text));
+}
+
+void SkinnedDialog::changeEvent(QEvent* event)
+{
+    // Whoever sets a dialog's title, it shows through the localised-text helper (a shown title comes back as it
+    // is, so this ends at once).
+    if (event->type() == QEvent::WindowTitleChange) {
+        const QString shown = GetLocalText(windowTitle());
+        if (shown != windowTitle())
+            setWindowTitle(shown);
+    }
+    QDialog::changeEvent(event);
 }
 
 QString SkinnedDialog::GetDlgItemText(UINT id) const

@@ -50,6 +50,7 @@ protected:
 
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    void changeEvent(QEvent* event) override;
     // Escape and the close box end in OnCancel, as on the platform.
     void reject() override;
     void accept() override;

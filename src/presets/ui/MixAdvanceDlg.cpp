@@ -1,19 +1,11 @@
 #include "presets/ui/MixAdvanceDlg.h"
 
 #include "controls/statics/TransparentStatic.h"
-#include "platform/Language.h"
+#include "platform/LocalText.h"
 #include "platform/ui/SharedDrawing.h"
 #include "res/LockPanelDialogTemplates.h"
 
 #include <QLineEdit>
-
-namespace {
-// This prompt's texts are shown as written, without the traditional-character conversion.
-QString Pick(const char* zh, const char* en)
-{
-    return QString::fromUtf8(g_nLanguage != 0 ? zh : en);
-}
-} // namespace
 
 CMixAdvanceDlg::CMixAdvanceDlg(QWidget* parent)
     : CCodeEntryDlg(res::kDlgMixAdvance, res::kIdMixAdvancePrompt, kCodeBytes, parent)
@@ -29,14 +21,14 @@ bool CMixAdvanceDlg::OnInitDialog()
     setFont(g_fontArial16);
     if (edit)
         edit->setFont(editFont);
-    setWindowTitle(Pick("提示", "Prompted"));
-    SetDlgItemText(res::kIdCodeOk, Pick("确定", "OK"));
-    SetDlgItemText(res::kIdCodeSecond, Pick("取消", "Cancel"));
-    m_pPrompt->SetText(Pick("请输入8位数密码:", "Enter password(8-digit):"));
+    setWindowTitle(LocalPick("提示", "Prompted"));
+    SetDlgItemText(res::kIdCodeOk, LocalPick("确定", "OK"));
+    SetDlgItemText(res::kIdCodeSecond, LocalPick("取消", "Cancel"));
+    m_pPrompt->SetText(LocalPick("请输入8位数密码:", "Enter password(8-digit):"));
     return true;
 }
 
 QString CMixAdvanceDlg::WrongLengthText() const
 {
-    return Pick("输入密码格式不正确!请输入8位数密码!", "The password length is incorrect! Please enter a 8-digit password!");
+    return LocalPick("输入密码格式不正确!请输入8位数密码!", "The password length is incorrect! Please enter a 8-digit password!");
 }

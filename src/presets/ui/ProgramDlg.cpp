@@ -129,8 +129,9 @@ void CProgramDlg::ApplyTexts()
     const bool chinese = g_nLanguage != 0;
     setWindowTitle(QString::fromUtf8(chinese ? texts.captionZh : texts.captionEn));
     SetDlgItemText(res::kIdProgramAction, QString::fromUtf8(chinese ? texts.actionZh : texts.actionEn));
-    m_grid.SetItemText(0, 0, chinese ? QString::fromUtf8("序号") : QStringLiteral("No."));
-    m_grid.SetItemText(0, kNameCol, chinese ? QString::fromUtf8("场景名") : QStringLiteral("Preset"));
+    // The grid shows its cells as they are (they hold the slots' names): its headings are localised here.
+    m_grid.SetItemText(0, 0, LocalPick("序号", "No."));
+    m_grid.SetItemText(0, kNameCol, LocalPick("场景名", "Preset"));
     SetDlgItemText(res::kIdProgramQuit, chinese ? QString::fromUtf8("退出") : QStringLiteral("Quit"));
 }
 

@@ -1,12 +1,17 @@
+#include "platform/Locale.h"
+#include "platform/MessageBoxService.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
 #include "res/DialogTemplates.h"
+#include "res/PresetSlotDialogTemplates.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 
 using namespace platform::ui;
 
@@ -68,4 +73,35 @@ TEST(DialogTemplate, UnknownTemplateCreatesNothing)
     SkinnedDialog dialog(999999);
     EXPECT_FALSE(dialog.Create());
     EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+// On a traditional-Chinese system the program's texts show in traditional characters whoever sets them: the
+// template's, a label's, a button's and the title; an edit keeps what the user typed (a name the conversion would
+// change, 后台 -> 後臺) as it is, and a menu's items are converted like the dialog's texts.
+TEST(DialogTemplate, ATraditionalChineseSystemShowsTheProgramsTextsTraditionalAndTypedTextsAsTyped)
+{
+    platform::OverrideSystemLocaleId(platform::kLocaleChineseTaiwan);
+    SkinnedDialog dialog(res::kDlgSaveName);
+    ASSERT_TRUE(dialog.Create());
+    dialog.setWindowTitle(QString::fromUtf8("请输入场景名"));
+    dialog.SetDlgItemText(platform::IDOK, QString::fromUtf8("确定"));
+    dialog.SetDlgItemText(res::kIdSaveNameSlot, QString::fromUtf8("序号:2"));
+    dialog.SetDlgItemText(res::kIdSaveNameEdit, QString::fromUtf8("后台"));
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("請輸入場景名"));
+    EXPECT_EQ(dialog.GetDlgItemText(platform::IDOK), QString::fromUtf8("確定"));
+    EXPECT_EQ(dialog.GetDlgItemText(res::kIdSaveNameSlot), QString::fromUtf8("序號:2"));
+    EXPECT_EQ(dialog.GetDlgItemText(res::kIdSaveNameEdit), QString::fromUtf8("后台"));
+
+    QMenu menu;
+    AppendMenu(*menu.addMenu(QString::fromUtf8("后置")), 4113, QString::fromUtf8("后置左高频"));
+    AppendMenu(menu, 722, QString::fromUtf8("删除 机器预置场景(&D)"));
+    ModifyMenu(menu, 4113, QString::fromUtf8("后置左低频"));
+    EXPECT_EQ(FindCommand(menu, 4113)->text(), QString::fromUtf8("後置左低頻"));
+    EXPECT_EQ(FindCommand(menu, 722)->text(), QString::fromUtf8("刪除 機器預置場景(&D)"));
+
+    platform::OverrideSystemLocaleId(std::nullopt);
+    SkinnedDialog english(res::kDlgSaveName);
+    ASSERT_TRUE(english.Create());
+    english.SetDlgItemText(platform::IDOK, QString::fromUtf8("确定"));
+    EXPECT_EQ(english.GetDlgItemText(platform::IDOK), QString::fromUtf8("确定"));
 }
