@@ -286,17 +286,8 @@ void DrawSpinBar(QPainter& p, const QRect& rect, SkinKind kind, SkinState state)
     drawEnd(right, kind == SkinKind::SpinBarRight && !disabled, Qt::RightArrow);
 }
 
-void DrawCaption(QPainter& p, const QRect& rect, const QString& caption, const QColor& color, const QFont& font)
-{
-    if (caption.isEmpty())
-        return;
-    p.setFont(font);
-    p.setPen(color);
-    p.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, caption);
-}
-
-// A top-row label as it fits its box: at the largest size from the normal one down, on one line, or else broken
-// at its middle space onto two lines in the room the row leaves above and below the box.
+// A label as it fits its box: at the largest size from the normal one down, on one line, or else (given the room of
+// two lines) broken at its middle space onto two lines.
 struct FittedLabel {
     QString text;
     QFont font;
@@ -321,6 +312,19 @@ FittedLabel FitLabel(const QString& text, QFont font, const QSize& box, int twoL
             return {broken, font};
     }
     return {text, font};
+}
+
+// A caption stands clear of its face's border, which is up to 2 pixels wide: one too wide for that room ("CH10" on
+// a curve toggle) is drawn in a smaller face rather than running into the border.
+void DrawCaption(QPainter& p, const QRect& rect, const QString& caption, const QColor& color, const QFont& font)
+{
+    if (caption.isEmpty())
+        return;
+    constexpr int kInset = 3;
+    const QRect room = rect.adjusted(kInset, 0, -kInset, 0);
+    p.setFont(FitLabel(caption, font, room.size(), 0).font);
+    p.setPen(color);
+    p.drawText(room, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
 // The dark text or the light one, whichever stands out more on fill.

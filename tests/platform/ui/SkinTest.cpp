@@ -122,3 +122,38 @@ TEST(Skin, TheMainBackdropsTopRowLabelsAreLegibleAndStayInTheirBoxes)
         }
     }
 }
+
+// A face's caption keeps a free column between its ink and the face's border (up to 2 pixels wide), at rest and
+// under the pointer: the curve toggles' "CH10" to "CH12" are wider than their 32-pixel faces in the normal size.
+TEST(Skin, CaptionsStandClearOfTheirFacesBorder)
+{
+    constexpr int kClear = 3;
+    const QColor accent = res::SkinColors::Accent(); // the colour a legend toggle takes from its control
+    int checked = 0;
+    for (const res::SkinEntry& e : res::SkinTable()) {
+        const bool framed = e.kind == SkinKind::Button || e.kind == SkinKind::LegendToggle ||
+                            e.kind == SkinKind::DarkButton || e.kind == SkinKind::Tab;
+        if (!framed || !*e.caption || QString::fromUtf8(e.caption).contains(QLatin1Char('\n')))
+            continue;
+        for (const SkinState state : {e.state, SkinState::Hover}) {
+            SCOPED_TRACE(testing::Message() << e.id << " " << e.caption << " state " << int(state));
+            res::SkinEntry face = e;
+            face.state = state;
+            const QImage captioned = res::RenderSkin(face, accent);
+            face.caption = "";
+            const QImage bare = res::RenderSkin(face, accent);
+            int first = e.width, last = -1;
+            for (int y = 0; y < e.height; ++y)
+                for (int x = 0; x < e.width; ++x)
+                    if (captioned.pixel(x, y) != bare.pixel(x, y)) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+            ASSERT_GE(last, first) << "the caption is drawn";
+            EXPECT_GE(first, kClear);
+            EXPECT_LE(last, e.width - 1 - kClear);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 24) << "the curve toggles at least";
+}
