@@ -18,6 +18,7 @@ class CKTV_Data;
 class CKTV_OutData;
 class CMIC_InData;
 class CMusic_InData;
+class PlotObstacles;
 class QPainter;
 
 class CFStatic : public CControlWnd {
@@ -84,9 +85,10 @@ private:
     void PaintEmptyPlot(QPainter& p) const;
     void PaintRecordPlot(QPainter& p, const PlotStyle& style);
     void PaintBandArea(QPainter& p, const PlotStyle& style) const;
-    void PaintCurves(QPainter& p);
-    void PaintBandLabels(QPainter& p, const PlotStyle& style) const;
-    void PaintSelectionMarks(QPainter& p, const PlotStyle& style);
+    // With drawn given, what they draw is also noted there.
+    void PaintCurves(QPainter& p, PlotObstacles* drawn);
+    void PaintBandLabels(QPainter& p, const PlotStyle& style, PlotObstacles* drawn) const;
+    void PaintSelectionMarks(QPainter& p, const PlotStyle& style, PlotObstacles& drawn);
     QRect DescriptionBox(const QRect& box, int textWidth) const;
     CFilter* DrawnBand(const PlotStyle& style) const;
     bool PlotIsDrawn() const;

@@ -6,6 +6,7 @@
 #include "controls/common/MemDC.h"
 #include "controls/graph/GraphGrid.h"
 #include "controls/graph/GraphText.h"
+#include "controls/graph/PlotObstacles.h"
 #include "model/document/SessionState.h"
 #include "model/filters/KTVEQ.h"
 #include "model/records/CurveColours.h"
@@ -23,6 +24,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using platform::ui::ToQRect;
@@ -39,6 +41,7 @@ constexpr int kRecordPlotRows = 8;
 constexpr int kLastGridRow = 8;
 constexpr int kScaleLabelLeft = 6;
 constexpr int kScaleLabelGap = 8; // free pixels between the dB labels and the plot
+constexpr int kDescriptionGap = 2; // free pixels round the selected band's description
 
 // The 241 points as one start point and 80 cubic segments.
 void DrawBezierCurve(QPainter& p, const CurvePointsF& pts)
@@ -213,10 +216,16 @@ void CFStatic::PaintRecordPlot(QPainter& p, const PlotStyle& style)
                           m_rcPlot.bottom, GraphColors::Scale());
     DrawGridRows(p, plot, style.rowDivisions, 1, kLastGridRow, GraphColors::Scale());
     UpdateShownCurve();
-    PaintCurves(p);
+    // With a band to describe, what is drawn from here on is noted, so that the description covers none of it.
+    std::optional<PlotObstacles> obstacles;
+    if (DrawnBand(style))
+        obstacles.emplace(plot);
+    PlotObstacles* drawn = obstacles ? &*obstacles : nullptr;
+    PaintCurves(p, drawn);
     p.setFont(GraphDefaultFont());
-    PaintBandLabels(p, style);
-    PaintSelectionMarks(p, style);
+    PaintBandLabels(p, style, drawn);
+    if (drawn)
+        PaintSelectionMarks(p, style, *drawn);
 }
 
 CFilter* CFStatic::DrawnBand(const PlotStyle& style) const
@@ -242,44 +251,44 @@ void CFStatic::PaintBandArea(QPainter& p, const PlotStyle& style) const
     p.drawPolygon(outline);
 }
 
-void CFStatic::PaintCurves(QPainter& p)
+void CFStatic::PaintCurves(QPainter& p, PlotObstacles* drawn)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
+    const auto stroke = [&](const QColor& color, int width, const CurvePointsF& points, bool bezier) {
+        const auto draw = [&](QPainter& painter) {
+            bezier ? DrawBezierCurve(painter, points) : DrawPolylineCurve(painter, points);
+        };
+        p.setPen(CurvePen(color, width));
+        draw(p);
+        if (drawn)
+            drawn->AddStroke(width, draw);
+    };
     switch (m_nMode) {
     case kModeEffect: {
         QColor color;
-        p.setPen(CurvePen(*m_pEffect->GetCurveColor(&color), kCurvePen));
-        DrawBezierCurve(p, m_pEffect->m_ptEqCurveF);
+        stroke(*m_pEffect->GetCurveColor(&color), kCurvePen, m_pEffect->m_ptEqCurveF, true);
         break;
     }
-    case kModeMic:
-        p.setPen(CurvePen(m_pShownMic->GetCurveColor(), kCurvePen));
-        DrawBezierCurve(p, m_pShownMic->m_ptEqCurveF);
-        break;
-    case kModeMusic:
-        p.setPen(CurvePen(g_clrMusicCurve, kCurvePen));
-        DrawBezierCurve(p, m_pShownMusic->m_ptEqCurveF);
-        break;
+    case kModeMic: stroke(m_pShownMic->GetCurveColor(), kCurvePen, m_pShownMic->m_ptEqCurveF, true); break;
+    case kModeMusic: stroke(g_clrMusicCurve, kCurvePen, m_pShownMusic->m_ptEqCurveF, true); break;
     case kModeOutput:
         for (int i = 0; i < kOutputCount; ++i) {
             if (i == m_nShownOut || !g_bShowLine[i])
                 continue;
             CKTV_OutData* other = m_pData->GetOutData(i);
             other->UpdateCurve();
-            p.setPen(CurvePen(other->GetCurveColor(), kOtherOutputPen));
-            DrawPolylineCurve(p, other->m_ptEqCurveF);
+            stroke(other->GetCurveColor(), kOtherOutputPen, other->m_ptEqCurveF, false);
         }
-        p.setPen(CurvePen(m_pShownOut->GetCurveColor(), kCurvePen));
-        DrawPolylineCurve(p, m_pShownOut->m_ptEqCurveF);
+        stroke(m_pShownOut->GetCurveColor(), kCurvePen, m_pShownOut->m_ptEqCurveF, false);
         break;
     default: break;
     }
     p.restore();
 }
 
-void CFStatic::PaintBandLabels(QPainter& p, const PlotStyle& style) const
+void CFStatic::PaintBandLabels(QPainter& p, const PlotStyle& style, PlotObstacles* drawn) const
 {
     const int size = m_pShownEQ->GetSize();
     const int count = m_nMode == kModeMusic && g_nEditMode == 1 ? std::min(size, kMusicPickCount) : size;
@@ -295,23 +304,34 @@ void CFStatic::PaintBandLabels(QPainter& p, const PlotStyle& style) const
             align = DT_LEFT;
         const bool selected = style.keepsSelection && &band == m_pSelBand;
         p.setPen(selected ? GraphColors::Selected() : GraphColors::Label());
-        DrawText(p, ToQRect(square), BandLabel(band, i), align | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+        const QString label = BandLabel(band, i);
+        const UINT format = align | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX;
+        DrawText(p, ToQRect(square), label, format);
+        if (drawn)
+            drawn->AddRect(p.boundingRect(ToQRect(square), QtTextFlags(format), label));
     }
 }
 
-void CFStatic::PaintSelectionMarks(QPainter& p, const PlotStyle& style)
+void CFStatic::PaintSelectionMarks(QPainter& p, const PlotStyle& style, PlotObstacles& drawn)
 {
     CFilter* band = DrawnBand(style);
     if (!band)
         return;
     if (band->GetType() == CFilter::kPeq && (!style.keepsSelection || !band->IsCompactLabel())) {
-        DrawPlotFrame(p, ToQRect(band->m_rcBwLeft), style.bandArea, style.markerOutline);
-        DrawPlotFrame(p, ToQRect(band->m_rcBwRight), style.bandArea, style.markerOutline);
+        for (const CRect& marker : {band->m_rcBwLeft, band->m_rcBwRight}) {
+            DrawPlotFrame(p, ToQRect(marker), style.bandArea, style.markerOutline);
+            drawn.AddRect(ToQRect(marker));
+        }
     }
+    // The description belongs centred at the top of its box; where numbers, markers or curves are drawn there, it
+    // moves to the nearest place clear of them all, so every digit stays readable.
     p.setPen(style.description);
     const QString text = band->GetLabelText();
-    DrawText(p, DescriptionBox(ToQRect(band->m_rcLabel), QFontMetrics(p.font()).horizontalAdvance(text)), text,
-             DT_CENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+    const QFontMetrics metrics(p.font());
+    const int width = metrics.horizontalAdvance(text);
+    const QRect box = DescriptionBox(ToQRect(band->m_rcLabel), width);
+    const QRect wanted(box.left() + (box.width() - width) / 2, box.top(), width, metrics.height());
+    DrawText(p, drawn.FreePlaceNear(wanted, kDescriptionGap), text, DT_CENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
 }
 
 // Next to a band at the low end of the axis the description is wider than its box, and centred it would be cut by

@@ -11,8 +11,10 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <vector>
 
 using namespace controls_test;
 using namespace graph_test;
@@ -60,6 +62,28 @@ std::pair<int, int> InkColumns(const QImage& image, const QRect& area, const QCo
                 last = std::max(last, x);
             }
     return {first, last};
+}
+
+// The box of the selected band's description as drawn: the ink of its colour in the plot outside every band's
+// number and the selected band's bandwidth markers.
+QRect DescriptionInk(const QImage& shot, const CFStatic& graph, const QColor& color)
+{
+    std::vector<QRect> elsewhere;
+    for (int i = 0; i < graph.ShownEQ()->GetSize(); ++i) {
+        const CFilter& band = *graph.ShownEQ()->GetAt(i);
+        elsewhere.push_back(platform::ui::ToQRect(band.m_rcHandle).adjusted(-2, -2, 2, 2));
+    }
+    if (const CFilter* selected = graph.m_pSelBand)
+        for (const CRect& marker : {selected->m_rcBwLeft, selected->m_rcBwRight})
+            elsewhere.push_back(platform::ui::ToQRect(marker).adjusted(-1, -1, 1, 1));
+    QRect ink;
+    const QRect plot = platform::ui::ToQRect(graph.PlotRect());
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left(); x <= plot.right(); ++x)
+            if (Near(shot.pixelColor(x, y), color, 60) &&
+                std::none_of(elsewhere.begin(), elsewhere.end(), [&](const QRect& r) { return r.contains(x, y); }))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 } // namespace
@@ -325,8 +349,48 @@ TEST_F(GraphTest, EffectAndMicrophoneGraphsDrawTheBandToSelectWithoutKeepingIt)
         EXPECT_EQ(shot.pixelColor(p.left, p.top + 50), GraphColors::RecordBorder());
         const int firstRow = p.top + p.Height() / 12;
         EXPECT_EQ(shot.pixelColor(p.left + 5, firstRow), GraphColors::Scale()) << "rows at twelfths";
-        EXPECT_GT(CountNear(shot, Q(Band(1).m_rcLabel), GraphColors::Label(), 60), 10) << "white description";
+        const int textWidth = QFontMetrics(graph.font()).horizontalAdvance(Band(1).GetLabelText());
+        EXPECT_GE(DescriptionInk(shot, graph, GraphColors::Label()).width(), textWidth * 9 / 10) << "white description";
         const CRect& marker = Band(1).m_rcBwLeft;
         EXPECT_EQ(shot.pixelColor(marker.left, marker.top + 3), platform::ui::ToQColor(c.recordColor));
+    }
+}
+
+// The selected band's description stands where nothing else is drawn: its place under the band when that is free,
+// else the nearest free one. A band raised to the top between raised neighbours, with another output's curve
+// beside it, has numbers, markers and its own peak right under it; so has a cut band near the bottom.
+TEST_F(GraphTest, TheSelectedBandsDescriptionCoversNoNumberMarkerOrCurve)
+{
+    Out(0).GetFilter(5)->SetGainIndex(300); // 63 Hz, +10 dB
+    Out(0).GetFilter(6)->SetGainIndex(320); // 80 Hz, +12 dB: "80Hz 7.588Q 12.0dB"
+    Out(0).GetFilter(7)->SetGainIndex(290); // 100 Hz, +9 dB
+    Out(0).GetFilter(20)->SetGainIndex(85);  // 2 kHz, -11.5 dB
+    Out(0).GetFilter(21)->SetGainIndex(110); // 2.5 kHz, -9 dB
+    Out(2).GetFilter(8)->SetGainIndex(310);
+    g_bShowLine[2] = 1;
+    ShowOutput(0);
+    const QRect plot = Q(graph.PlotRect());
+    const QColor curves[] = {Out(0).GetCurveColor(), Out(2).GetCurveColor()};
+    for (int index : {6, 20, 31, 12}) {
+        SCOPED_TRACE(index);
+        graph.Refresh(index);
+        CFilter& band = *graph.m_pSelBand;
+        const QImage shot = Shot();
+        const QRect ink = DescriptionInk(shot, graph, GraphColors::Selected());
+        const int textWidth = QFontMetrics(graph.font()).horizontalAdvance(band.GetLabelText());
+        ASSERT_GE(ink.width(), textWidth * 9 / 10) << "the whole description shows";
+        EXPECT_TRUE(plot.adjusted(1, 1, -1, -1).contains(ink));
+        for (int i = 0; i < graph.ShownEQ()->GetSize(); ++i)
+            EXPECT_FALSE(ink.intersects(Q(Band(i).m_rcHandle))) << "number of band " << i + 1;
+        if (band.GetType() == CFilter::kPeq)
+            for (const CRect& marker : {band.m_rcBwLeft, band.m_rcBwRight})
+                EXPECT_FALSE(ink.intersects(Q(marker))) << "bandwidth marker";
+        for (const QColor& curve : curves)
+            EXPECT_EQ(CountNear(shot, ink, curve, 60), 0) << "a curve through the text";
+        if (index == 12) {
+            // Nothing in the way of a band on the zero line: the description stays centred under it.
+            EXPECT_NEAR(ink.center().x(), Centre(band.m_rcHandle).x(), 3);
+            EXPECT_NEAR(ink.top(), band.m_rcLabel.top, 4);
+        }
     }
 }

@@ -1,5 +1,6 @@
 // Pictures of the EQ graph for a person to look at, in English and Chinese: the output plot with a boosted band
-// selected, both crossover halves and three other outputs' curves beside the toggle panel, and the music plot.
+// selected, both crossover halves and three other outputs' curves beside the toggle panel, a band raised among
+// raised neighbours selected, and the music plot.
 #include "controls/graph/GraphTestSupport.h"
 
 #include "controls/graph/Changnal_Line.h"
@@ -31,6 +32,10 @@ TEST_F(GraphTest, ScreenshotsInBothLanguages)
     Out(0).GetHPF()->SetSlope(3, FALSE);
     Out(0).GetLPF()->SetFreq(14000, FALSE);
     Out(0).GetLPF()->SetSlope(3, FALSE);
+    // Bands 6 to 8 raised near the top: band 7's description has numbers, markers and its own peak under it.
+    Out(0).GetFilter(5)->SetGainIndex(300);
+    Out(0).GetFilter(6)->SetGainIndex(320);
+    Out(0).GetFilter(7)->SetGainIndex(290);
     Out(2).GetFilter(6)->SetGainIndex(260);
     Out(4).GetFilter(20)->SetGainIndex(130);
     Out(4).GetLPF()->SetFreq(3000, FALSE);
@@ -56,6 +61,8 @@ TEST_F(GraphTest, ScreenshotsInBothLanguages)
         ShowOutput(0);
         graph.Refresh(12);
         Save(testing_support::WindowPicture(page), "eq_graph_output", language);
+        graph.Refresh(6);
+        Save(Shot(), "eq_graph_description", language);
 
         // A low-pass switched off, selected: its description is the language's "OFF".
         Out(0).GetLPF()->SetSlope(CFilter::kSlopeOff, FALSE);
