@@ -1,11 +1,12 @@
 // Serves the emulated processor on a loopback TCP port, one connection at a time, for trying the program without
 // a processor.
 //
-//   vrqa_device_emulator [--port N] [--fault NAME[:TIMES]] [--split BYTES] [--log FILE] [--control PORT]
+//   vrqa_device_emulator [--port N] [--fault NAME[:TIMES][@COUNT[/SLOT[/TYPE]]]] [--split BYTES] [--log FILE] [--control PORT]
 //
 // The address comes from VRQA730_DEVICE_ADDRESS ("host" or "host:port", a 127.x.x.x host), the port from --port,
 // else from that variable, else 8899. Faults: silence, checksum, end, split, merged, empty, busy, drop; TIMES -1
-// keeps the fault on. --log writes one line per frame in both directions (FrameLog.h); --control serves commands
+// keeps the fault on; "@COUNT[/SLOT[/TYPE]]" after it holds the fault back until the answer to the COUNT-th write
+// (to image SLOT, of block TYPE), e.g. "silence:-1@3/2/4" from the third output record written to slot 2. --log writes one line per frame in both directions (FrameLog.h); --control serves commands
 // on the same host (EmulatorControl.h): a memory dump to a file, and faults switched while the device runs. Its
 // firmware loader takes an update as the processor does, and the device restarts after a good one.
 #include "support/emulator/ControlPort.h"
@@ -54,7 +55,7 @@ bool ParseArguments(int argc, char** argv, Options& options, DeviceEmulator& dev
         } else if (arg == "--control") {
             options.controlPort = std::atoi(value.c_str());
         } else if (const std::optional<FaultSpec> spec = ParseFaultSpec(value); arg == "--fault" && spec) {
-            device.SetFault(spec->fault, spec->times);
+            ApplyFaultSpec(device, *spec);
         } else {
             return false;
         }
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
     }
     if (!ParseArguments(argc, argv, options, device)) {
         std::fprintf(stderr,
-                     "usage: %s [--port N] [--fault NAME[:TIMES]] [--split BYTES] [--log FILE] [--control PORT]\n",
+                     "usage: %s [--port N] [--fault NAME[:TIMES][@COUNT[/SLOT[/TYPE]]]] [--split BYTES] [--log FILE] [--control PORT]\n",
                      argv[0]);
         return 2;
     }

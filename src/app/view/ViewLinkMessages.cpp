@@ -11,6 +11,7 @@
 #include "device/protocol/DeviceMessages.h"
 #include "editors/input/Adv_Seting.h"
 #include "model/document/SessionState.h"
+#include "model/records/KTV_Data.h"
 #include "model/text/ProgramTexts.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
@@ -56,16 +57,23 @@ void CHMT512View::OnLinkLost()
     if (!m_link.IsConnected())
         return;
     StopIoThread(TRUE);
+    // Taken before the close, which empties the queue and clears the records' change marks; an update's frames
+    // are neither a transfer nor edits.
+    CDeviceSync::LinkLoss loss;
+    loss.linkType = g_nLinkType.load();
     if (g_bFirmwareMode) {
         g_bFirmwareMode = 0;
         const QString text = LocalPick("固件更新失败", "The firmware update failed");
         TimedMessageBox(text, kWarningBox);
         ShowInUpdateStatus(text);
+    } else {
+        loss = m_sync.TakeLinkLoss(m_pData->HasPendingChange());
     }
     g_bFirmwareMode = 0;
-    ShowLinkFailure();
     CloseByLinkType();
     m_link.m_Command.ClearQueue();
+    // Shown once closed: copies of the loss handled while the box is open find the link closed.
+    m_sync.ShowLinkLoss(loss);
 }
 
 void CHMT512View::OnDevEmptyReply()

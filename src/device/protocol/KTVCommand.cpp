@@ -3,6 +3,8 @@
 #include "device/protocol/DeviceMessages.h"
 #include "device/serial/SerialState.h"
 
+#include <algorithm>
+
 std::uint16_t g_AckTable[251] = {};
 
 CKTVCommand::CKTVCommand()
@@ -59,6 +61,13 @@ int CKTVCommand::GetCount() const
 {
     std::lock_guard lock(m_queueMutex);
     return int(m_queue.size());
+}
+
+bool CKTVCommand::HasQueued(const std::function<bool(const CSendData&)>& matches) const
+{
+    std::lock_guard lock(m_queueMutex);
+    return std::any_of(m_queue.begin(), m_queue.end(),
+                       [&matches](const std::shared_ptr<CSendData>& frame) { return matches(*frame); });
 }
 
 std::shared_ptr<CSendData> CKTVCommand::GetHead() const

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -48,6 +49,8 @@ public:
     // Empties the queue and returns the receive state to searching.
     void ClearQueue();
     int GetCount() const;
+    // Whether a queued frame matches.
+    bool HasQueued(const std::function<bool(const CSendData&)>& matches) const;
     std::shared_ptr<CSendData> GetHead() const;
     void RewindHead();
     // When the head carries the restart flag: pops it if keep is 0, posts WM_DEV_RESTART_RESULT (0, keep) and

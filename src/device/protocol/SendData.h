@@ -53,6 +53,10 @@ public:
     int GetRestartFlag() const { return m_restartFlag; }
     void SetBusyReply(int v) { m_busyReply = v; }
     int GetBusyReply() const { return m_busyReply; }
+    // The frame that gives the device back the unmute byte a transfer cleared: while it is queued, the device
+    // may be silent.
+    void SetEndsTransferMute(int v) { m_endsTransferMute = v; }
+    int GetEndsTransferMute() const { return m_endsTransferMute; }
 
     // With a link type set these report the flags; without one they follow how far the frame has been sent.
     int HasMoreToSend() const;
@@ -85,4 +89,5 @@ private:
     std::atomic<int> m_progressDialogMark{0};
     std::atomic<int> m_restartFlag{0};
     std::atomic<int> m_busyReply{0};
+    std::atomic<int> m_endsTransferMute{0};
 };

@@ -10,6 +10,9 @@
 #include "model/image/PresetImage.h"
 #include "platform/WinTypes.h"
 
+#include <QString>
+
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -21,6 +24,19 @@ struct FrameRequest;
 
 class CDeviceSync {
 public:
+    // The transfers that hold the device muted, as a lost link names the one it cut short.
+    enum class Transfer { Channel, CurrentPreset, AllPresets, Recall };
+    struct MutedTransfer {
+        Transfer transfer = Transfer::Channel;
+        int slot = 0; // the recalled slot
+    };
+    // What a lost link cut short: reported to the user once the link is closed.
+    struct LinkLoss {
+        int linkType = 0;
+        std::optional<MutedTransfer> cutTransfer; // a transfer whose mute had not been lifted
+        bool unsentEdits = false;                // edits queued or waiting that the device did not acknowledge
+    };
+
     CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records);
     CDeviceSync(const CDeviceSync&) = delete;
     CDeviceSync& operator=(const CDeviceSync&) = delete;
@@ -29,8 +45,10 @@ public:
     // A system write (sub-command, slot or argument). 65, the network reset, restarts the device: its frame
     // carries the restart flag and the progress dialog waits in factory mode.
     void SendSystemCommand(int subCommand, int argument);
-    // 0: saves the unmute byte of system item 5 and mutes; 1: puts the saved byte back. Either way item 5 is
-    // queued. Takes no lock: callers hold g_csQueue or run unlocked.
+    // 0: saves the unmute byte of system item 5 and mutes for the transfer named; 1: puts the saved byte back.
+    // Either way item 5 is queued. Takes no lock: callers hold g_csQueue or run unlocked.
+    void MuteForTransfer(int restore, MutedTransfer transfer);
+    // A channel's transfer.
     void MuteForTransfer(int restore);
     // The slot's (now empty) name and "no current preset".
     void SendCurrentPresetDeleted(int slot);
@@ -66,6 +84,14 @@ public:
     void ShowLinkFailure();
     void ShowUsbLinkFailure();
 
+    // ---- Link loss ----
+    // With the worker stopped and before the queue is emptied: what the loss cut short. A transfer still muted
+    // has the device's unmute byte put back first thing at the next accepted connect.
+    LinkLoss TakeLinkLoss(bool recordsPending);
+    // The connection failure of the loss's link type, and what it cut short: a box that stays until the user
+    // closes it when something was, else the usual self-closing one.
+    static void ShowLinkLoss(const LinkLoss& loss);
+
     BYTE SavedUnmute() const { return m_bySavedUnmute; }
 
 private:
@@ -74,6 +100,8 @@ private:
     enum class CountStep { Raise, Hold };
 
     bool Connected() const;
+    // The connection-failure text of a link type in the user's language; empty for no link type.
+    static QString LinkFailureText(int linkType);
     void Append(std::unique_ptr<CSendData> frame);
     // A counted frame takes the progress count as its position; the count goes up unless told to hold (the end
     // of a batch whose last position is the bar's full range).
@@ -84,9 +112,16 @@ private:
     void AppendOutputChannel(int channel);
     // Both progress bars to 0 .. count, the transfer flag set and the progress dialog shown.
     void StartTransferDisplay(int fromDialog);
+    // System item 5 as it stands, in the frame that ends a transfer's mute; the item is kept for a reconnect.
+    void AppendMuteEnd();
+    // After a loss that cut a muted transfer short: the item that would have ended the mute, before any read.
+    void RestoreUnmuteOfCutTransfer();
 
     CDeviceLink& m_link;
     ISyncView& m_view;
     ISyncRecords& m_records;
     BYTE m_bySavedUnmute = 1;
+    MutedTransfer m_mutedTransfer;
+    std::array<BYTE, kItemSize> m_muteEndItem{};
+    bool m_restoreUnmuteAtConnect = false;
 };

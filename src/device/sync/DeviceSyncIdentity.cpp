@@ -39,6 +39,7 @@ void CDeviceSync::CheckDeviceIdentity()
     int source = 0;
     {
         std::scoped_lock lock(g_csQueue);
+        RestoreUnmuteOfCutTransfer();
         ReadSystemData(1);
         ReadPreset(0);
         source = g_SystemBlock[kSysItem2 + 0];

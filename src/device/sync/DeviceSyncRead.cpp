@@ -49,7 +49,7 @@ void CDeviceSync::ReadPreset(int slot, int /*unused*/)
     if (stored) {
         lock.lock();
         m_link.m_nProgressCount = 0;
-        MuteForTransfer(0);
+        MuteForTransfer(0, {Transfer::Recall, slot});
     }
     // The device answers into the working image: byte 9 is 0 for a stored slot and the bank marker for slot 0.
     for (int k = 0; k < kOutputCount - 1; ++k)

@@ -112,7 +112,7 @@ void CDeviceSync::SendPreset(int slot, BOOL fromDocument)
     if (fromDocument)
         m_records.StoreAllToImage();
     else
-        MuteForTransfer(0);
+        MuteForTransfer(0, {Transfer::CurrentPreset});
 
     g_SystemBlock[kSysItem52] = BYTE(slot);
     SetTransferBracket(kTransferBegin, slot);
@@ -146,7 +146,7 @@ void CDeviceSync::SendAllPresets()
     std::scoped_lock lock(g_csQueue);
     m_link.m_nProgressCount = 0;
     const BYTE unmute = g_SystemBlock[kUnmuteByte];
-    MuteForTransfer(0);
+    MuteForTransfer(0, {Transfer::AllPresets});
     AppendSystemItem(frame::kSysSpeakers0to7);
     AppendSystemItem(frame::kSysSpeakers8to11);
     AppendSystemItem(frame::kSysPlayType);
@@ -162,7 +162,7 @@ void CDeviceSync::SendAllPresets()
     }
     g_SystemBlock[kUnmuteByte] = unmute;
     AppendSystemItem(frame::kSysSource);
-    AppendSystemItem(frame::kSysMaster);
+    AppendMuteEnd();
 
     g_bPresetEdited = 0;
     StartTransferDisplay(1);

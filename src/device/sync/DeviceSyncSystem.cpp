@@ -1,7 +1,6 @@
 // The sequences' common steps and the single system commands.
 #include "device/link/DataProgress.h"
 #include "device/link/DeviceLink.h"
-#include "device/link/LinkFlags.h"
 #include "device/protocol/FrameBuilders.h"
 #include "device/protocol/FrameFormat.h"
 #include "device/sync/DeviceSync.h"
@@ -9,27 +8,9 @@
 #include "model/document/SessionState.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
-#include "model/text/LocalText.h"
-#include "model/text/ProgramTexts.h"
-#include "platform/AppTitle.h"
-#include "platform/Language.h"
-#include "platform/MessageBoxService.h"
 
+#include <algorithm>
 #include <mutex>
-
-namespace {
-
-constexpr int kFailureBoxMs = 2000;
-
-// The failure text of a link in the user's language, in the program's box with the application title; it closes
-// itself after two seconds.
-void ShowFailure(const QString& zh, const QString& en)
-{
-    platform::RequestMessageBox(g_nLanguage != 0 ? GetLocalText(zh) : en, g_strAppTitle, platform::MB_OK,
-                                kFailureBoxMs);
-}
-
-} // namespace
 
 CDeviceSync::CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records)
     : m_link(link), m_view(view), m_records(records)
@@ -109,16 +90,33 @@ void CDeviceSync::SendSystemCommand(int subCommand, int argument)
     }
 }
 
-void CDeviceSync::MuteForTransfer(int restore)
+void CDeviceSync::MuteForTransfer(int restore, MutedTransfer transfer)
 {
     m_view.StartBusyTimer();
     if (restore == 0) {
         m_bySavedUnmute = g_SystemBlock[kUnmuteByte];
         g_SystemBlock[kUnmuteByte] = 0;
+        m_mutedTransfer = transfer;
+        AppendSystemItem(frame::kSysMaster);
     } else {
         g_SystemBlock[kUnmuteByte] = m_bySavedUnmute;
+        AppendMuteEnd();
     }
-    AppendSystemItem(frame::kSysMaster);
+}
+
+void CDeviceSync::MuteForTransfer(int restore)
+{
+    MuteForTransfer(restore, MutedTransfer{});
+}
+
+void CDeviceSync::AppendMuteEnd()
+{
+    auto frame = MakeSystemFrame(frame::kSysMaster, 0);
+    if (!frame)
+        return;
+    std::copy_n(g_SystemBlock + kSysItem5, kItemSize, m_muteEndItem.begin());
+    frame->SetEndsTransferMute(1);
+    m_link.m_Command.AddCommand(std::move(frame));
 }
 
 void CDeviceSync::SendCurrentPresetDeleted(int slot)
@@ -129,19 +127,4 @@ void CDeviceSync::SendCurrentPresetDeleted(int slot)
     Append(MakeSystemFrame(frame::kSysName, slot));
     g_SystemBlock[kSysItem52] = 0;
     AppendSystemItem(frame::kSysCurrentPreset);
-}
-
-void CDeviceSync::ShowLinkFailure()
-{
-    switch (g_nLinkType.load()) {
-    case 1: ShowFailure(g_strUsbFailZh, g_strUsbFailEn); break;
-    case 2: ShowFailure(g_strWifiFailZh, g_strWifiFailEn); break;
-    default: break;
-    }
-}
-
-void CDeviceSync::ShowUsbLinkFailure()
-{
-    if (g_bFirmwareMode == 0)
-        ShowFailure(g_strUsbFailZh, g_strUsbFailEn);
 }

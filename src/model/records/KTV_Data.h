@@ -64,6 +64,9 @@ public:
     // poll when nothing is pending. Its flag is cleared before the request is returned, so an edit made while the
     // frame travels is sent once more. Takes g_csQueue; the caller keeps holding it until the frame is built.
     FrameRequest SendNextChange();
+    // Whether the pump still has an edit to send (a request, a changed item, a band or crossover on its walk),
+    // without taking any of it. Takes g_csQueue.
+    bool HasPendingChange() const;
 
     CEffect_Data* GetEffectData() { return &m_Effect; }
     CMIC_InData* GetMicInData(int i) { return m_MicRoute.GetAt(i); }

@@ -8,12 +8,20 @@
 #include "model/text/ProgramTexts.h"
 #include "model/text/TextFields.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace {
 
 constexpr int kSysSubCommandPresetName = 0;
 constexpr FrameRequest kStatusPoll = FrameRequest::Block(7, 0, 0);
+
+// The system items other code asks the pump to send, in the pump's order.
+constexpr struct {
+    std::atomic<int>* flag;
+    int subCommand;
+} kSystemRequests[] = {{&g_bSendSys5Pending, 5}, {&g_bSendSys8Pending, 8}, {&g_bSendSys2Pending, 2}};
 
 std::mutex g_presetNameMutex;
 
@@ -82,6 +90,36 @@ std::optional<FrameRequest> SendPendingBand(Record& record)
     return std::nullopt;
 }
 
+template <class Record>
+bool ItemChanged(const Record& record, const ChangedItem<Record>& item)
+{
+    return (record.*item.isChanged)() != 0;
+}
+
+template <class Record, std::size_t N>
+bool AnyItemChanged(const Record& record, const ChangedItem<Record> (&items)[N])
+{
+    return std::any_of(std::begin(items), std::end(items),
+                       [&record](const ChangedItem<Record>& item) { return ItemChanged(record, item); });
+}
+
+template <class Record>
+bool AnyBandPending(const Record& record)
+{
+    const CKTVEQ& eq = record.GetEQ();
+    for (int band = 0; band < BandCount(eq); ++band)
+        if (eq.GetAt(band)->IsPending())
+            return true;
+    return false;
+}
+
+bool OutputChangePending(const CKTV_OutData& out)
+{
+    return out.GetNameDirty() || ItemChanged(out, kOutBasicItem) || ItemChanged(out, kOutLimiterItem) ||
+           AnyItemChanged(out, kOutMixItems) || out.GetHPF()->IsPending() || out.GetLPF()->IsPending() ||
+           AnyBandPending(out);
+}
+
 void ShowPresetName()
 {
     platform::PostMessage(g_pNotifyWnd.load(), WM_SHOW_PRESET_NAME, 0, 0);
@@ -120,13 +158,26 @@ FrameRequest CKTV_Data::SendNextChange()
     return kStatusPoll;
 }
 
+bool CKTV_Data::HasPendingChange() const
+{
+    std::lock_guard lock(g_csQueue);
+    for (const auto& r : kSystemRequests)
+        if (r.flag->load())
+            return true;
+    for (int i = 0; i < m_MusicRoute.GetSize(); ++i) {
+        const CMusic_InData& music = *m_MusicRoute.GetAt(i);
+        if (AnyItemChanged(music, kMusicItems) || AnyBandPending(music))
+            return true;
+    }
+    for (int j = 0; j < m_OutRoute.GetSize(); ++j)
+        if (OutputChangePending(*m_OutRoute.GetAt(j)))
+            return true;
+    return false;
+}
+
 std::optional<FrameRequest> CKTV_Data::SendRequestedSystemItem()
 {
-    static constexpr struct {
-        std::atomic<int>* flag;
-        int subCommand;
-    } kRequests[] = {{&g_bSendSys5Pending, 5}, {&g_bSendSys8Pending, 8}, {&g_bSendSys2Pending, 2}};
-    for (const auto& r : kRequests)
+    for (const auto& r : kSystemRequests)
         if (TakeRequest(*r.flag))
             return FrameRequest::System(r.subCommand, 0);
 

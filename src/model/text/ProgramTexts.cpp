@@ -11,6 +11,22 @@ const QString g_strUsbFailZh = QString::fromUtf8("连接失败  请检查USB线�
 const QString g_strUsbFailEn = QStringLiteral("Connection failure!");
 const QString g_strWifiFailZh = QString::fromUtf8("连接失败  请检查WIFI是否已连接到设备或\n该设备已经连接上了另一软件!");
 const QString g_strWifiFailEn = QStringLiteral("Connection failure!");
+const QString g_strTransferCutZh =
+    QString::fromUtf8("%1被中断，设备中的预置可能只写入了一部分。\n设备将保持静音，直到下次连接时恢复原来的声音设置。");
+const QString g_strTransferCutEn = QStringLiteral(
+    "%1 was interrupted: the device's presets may be partly written.\nThe device stays muted until the next connect, "
+    "which switches its sound back as it was.");
+const QString g_strSendingAllPresetsZh = QString::fromUtf8("发送所有预置");
+const QString g_strSendingAllPresetsEn = QStringLiteral("Sending all presets");
+const QString g_strSendingPresetZh = QString::fromUtf8("发送当前预置");
+const QString g_strSendingPresetEn = QStringLiteral("Sending the current preset");
+const QString g_strRecallingPresetZh = QString::fromUtf8("调用预置%1");
+const QString g_strRecallingPresetEn = QStringLiteral("Recalling preset %1");
+const QString g_strSendingChannelZh = QString::fromUtf8("发送整个通道");
+const QString g_strSendingChannelEn = QStringLiteral("Sending a whole channel");
+const QString g_strUnsentEditsZh = QString::fromUtf8("最后的修改未送达设备，下次连接时将被设备中的数值取代。");
+const QString g_strUnsentEditsEn =
+    QStringLiteral("The last changes did not reach the device: at the next connect they are replaced by the device's values.");
 const QString g_strWifiResetOkZh = QString::fromUtf8("恢复WIFI出厂设置成功");
 const QString g_strWifiResetOkEn = QStringLiteral("Load WIFI factory default success");
 const QString g_strWifiResetFailZh = QString::fromUtf8("恢复WIFI出厂设置失败");

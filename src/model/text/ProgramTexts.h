@@ -9,6 +9,13 @@ extern const QString g_strNotConnectedZh, g_strNotConnectedEn;
 extern const QString g_strConnectedZh, g_strConnectedEn;
 extern const QString g_strUsbFailZh, g_strUsbFailEn;
 extern const QString g_strWifiFailZh, g_strWifiFailEn;
+// What a lost link cut short: a muted transfer (its name in %1) and edits the device did not acknowledge.
+extern const QString g_strTransferCutZh, g_strTransferCutEn;
+extern const QString g_strSendingAllPresetsZh, g_strSendingAllPresetsEn;
+extern const QString g_strSendingPresetZh, g_strSendingPresetEn;
+extern const QString g_strRecallingPresetZh, g_strRecallingPresetEn; // %1 the slot
+extern const QString g_strSendingChannelZh, g_strSendingChannelEn;
+extern const QString g_strUnsentEditsZh, g_strUnsentEditsEn;
 extern const QString g_strWifiResetOkZh, g_strWifiResetOkEn;
 extern const QString g_strWifiResetFailZh, g_strWifiResetFailEn;
 extern const QString g_strAskRestoreEqZh, g_strAskRestoreEqEn;

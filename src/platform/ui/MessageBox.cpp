@@ -6,8 +6,11 @@
 #include "platform/MessageBoxService.h"
 #include "res/DialogTemplates.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -86,6 +89,7 @@ bool CMessageBox::OnInitDialog()
     if (auto* text = qobject_cast<QLabel*>(GetDlgItem(kTextId))) {
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         text->setText(GetLocalText(m_strText));
+        FitText(*text);
     }
     // A positive time-out closes the box; 2000 and 2001 also pick the title. Negative values are caption codes.
     setWindowTitle(GetLocalText(MessageBoxCaption(m_nTimeout, m_strCaption)));
@@ -94,6 +98,28 @@ bool CMessageBox::OnInitDialog()
     SetButtonTexts();
     ArrangeButtons();
     return true;
+}
+
+void CMessageBox::FitText(QLabel& text)
+{
+    // A text that fits the template's field keeps the template's layout; a longer one is wrapped at the field's
+    // width and the box grows downwards until all of it shows above the buttons.
+    const QFontMetrics metrics(text.font());
+    const QRect field = text.geometry();
+    const QRect unwrapped = metrics.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), Qt::AlignHCenter, text.text());
+    if (unwrapped.width() <= field.width() && unwrapped.height() <= field.height())
+        return;
+    text.setWordWrap(true);
+    const int needed = metrics
+                           .boundingRect(QRect(0, 0, field.width(), kUnbounded),
+                                         Qt::AlignHCenter | Qt::TextWordWrap, text.text())
+                           .height();
+    const int grow = std::max(0, needed - field.height());
+    text.resize(field.width(), field.height() + grow);
+    for (UINT id : {UINT(platform::IDOK), UINT(platform::IDCANCEL)})
+        if (QWidget* button = GetDlgItem(id))
+            button->move(button->x(), button->y() + grow);
+    setFixedSize(width(), height() + grow);
 }
 
 void CMessageBox::SetButtonTexts()

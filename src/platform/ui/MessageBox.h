@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class QLabel;
+
 namespace platform::ui {
 
 class CMessageBox : public SkinnedDialog {
@@ -34,10 +36,13 @@ protected:
     void OnTimer(std::uintptr_t id) override;
 
 private:
+    void FitText(QLabel& text);
     void SetButtonTexts();
     void ArrangeButtons();
     void CentreButton(UINT id);
     int ButtonSet() const;
+
+    static constexpr int kUnbounded = 1 << 16;
 
     QString m_strText;
     UINT m_nType = 0;

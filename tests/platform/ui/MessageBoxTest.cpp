@@ -148,6 +148,34 @@ TEST(CMessageBox, ACaptionCodeNeverClosesTheBox)
     EXPECT_EQ(result, platform::IDYES);
 }
 
+TEST(CMessageBox, ATextLongerThanItsFieldIsWrappedAndTheBoxGrowsBelowIt)
+{
+    CMessageBox plain("Connection failure!", 1, "VRQA730", 0);
+    ASSERT_TRUE(plain.Create());
+    const QSize templateSize = plain.size();
+    const QRect field = plain.GetDlgItem(CMessageBox::kTextId)->geometry();
+    const QRect okPlace = plain.GetDlgItem(1)->geometry();
+
+    QString paragraphs = QStringLiteral("Connection failure!");
+    for (int i = 0; i < 3; ++i)
+        paragraphs += QStringLiteral("\n\nA paragraph of many words that no single line of the box could hold.");
+    for (const QString& text : {paragraphs, QString::fromUtf8("连接失败\n\n").repeated(4)}) {
+        CMessageBox box(text, 1, "VRQA730", 0);
+        ASSERT_TRUE(box.Create());
+        auto* label = qobject_cast<QLabel*>(box.GetDlgItem(CMessageBox::kTextId));
+        ASSERT_NE(label, nullptr);
+        const int needed = label->heightForWidth(label->width());
+        EXPECT_EQ(box.width(), templateSize.width());
+        EXPECT_GT(box.height(), templateSize.height());
+        EXPECT_EQ(label->geometry().topLeft(), field.topLeft());
+        EXPECT_GE(label->height(), needed) << "the whole text shows";
+        for (UINT id : {1u, 2u}) {
+            EXPECT_GE(box.GetDlgItem(id)->y(), label->geometry().bottom()) << "button " << id << " below the text";
+            EXPECT_EQ(box.height() - box.GetDlgItem(id)->y(), templateSize.height() - okPlace.y()) << id;
+        }
+    }
+}
+
 TEST(CMessageBox, ParentOnlyBoxTakesTheApplicationTitle)
 {
     QWidget parent;

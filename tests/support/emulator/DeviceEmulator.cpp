@@ -111,6 +111,7 @@ std::vector<Bytes> DeviceEmulator::Receive(const std::uint8_t* data, std::size_t
         m_received.push_back(*request);
         if (m_observer)
             m_observer->OnReceived(*request);
+        CountTowardsTrigger(*request);
         if (m_loader && IsUpdateFrame(*request)) {
             UpdateLoader::Response response = m_loader->OnUpdateFrame(*request);
             for (WireFrame& reply : response.replies)
@@ -269,6 +270,26 @@ void DeviceEmulator::SetFault(Fault fault, int times)
     std::lock_guard lock(m_mutex);
     m_fault = fault;
     m_faultTimes = fault == Fault::None ? 0 : times;
+    m_writesToGo = 0;
+}
+
+void DeviceEmulator::ArmFault(Fault fault, int times, const WriteTrigger& trigger)
+{
+    std::lock_guard lock(m_mutex);
+    m_armedFault = fault;
+    m_armedTimes = times;
+    m_trigger = trigger;
+    m_writesToGo = std::max(1, trigger.count);
+}
+
+void DeviceEmulator::CountTowardsTrigger(const WireFrame& request)
+{
+    const auto matches = [](int wanted, int value) { return wanted < 0 || wanted == value; };
+    if (m_writesToGo == 0 || request.command != kWrite || !matches(m_trigger.slot, request.slot) ||
+        !matches(m_trigger.type, request.type) || --m_writesToGo != 0)
+        return;
+    m_fault = m_armedFault;
+    m_faultTimes = m_armedFault == Fault::None ? 0 : m_armedTimes;
 }
 
 void DeviceEmulator::SetSplitSize(std::size_t size)

@@ -28,6 +28,14 @@ enum class Fault {
     Drop,            // the connection drops instead of answering
 };
 
+// The write a fault waits for: the count-th write from the PC, from the time it is armed, to image `slot` (0 the
+// working image, 1-6 the stored presets) of block `type`; -1 matches any.
+struct WriteTrigger {
+    int count = 1;
+    int slot = -1;
+    int type = -1;
+};
+
 // A firmware loader that takes the update traffic while attached: every run of bytes as it arrives (the boot
 // pattern is no frame) and every update frame (a system write with a code of 0x36-0x3B). Called with the
 // emulator's lock held, so it must not call back into the emulator.
@@ -71,8 +79,11 @@ public:
     std::vector<Bytes> Receive(const std::uint8_t* data, std::size_t n);
     std::vector<Bytes> Receive(const Bytes& bytes) { return Receive(bytes.data(), bytes.size()); }
 
-    // The fault applies to the next `times` answers (-1: until cleared).
+    // The fault applies to the next `times` answers (-1: until cleared). A fault armed before is dropped.
     void SetFault(Fault fault, int times = 1);
+    // The same, from the answer to the trigger's write on: the write itself is stored, its answer is the first
+    // to suffer the fault.
+    void ArmFault(Fault fault, int times, const WriteTrigger& trigger);
     void SetSplitSize(std::size_t size);
     bool Connected() const;
     void Reconnect();
@@ -107,6 +118,8 @@ private:
     WireFrame AnswerWrite(const WireFrame& request);
     WireFrame AnswerRead(const WireFrame& request);
     std::vector<Bytes> Deliver(WireFrame reply);
+    // Counts a write towards the armed trigger and sets the fault when it is reached.
+    void CountTowardsTrigger(const WireFrame& request);
     std::uint8_t* SlotImage(int slot);
     void Reset();
     void SetConnected(bool connected);
@@ -127,6 +140,10 @@ private:
 
     Fault m_fault = Fault::None;
     int m_faultTimes = 0;
+    Fault m_armedFault = Fault::None;
+    int m_armedTimes = 0;
+    WriteTrigger m_trigger;
+    int m_writesToGo = 0; // 0: nothing armed
     std::size_t m_splitSize = 7;
     Bytes m_held;
     bool m_connected = true;

@@ -25,7 +25,7 @@ std::string EmulatorControl::Execute(const std::string& line)
         const std::optional<FaultSpec> spec = ParseFaultSpec(name);
         if (!spec)
             return "error unknown fault " + name;
-        m_device.SetFault(spec->fault, spec->times);
+        ApplyFaultSpec(m_device, *spec);
         return "ok";
     }
     if (command == "set") {

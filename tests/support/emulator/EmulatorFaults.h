@@ -10,10 +10,14 @@ namespace emulator {
 struct FaultSpec {
     Fault fault = Fault::None;
     int times = 1; // -1: until cleared
+    std::optional<WriteTrigger> trigger; // none: from the next answer on
 };
 
-// "NAME" or "NAME:TIMES"; "none" clears. Names: silence, checksum, end, split, merged, empty, busy, drop.
+// "NAME", "NAME:TIMES", and either followed by "@COUNT[/SLOT[/TYPE]]": from the answer to the COUNT-th write on
+// (to image SLOT, of block TYPE). "none" clears. Names: silence, checksum, end, split, merged, empty, busy, drop.
 std::optional<FaultSpec> ParseFaultSpec(const std::string& text);
 const char* FaultName(Fault fault);
+// Sets the fault at once, or arms it for its trigger.
+void ApplyFaultSpec(DeviceEmulator& device, const FaultSpec& spec);
 
 } // namespace emulator
