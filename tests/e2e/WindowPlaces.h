@@ -52,6 +52,8 @@ inline constexpr QPoint kLanguageItem{210, 40};
 inline constexpr QPoint kFirmwareUpdateItem{210, 84};
 inline constexpr QPoint kLoadPresetFileItem{150, 40};
 inline constexpr QPoint kSavePresetFileItem{150, 62};
+inline constexpr QPoint kLoadAllPresetsItem{150, 93};
+inline constexpr QPoint kSaveAllPresetsItem{150, 115};
 // The device's preset slots.
 inline constexpr QPoint kMemoryCallButton{77, 49};
 inline constexpr QPoint kMemorySaveButton{123, 49};
@@ -64,6 +66,9 @@ inline constexpr QPoint kSlotButtons[] = {{104, 142}, {232, 142}, {358, 142}, {1
 inline constexpr QPoint kSlotDialogClose{440, 13};
 // The name entry it opens for a slot: the name is selected, ready to be typed over.
 inline constexpr QSize kNameDialog{236, 89};
+
+// The program's message box with a text of up to three lines; longer texts make it taller.
+inline constexpr QSize kMessageBox{320, 137};
 
 // The firmware update dialog (its own coordinates).
 inline constexpr QSize kUpdateDialog{397, 180};

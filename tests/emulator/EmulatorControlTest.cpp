@@ -32,8 +32,40 @@ TEST(EmulatorFaults, ParsesNamesAndCountsAndRefusesTheRest)
         EXPECT_EQ(spec->times, c.times) << c.text;
         EXPECT_EQ(emulator::ParseFaultSpec(emulator::FaultName(c.fault))->fault, c.fault);
     }
-    for (const char* bad : {"nope", "checksum:", "checksum:x", "drop:-2", "drop:1x", ""})
+    for (const char* bad : {"nope", "checksum:", "checksum:x", "drop:-2", "drop:1x", "", "silence@", "silence@0",
+                            "silence@1/2/3/4", "silence@1//4", "silence@x", "silence@2/-1"})
         EXPECT_FALSE(emulator::ParseFaultSpec(bad)) << bad;
+}
+
+TEST(EmulatorFaults, AnArmedFaultStartsWithTheAnswerToTheChosenWrite)
+{
+    const auto spec = emulator::ParseFaultSpec("silence:-1@2/3/4");
+    ASSERT_TRUE(spec && spec->trigger);
+    EXPECT_EQ(spec->times, -1);
+    EXPECT_EQ(spec->trigger->count, 2);
+    EXPECT_EQ(spec->trigger->slot, 3);
+    EXPECT_EQ(spec->trigger->type, 4);
+    EXPECT_EQ(emulator::ParseFaultSpec("drop@5")->trigger->slot, -1) << "any slot, any block";
+
+    DeviceEmulator device;
+    emulator::ApplyFaultSpec(device, *spec);
+    // Item 0 of an output in a slot.
+    const auto answered = [&device](std::uint8_t command, std::uint8_t slot, std::uint8_t output) {
+        emulator::WireFrame f;
+        f.command = command;
+        f.slot = slot;
+        f.type = 4;
+        f.channel = output;
+        if (command == kWrite)
+            f.payload = Bytes(8, 0x11);
+        return !device.Receive(emulator::EncodeFrame(f)).empty();
+    };
+    EXPECT_TRUE(answered(kRead, 3, 0)) << "a read does not count";
+    EXPECT_TRUE(answered(kWrite, 2, 0)) << "another slot does not count";
+    EXPECT_TRUE(answered(kWrite, 3, 0)) << "the first write to slot 3";
+    EXPECT_FALSE(answered(kWrite, 3, 1)) << "the second is stored and not answered";
+    EXPECT_EQ(device.Image(3)[1448 + 296], 0x11);
+    EXPECT_FALSE(answered(kRead, 0, 0)) << "nor anything after it";
 }
 
 TEST(EmulatorControl, SwitchesFaultsSetsBytesDumpsAndRefusesWhatItDoesNotKnow)

@@ -1,7 +1,14 @@
 // Faults of the link: the device drops the connection, or answers with a corrupt checksum. A lost answer is asked
 // again on a new connection; a request that fails twice loses the link, which the top bar shows until the user
-// connects again; nothing the device stores is written twice, and the window never stops answering.
+// connects again; nothing the device stores is written twice, and the window never stops answering. A transfer the
+// loss cuts short is reported, and the next connect gives the device back the sound the transfer had muted.
+#include "DeviceMemory.h"
 #include "EndToEnd.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace e2e;
 
@@ -64,6 +71,54 @@ TEST_F(LinkFaults, ALinkThatKeepsFailingIsShownLostUntilTheUserConnectsAgain)
     const int handshakes = CountLog("^dev>pc data slot=0 type=9 sub=204 ");
     ClickAt(places::kConnectButton.center());
     EXPECT_TRUE(WaitForLog("^dev>pc data slot=0 type=9 sub=204 ", handshakes + 1)) << "no new handshake";
+    EXPECT_TRUE(Eventually([&] { return ShowsConnected(Screen()); }));
+    Shot("connected-again");
+}
+
+TEST_F(LinkFaults, ALoadOfAllPresetsCutShortIsReportedAndTheNextConnectGivesTheDeviceItsSoundBack)
+{
+    constexpr int kMaster = 5, kUnmute = 6;
+    const auto unmute = [&](int value) {
+        return [=](const emulator::MemoryDump& d) { return Byte(SystemItem(d, kMaster), kUnmute) == value; };
+    };
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_TRUE(WaitForDevice(unmute(1)));
+    // The device's presets kept in a file, as the user keeps them.
+    const std::string file = work.filePath(QStringLiteral("all.qeja")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kSaveAllPresetsItem, "preset-menu"));
+    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(file));
+    ASSERT_TRUE(Eventually([&] { return QFileInfo(QString::fromStdString(file)).size() > 0; }, 30s)) << "no file";
+
+    // The device falls silent at the third output record written to slot 2.
+    ASSERT_EQ(device->Control("fault silence:-1@3/2/4"), "ok");
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kLoadAllPresetsItem, "load-all"));
+    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(file));
+    EXPECT_TRUE(Eventually([&] { return !ShowsConnected(Screen()); }, 30s)) << "the lost link is not shown";
+    EXPECT_TRUE(WaitForDevice(unmute(0))) << "the transfer was not cut short while the device was muted";
+    // The report is longer than the plain failure's line, so its box is taller than the plain one.
+    const std::optional<Window> report = WaitForWindow(
+        [](QSize s) { return s.width() == places::kMessageBox.width() && s.height() > places::kMessageBox.height(); });
+    ASSERT_TRUE(report) << "no report of the cut transfer";
+    Shot("transfer-cut-report");
+    Key("Return");
+    ASSERT_TRUE(WaitUntilClosed(*report));
+
+    ASSERT_EQ(device->Control("fault none"), "ok");
+    const int handshakes = CountLog("^dev>pc data slot=0 type=9 sub=204 ");
+    ClickAt(places::kConnectButton.center());
+    ASSERT_TRUE(WaitForLog("^dev>pc data slot=0 type=9 sub=204 ", handshakes + 1, 30s)) << "no new handshake";
+    EXPECT_TRUE(WaitForDevice(unmute(1), 30s)) << "the device stays muted";
+    // The sound goes back on just before the start-up read asks the device for the item.
+    const std::vector<std::string> master = device->LogLines(std::regex("^pc>dev (write|read) slot=0 type=9 sub=5 "));
+    const auto read = std::find_if(master.rbegin(), master.rend(),
+                                   [](const std::string& line) { return line.rfind("pc>dev read", 0) == 0; });
+    ASSERT_NE(read, master.rend()) << "the start-up read did not read the item";
+    ASSERT_NE(std::next(read), master.rend()) << "nothing written before the read";
+    const std::string& restore = *std::next(read);
+    const std::size_t bytes = restore.find(" bytes=");
+    ASSERT_EQ(restore.rfind("pc>dev write", 0), 0u) << restore;
+    ASSERT_NE(bytes, std::string::npos) << restore;
+    EXPECT_EQ(restore.substr(bytes + 7 + 2 * kUnmute, 2), "01") << "not the unmute: " << restore;
     EXPECT_TRUE(Eventually([&] { return ShowsConnected(Screen()); }));
     Shot("connected-again");
 }
