@@ -4,7 +4,6 @@
 // runs at the moment the name has gone in and a name notice of the pump's renaming after the edit is still on its
 // way to the view.
 #include "LinkedViewFixture.h"
-#include "OutputBlocks.h"
 
 #include "device/link/ChangePumpSource.h"
 #include "model/document/WorkingPresetName.h"
@@ -46,15 +45,7 @@ protected:
     void SetUp() override
     {
         LinkedViewFixture::SetUp();
-        for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
-            Bytes outputs(kOutputsEnd - kOutputsBegin);
-            for (std::size_t i = 0; i < outputs.size(); ++i)
-                outputs[i] = std::uint8_t((i * 7 + std::size_t(slot) * 41) & 0xFF);
-            outputs[kLockRecordOffset - kOutputsBegin + kLockMarker] = kLockMarkerUnlocked;
-            outputs[kLockRecordOffset - kOutputsBegin + kLockLRLinkFlag] = 0;
-            device.SetImageBytes(slot, kOutputsBegin, outputs);
-            device.SetImageBytes(slot, 0, NameField(QString::fromLatin1(kSlotNames[slot - 1])));
-        }
+        GiveTheDeviceNamedSlots(kSlotNames);
         StartView();
         ASSERT_TRUE(ConnectThroughWatchdog());
         ASSERT_EQ(NameOf(PresetBankSlot(kPresetSlotCount)), NameField(QStringLiteral("Slot six")));

@@ -18,7 +18,9 @@
 #include "support/emulator/DeviceEmulator.h"
 #include "support/emulator/TcpEmulatorServer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace view_test {
 
@@ -106,6 +108,23 @@ protected:
                 QCoreApplication::processEvents();
             });
         });
+    }
+
+    // The device's six slots named and filled with outputs of their own (unlocked, not left/right linked).
+    void GiveTheDeviceNamedSlots(const char* const (&names)[kPresetSlotCount])
+    {
+        constexpr int begin = kOutputBlockOffset(0), end = kOutputBlockOffset(kOutputCount);
+        for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+            emulator::Bytes outputs(end - begin);
+            for (std::size_t i = 0; i < outputs.size(); ++i)
+                outputs[i] = std::uint8_t((i * 11 + std::size_t(slot) * 37) & 0xFF);
+            outputs[kLockRecordOffset - begin + kLockMarker] = kLockMarkerUnlocked;
+            outputs[kLockRecordOffset - begin + kLockLRLinkFlag] = 0;
+            device.SetImageBytes(slot, begin, outputs);
+            emulator::Bytes name(kPresetNameSize, 0);
+            std::copy_n(names[slot - 1], std::strlen(names[slot - 1]), name.begin());
+            device.SetImageBytes(slot, kPresetNameOffset, name);
+        }
     }
 
     // The write frames the device received after its first `from` frames.

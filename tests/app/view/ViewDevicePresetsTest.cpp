@@ -88,19 +88,11 @@ void RightClick(QWidget& button)
 
 class ViewDevicePresetsTest : public LinkedViewFixture {
 protected:
-    // The device's six slots named and filled with outputs of their own (unlocked, not left/right linked); slot
-    // `current` is its current preset. Then the view connects and reads the names.
+    // The device's six slots named and filled with outputs of their own; slot `current` is its current preset. Then
+    // the view connects and reads the names.
     bool ConnectToNamedSlots(int current, int locale = platform::kLocaleEnglishUS)
     {
-        for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
-            Bytes outputs(kOutputsEnd - kOutputsBegin);
-            for (std::size_t i = 0; i < outputs.size(); ++i)
-                outputs[i] = std::uint8_t((i * 11 + std::size_t(slot) * 37) & 0xFF);
-            outputs[kLockRecordOffset - kOutputsBegin + kLockMarker] = kLockMarkerUnlocked;
-            outputs[kLockRecordOffset - kOutputsBegin + kLockLRLinkFlag] = 0;
-            device.SetImageBytes(slot, kOutputsBegin, outputs);
-            device.SetImageBytes(slot, 0, NameField(kSlotNames[slot - 1]));
-        }
+        GiveTheDeviceNamedSlots(kSlotNames);
         emulator::WireFrame select{0xA1, 1, 0, 9, 52, 0, 0, Bytes(kItemSize, 0)};
         select.payload[0] = std::uint8_t(current);
         device.Receive(emulator::EncodeFrame(select));
