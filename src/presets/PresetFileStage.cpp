@@ -2,6 +2,7 @@
 
 #include "model/document/WorkingPresetName.h"
 #include "model/image/DeviceLock.h"
+#include "model/image/ImageRanges.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
 
@@ -47,5 +48,10 @@ void CPresetFileStage::Commit() const
     if (lockStep) {
         TakeLockStateOfImage();
         MarkWorkingPresetNamed(); // the working preset is the file's now, under the file's name
+    }
+    HoldImageToRanges(g_PresetImage, [this](int at) { return image.Carries(at); });
+    for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
+        const int base = kPresetBankSlotOffset(slot);
+        HoldImageToRanges(g_PresetBank + base, [this, base](int at) { return bank.Carries(base + at); });
     }
 }

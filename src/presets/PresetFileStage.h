@@ -16,6 +16,8 @@ public:
     // is no array or an entry taken is no number: a damaged file.
     bool Store(int offset, const cJSON* array, int bound);
     void ApplyTo(std::uint8_t* target) const;
+    // Whether the file carried the byte at offset.
+    bool Carries(int offset) const { return m_present[std::size_t(offset)] != 0; }
 
 private:
     std::vector<std::uint8_t> m_value;
@@ -33,6 +35,8 @@ struct CPresetFileStage {
 
     // Under g_csQueue: the staged bytes into the arrays, then the lock step on the working image: marker 0x20
     // clears g_bDataLocked; any other marker sets it, unscrambles the output blocks and takes the lock code. A
-    // working image staged also names the working preset (WorkingPresetName.h).
+    // working image staged also names the working preset (WorkingPresetName.h). Last, the values the file carried
+    // for the working image and the bank are held to the pages' ranges, as the pages would show them: nothing out
+    // of range is left to be shown, questioned or sent to the device.
     void Commit() const;
 };

@@ -84,19 +84,34 @@ QByteArray Stored(const std::string& text)
     return XorByOffset(QByteArray::fromStdString(text));
 }
 
-// Checks one image against the hand-made element k; bytes beyond what the file carries keep `untouched`.
+// Checks one image against the hand-made element k, whose values a read holds to the pages' ranges; bytes beyond
+// what the file carries keep `untouched`.
 void ExpectHandMadeImage(const std::uint8_t* image, int k, std::uint8_t untouched)
 {
+    std::vector<std::uint8_t> want(kPresetImageSize, untouched);
     for (int j = 0; j < 16; ++j)
-        ASSERT_EQ(image[j], Value(10 * k, j)) << "name byte " << j;
+        want[std::size_t(j)] = std::uint8_t(Value(10 * k, j));
+    for (int i = 0; i < kMusicCount; ++i)
+        for (int j = 0; j < 112; ++j)
+            want[std::size_t(kMusicBlockOffset(i) + j)] = std::uint8_t(Value(40 + 10 * k + i, j));
+    for (int i = 0; i < kOutputCount; ++i)
+        for (int j = 0; j < kOutputBlockSize; ++j)
+            want[std::size_t(kOutputBlockOffset(i) + j)] =
+                std::uint8_t(i == 0 && j == kLockRecord ? 0x20 : Value(100 + 20 * k + i, j));
+    const auto carried = [](int at) {
+        const int music = at - kMusicBlockOffset(0);
+        return at >= kOutputBlockOffset(0) || (music >= 0 && music % kMusicBlockSize < 112);
+    };
+    HoldImageToRanges(want.data(), carried);
+    for (int j = 0; j < 16; ++j)
+        ASSERT_EQ(image[j], want[std::size_t(j)]) << "name byte " << j;
     for (int i = 0; i < kMusicCount; ++i)
         for (int j = 0; j < kMusicBlockSize; ++j)
-            ASSERT_EQ(image[kMusicBlockOffset(i) + j], j < 112 ? Value(40 + 10 * k + i, j) : untouched)
+            ASSERT_EQ(image[kMusicBlockOffset(i) + j], want[std::size_t(kMusicBlockOffset(i) + j)])
                 << "music " << i << " byte " << j;
     for (int i = 0; i < kOutputCount; ++i)
         for (int j = 0; j < kOutputBlockSize; ++j)
-            ASSERT_EQ(image[kOutputBlockOffset(i) + j],
-                      i == 0 && j == kLockRecord ? 0x20 : Value(100 + 20 * k + i, j))
+            ASSERT_EQ(image[kOutputBlockOffset(i) + j], want[std::size_t(kOutputBlockOffset(i) + j)])
                 << "output " << i << " byte " << j;
 }
 
@@ -269,6 +284,7 @@ TEST_F(JsonPresetFileTest, RoundTripsRestoreWhatTheFileCarriesAndLeaveTheRest)
         std::vector<std::uint8_t> expected(g_PresetImage, g_PresetImage + kPresetImageSize);
         std::vector<std::uint8_t> pattern(kPresetImageSize);
         FillPattern(pattern.data(), kPresetImageSize, 11);
+        HoldImageToRanges(pattern.data());
         pattern[kLockRecordOffset] = c.locked ? 0x21 : 0x20;
         if (c.locked)
             std::memcpy(pattern.data() + kLockRecordOffset + 2, "ab12cd", 6);

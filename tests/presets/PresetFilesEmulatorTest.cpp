@@ -49,13 +49,17 @@ protected:
             std::this_thread::sleep_for(5ms);
         ASSERT_EQ(device.RejectedFrames(), 0);
     }
-    // A file of patterned outputs, bank and system bytes; afterwards memory differs from it.
+    // A file of patterned outputs, bank and system bytes, held to the pages' ranges as a read would hold them;
+    // afterwards memory differs from it.
     QString PatternFile(const QString& name, bool complete, const QString& lockCode = {})
     {
         {
             std::scoped_lock lock(g_csQueue);
             FillPattern(g_PresetImage + kOutputBlockOffset(0), kOutputCount * kOutputBlockSize, 17);
             FillPattern(g_PresetBank, kPresetBankSize, 23);
+            HoldImageToRanges(g_PresetImage);
+            for (int slot = 1; slot <= kPresetSlotCount; ++slot)
+                HoldImageToRanges(PresetBankSlot(slot));
             for (int slot = 1; slot <= kPresetSlotCount; ++slot)
                 StringToBytes(PresetBankSlot(slot), kPresetNameSize, "Slot " + QString::number(slot));
             FillPattern(g_SystemBlock, 48, 5);

@@ -2,6 +2,7 @@
 // Shared by the preset-file tests: device memory saved before a test and put back after it, patterns, and the
 // stored form of a file taken apart and put together by the tests' own loops, independent of the codec.
 #include "model/image/DeviceLock.h"
+#include "model/image/ImageRanges.h"
 #include "model/image/PresetImage.h"
 
 #include <QByteArray>
@@ -75,11 +76,15 @@ inline void FillPattern(std::uint8_t* p, int n, int seed)
         p[i] = std::uint8_t(seed + i * 7 + (i >> 8));
 }
 
-// Every array filled with a pattern of its own; the device unlocked.
+// Every array filled with a pattern of its own, its ranged values held to their ranges as a file read holds
+// them; the device unlocked.
 inline void FillDeviceMemory(int seed)
 {
     FillPattern(g_PresetImage, kPresetImageSize, seed);
     FillPattern(g_PresetBank, kPresetBankSize, seed + 1);
+    HoldImageToRanges(g_PresetImage);
+    for (int slot = 1; slot <= kPresetSlotCount; ++slot)
+        HoldImageToRanges(g_PresetBank + kPresetBankSlotOffset(slot));
     FillPattern(g_SystemBlock, kSystemBlockSize, seed + 2);
     FillPattern(g_ModeTable, kModeTableSize, seed + 3);
     g_bDataLocked = 0;

@@ -206,6 +206,10 @@ public:
     void ApplySpeakerTypesToRecords();
     // A preset arrived: its lock marker decides the lock; locked output data is unscrambled and its code taken.
     void ReceiveLockRecord();
+    // The pages refreshed from a preset the device sent. When a page asked about a value outside its range and
+    // the user chose to restore, the preset's values are held to the pages' ranges, reloaded, and the items that
+    // changed are written to the device, so it holds what the pages show and the question does not return.
+    void RefreshReceivedPreset(int preset);
     // After every load of the records and every link change: link groups rebuilt and the left/right link taken
     // from the image's lock record. The two call each other at most once (the mode flag is set first).
     void ApplyLRLinkState() override;
@@ -481,6 +485,8 @@ private:
     // The text in the firmware update's status line, when one is open.
     static void ShowInUpdateStatus(const QString& text);
 
+    // Pages' refusals of out-of-range values (a Yes to the data-exception question), counted.
+    int m_nRangeRefusals = 0;
     // The mixing page held back until FinishStartup; the view sees no mixing page until then.
     std::unique_ptr<IMixingPage> m_pendingMixing;
     QMenu* m_pConnectPopup = nullptr;

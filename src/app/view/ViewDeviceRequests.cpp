@@ -9,6 +9,7 @@
 
 void CHMT512View::NotifyParamEdited()
 {
+    ++m_nRangeRefusals;
     // Queued whether or not a device is connected: opening a link empties the queue first, so an offline notice
     // never reaches a device.
     m_link.m_Command.AddCommand(MakeSystemFrame(frame::kSysEditNotice, 0));

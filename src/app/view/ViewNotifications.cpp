@@ -10,6 +10,7 @@
 #include "editors/input/Adv_Seting.h"
 #include "model/document/SessionState.h"
 #include "model/image/DeviceLock.h"
+#include "model/image/ImageRanges.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
 #include "model/records/RecordFlags.h"
@@ -80,7 +81,7 @@ void CHMT512View::OnPresetReceived(WPARAM preset)
         m_pData->LoadFromImage(g_PresetImage, int(preset));
     }
     g_bPresetEdited = 0;
-    RefreshPages();
+    RefreshReceivedPreset(int(preset));
     UpdateAfterLoad();
     ApplyLRLinkState();
     SelectInputSource(SystemByte(kInputSourceByte), FALSE);
@@ -94,6 +95,24 @@ void CHMT512View::OnPresetReceived(WPARAM preset)
     m_btnPlayType.SetCheck(SystemByte(kPlayTypeByte));
     UpdateSwitchControls();
     m_btnBridge.SetCheck(SystemByte(kBridgeByte));
+}
+
+void CHMT512View::RefreshReceivedPreset(int preset)
+{
+    const int refusals = m_nRangeRefusals;
+    RefreshPages();
+    if (m_nRangeRefusals == refusals)
+        return;
+    {
+        // The records were loaded from the image just now and nothing has edited them since.
+        std::scoped_lock lock(g_csQueue);
+        const std::vector<FrameRequest> held = HoldImageToRanges(g_PresetImage);
+        m_pData->LoadFromImage(g_PresetImage, preset);
+        if (m_link.IsConnected())
+            for (const FrameRequest& item : held)
+                m_link.m_Command.AddCommand(MakeRequestedFrame(item));
+    }
+    RefreshPages();
 }
 
 void CHMT512View::OnAllPresetsReceived()

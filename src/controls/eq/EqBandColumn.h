@@ -9,6 +9,7 @@
 #include "controls/faders/BitmapSlider.h"
 #include "controls/statics/FontStatic.h"
 #include "model/filters/Filter.h"
+#include "model/image/ImageRanges.h"
 
 #include <array>
 
@@ -47,13 +48,15 @@ struct BandFieldIds {
 constexpr BandFieldTable MakeBandFields(BandFieldIds freq, BandFieldIds q, BandFieldIds gain)
 {
     return {{
-        {BandField::Freq, freq.editBase, freq.spinBase, &EqBandColumn::freq, &EqBandColumn::freqSpin, 20, 40000, 4,
-         1.0, 0.0, [](const CFilter& f) { return f.GetFreq(); }, [](CFilter& f, int v) { f.SetFreq(v, TRUE); }},
-        {BandField::Q, q.editBase, q.spinBase, &EqBandColumn::q, &EqBandColumn::qSpin, 0, 295, 11, 1.0, 0.0,
-         [](const CFilter& f) { return f.GetBwIndex(); }, [](CFilter& f, int v) { f.SetBwIndex(v); }},
+        {BandField::Freq, freq.editBase, freq.spinBase, &EqBandColumn::freq, &EqBandColumn::freqSpin, kBandFreqMin,
+         kBandFreqMax, 4, 1.0, 0.0, [](const CFilter& f) { return f.GetFreq(); },
+         [](CFilter& f, int v) { f.SetFreq(v, TRUE); }},
+        {BandField::Q, q.editBase, q.spinBase, &EqBandColumn::q, &EqBandColumn::qSpin, 0, kBandwidthIndexMax, 11, 1.0,
+         0.0, [](const CFilter& f) { return f.GetBwIndex(); }, [](CFilter& f, int v) { f.SetBwIndex(v); }},
         // Gain index 80-320: -12.0 .. +12.0 dB, 200 = 0.0 dB.
-        {BandField::Gain, gain.editBase, gain.spinBase, &EqBandColumn::gain, &EqBandColumn::gainSpin, 80, 320, 10,
-         0.1, 20.0, [](const CFilter& f) { return f.GetGainIndex(); }, [](CFilter& f, int v) { f.SetGainIndex(v); }},
+        {BandField::Gain, gain.editBase, gain.spinBase, &EqBandColumn::gain, &EqBandColumn::gainSpin, kBandGainIndexMin,
+         kBandGainIndexMax, 10, 0.1, 20.0, [](const CFilter& f) { return f.GetGainIndex(); },
+         [](CFilter& f, int v) { f.SetGainIndex(v); }},
     }};
 }
 

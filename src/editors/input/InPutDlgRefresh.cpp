@@ -2,6 +2,7 @@
 // selected on the page.
 #include "editors/input/InPutDlg.h"
 
+#include "model/image/ImageRanges.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/ViewState.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr COLORREF kLabelColor = 0x000000, kSelectedLabelColor = 0x0000FF;
 constexpr int kFlatGain = 200;
+// A preset file's values are held to the ranges of the bands this page shows.
+static_assert(CInPutDlg::kShownBands == kMusicBandsShown);
 
 // A band's stored values, copied under the queue lock.
 struct BandValues {

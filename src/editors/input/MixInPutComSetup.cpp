@@ -4,6 +4,7 @@
 
 #include "controls/common/DlgItemPlace.h"
 #include "model/document/SessionState.h"
+#include "model/image/ImageRanges.h"
 #include "model/records/ViewState.h"
 #include "platform/Language.h"
 #include "platform/ui/ControlId.h"
@@ -18,7 +19,7 @@ constexpr UINT kBarChannel = 1277, kBarThumb = 1278;
 constexpr UINT kPlusFaces[] = {1249, 1250, 1251};
 constexpr UINT kMinusFaces[] = {1252, 1253, 1254};
 constexpr UINT kOnOffOff = 1307, kOnOffHover = 1306, kOnOffOn = 1308;
-constexpr int kMaxLevel = 100;
+constexpr int kMaxLevel = kMixLevelMax;
 constexpr int kMixLevelType = 33;
 // Fader and bar margins: left, top, right, bottom.
 constexpr int kMargins[] = {7, 8, 4, 0};

@@ -4,6 +4,7 @@
 
 #include "controls/common/DlgItemPlace.h"
 #include "model/filters/ValueTables.h"
+#include "model/image/ImageRanges.h"
 #include "platform/ui/SharedDrawing.h"
 #include "res/SkinTable.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr COLORREF kBandNumberColor = 0xAB9C93;
 constexpr COLORREF kStaticTextColor = 0xAEA19A;
 constexpr int kBandNumberHeight = 14;
-
-int DelayMaximum() { return g_bSampleRate96k ? 1920 : 960; }
 
 struct FaderFaces {
     UINT channel, channelActive, thumb, thumbActive;
@@ -88,15 +87,15 @@ void COutputDlg::InitNumericEdits()
         const QFont* font;
         const char* unit;
     };
-    const int delayMax = DelayMaximum();
+    const int delayMax = MaxDelaySteps();
     const EditRow rows[] = {
         {&m_editAttack, &m_spinAttack, 2806, 2848, 20, 200, 34, 1.0, 20.0, 6, &g_fontArial14B, ""},
-        {&m_editRelease, &m_spinRelease, 2807, 2849, 20, 40000, 8, 20.0, 20.0, 6, &g_fontArial14B, ""},
-        {&m_editGain, &m_spinGain, 2827, 2829, 0, 600, 23, 0.1, 60.0, 6, &g_fontArial14B, ""},
+        {&m_editRelease, &m_spinRelease, 2807, 2849, kReleaseMin, kReleaseMax, 8, 20.0, 20.0, 6, &g_fontArial14B, ""},
+        {&m_editGain, &m_spinGain, 2827, 2829, 0, kOutputGainMax, 23, 0.1, 60.0, 6, &g_fontArial14B, ""},
         {&m_editDelay, &m_spinDelay, 2817, 2828, 0, delayMax, 0, 1.0, 0.0, 5, &g_fontArial14B, ""},
         {&m_editGain2, &m_spinGain2, 4002, 4003, 0, 600, 23, 0.1, 60.0, 6, &g_fontArial14B, ""},
-        {&m_editHpfFreq, &m_spinHpfFreq, 1004, 1351, 20, 40000, 8, 1.0, 0.0, 7, &g_fontArial14B, ""},
-        {&m_editLpfFreq, &m_spinLpfFreq, 1005, 1352, 20, 40000, 8, 1.0, 0.0, 7, &g_fontArial14B, ""},
+        {&m_editHpfFreq, &m_spinHpfFreq, 1004, 1351, kBandFreqMin, kBandFreqMax, 8, 1.0, 0.0, 7, &g_fontArial14B, ""},
+        {&m_editLpfFreq, &m_spinLpfFreq, 1005, 1352, kBandFreqMin, kBandFreqMax, 8, 1.0, 0.0, 7, &g_fontArial14B, ""},
         {&m_editDelayViews[0], &m_spinDelayViews[0], 4010, 4013, 0, delayMax, 0, 1.0, 0.0, 10, &g_fontArial14B, "MS"},
         {&m_editDelayViews[1], &m_spinDelayViews[1], 4011, 4014, 0, delayMax, 1, 1.0, 0.0, 10, &g_fontArial14B, "CM"},
         {&m_editDelayViews[2], &m_spinDelayViews[2], 4012, 4015, 0, delayMax, 2, 1.0, 0.0, 10, &g_fontArial14B, "INCH"},

@@ -3,13 +3,13 @@
 #include "model/document/ArchiveFields.h"
 #include "model/filters/FilterHandles.h"
 #include "model/image/ByteOrder.h"
+#include "model/image/ImageRanges.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kFlatGainCode = 600;
-constexpr int kGainCodeOffset = 400;
 constexpr int kBessel = 2;
 constexpr int kOutputLpfDragKind = 12;
 constexpr int kEffectDragKind = 8;
@@ -83,7 +83,7 @@ void CKTVEQ::BuildOutput(int nLast, int nXoverItem, int nHpfKind, int nHpfHz, in
 const BYTE* CKTVEQ::GetBandItem(int i)
 {
     const CFilter* f = GetAt(i);
-    SetU16(m_abItem + 2, std::uint16_t(f->IsFlat() ? kFlatGainCode : f->GetGainIndex() + kGainCodeOffset));
+    SetU16(m_abItem + 2, std::uint16_t(f->IsFlat() ? kFlatGainCode : f->GetGainIndex() + kBandGainCodeOffset));
     SetU16(m_abItem + 0, std::uint16_t(f->GetSentFreq()));
     SetU16(m_abItem + 4, std::uint16_t(f->GetBwIndex()));
     m_abItem[6] = f->GetSlopeByte();
@@ -94,7 +94,7 @@ const BYTE* CKTVEQ::GetBandItem(int i)
 void CKTVEQ::SetBandItem(const BYTE* item, int i)
 {
     CFilter* f = GetAt(i);
-    f->SetGainIndex(GetU16(item + 2) - kGainCodeOffset);
+    f->SetGainIndex(GetU16(item + 2) - kBandGainCodeOffset);
     f->SetBwIndex(GetU16(item + 4));
     f->SetSlope(item[6], TRUE);
     f->SetType(item[7]);

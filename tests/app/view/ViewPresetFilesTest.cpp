@@ -8,6 +8,7 @@
 #include "app/view/ViewIds.h"
 #include "model/document/FileTypes.h"
 #include "model/document/SessionState.h"
+#include "model/image/ImageRanges.h"
 #include "model/image/QueueLock.h"
 #include "model/text/TextFields.h"
 #include "presets/JsonPresetFile.h"
@@ -29,12 +30,14 @@ using emulator::Bytes;
 
 namespace {
 
+// Patterned outputs, their ranged values held to the pages' ranges as a file read holds them.
 void FillOutputs(std::uint8_t* image, int seed)
 {
     for (int i = kOutputsBegin; i < kOutputsEnd; ++i)
         image[i] = std::uint8_t((seed + i * 7 + i / 251) & 0xFF);
     // Not left/right linked: a linked preset would have its left outputs' equalisers copied onto the right ones.
     image[kLockRecordOffset + kLockLRLinkFlag] = 0;
+    HoldImageToRanges(image);
 }
 
 class ViewPresetFilesTest : public ViewFixture {

@@ -1,8 +1,11 @@
 // Presets: the current settings stored into a device slot under a typed name, a stored preset called back into
-// the current settings, and the current settings kept in a file and brought back from it after an edit. After
-// each, the device's slots and its current settings hold what the user chose.
+// the current settings, and the current settings kept in a file and brought back from it after an edit; a file
+// holding values no page can show brought in. After each, the device's slots and its current settings hold what
+// the user chose, and nothing outside the pages' ranges.
+#include "DeviceMemory.h"
 #include "EndToEnd.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 using namespace e2e;
@@ -46,6 +49,32 @@ std::string Difference(const Bytes& a, const Bytes& b)
     const auto at = ia - pa.begin();
     const auto offset = at < kNameBytes ? at : at - kNameBytes + kOutputsStart;
     return "image byte " + std::to_string(offset) + ": " + std::to_string(*ia) + " vs " + std::to_string(*ib);
+}
+
+// The stored form of a preset file and its text, both ways: byte i XOR (i & 0xFF).
+QByteArray XorByOffset(QByteArray bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(std::uint8_t(bytes[i]) ^ std::uint8_t(i & 0xFF));
+    return bytes;
+}
+
+// Entry `entry` of output `output`'s array in a one-preset file's text set to `value`: the file's arrays are
+// printed one per line as "[n, n, ...]".
+bool SetOutputEntry(std::string& text, int output, int entry, int value)
+{
+    std::size_t at = text.find("\"output\"");
+    at = text.find("\"output\"", at + 1); // the array inside the object of the same name
+    at = text.find('[', at);                // the arrays of the twelve outputs
+    for (int k = 0; k <= output && at != std::string::npos; ++k)
+        at = text.find('[', at + 1);
+    for (int j = 0; j < entry && at != std::string::npos; ++j)
+        at = text.find(',', at + 1);
+    if (at == std::string::npos)
+        return false;
+    const std::size_t end = text.find_first_of(",]", at + 1);
+    text.replace(at + 1, end - at - 1, (entry ? " " : "") + std::to_string(value));
+    return true;
 }
 
 } // namespace
@@ -150,4 +179,58 @@ TEST_F(Presets, StoredInASlotCalledBackAndKeptInAFileTheDeviceHoldsWhatTheUserCh
     for (int slot = 1; slot <= 6; ++slot)
         EXPECT_EQ(loaded.images[std::size_t(slot)], called.images[std::size_t(slot)]) << "slot " << slot;
     Shot("loaded-from-file");
+}
+
+TEST_F(Presets, AFileHoldingValuesNoPageCanShowReachesTheDeviceHeldToThePagesRanges)
+{
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    const std::string kept = work.filePath(QStringLiteral("kept.qejs")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kSavePresetFileItem, "preset-menu"));
+    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(kept));
+    ASSERT_TRUE(Eventually([&] { return QFileInfo(QString::fromStdString(kept)).size() > 0; })) << "no file";
+
+    // The kept file with levels of sources 16 and 17 (output item 35) from 107 to 223 on six outputs, a band gain
+    // above +12 dB and an output gain above 0 dB, as a damaged or foreign file carries them.
+    QFile keptFile(QString::fromStdString(kept));
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    std::string text = XorByOffset(keptFile.readAll()).toStdString();
+    const int kMix16 = kOutItemMixLimiter * kItemSize + kOutLimiterSource16;
+    const int kMix17 = kOutItemMixLimiter * kItemSize + kOutLimiterSource17;
+    const int kGain = kOutItemMain * kItemSize + kOutMainGain;
+    const int kBand4Gain = 3 * kItemSize + kBandGain;
+    const struct {
+        int output, entry, value;
+    } bad[] = {{0, kMix16, 107}, {0, kMix17, 223}, {1, kMix16, 130}, {1, kMix17, 200}, {2, kMix16, 150},
+               {3, kMix17, 255}, {4, kMix16, 101}, {5, kMix17, 180}, {0, kBand4Gain, 900 & 0xFF},
+               {0, kBand4Gain + 1, 900 >> 8}, {2, kGain, 700 & 0xFF}, {2, kGain + 1, 700 >> 8}};
+    for (const auto& b : bad)
+        ASSERT_TRUE(SetOutputEntry(text, b.output, b.entry, b.value)) << "output " << b.output << " entry " << b.entry;
+    const QString foreign = work.filePath(QStringLiteral("foreign.qejs"));
+    QFile foreignFile(foreign);
+    ASSERT_TRUE(foreignFile.open(QIODevice::WriteOnly));
+    foreignFile.write(XorByOffset(QByteArray::fromStdString(text)));
+    foreignFile.close();
+
+    // The transfer's begin and end markers frame the outputs.
+    const std::string bracket = R"(^pc>dev write slot=0 type=9 sub=97 )";
+    const int brackets = CountLog(bracket);
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kLoadPresetFileItem, "preset-menu"));
+    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(foreign.toStdString()));
+    ASSERT_TRUE(WaitForLog(bracket, brackets + 2)) << "the file did not reach the device";
+    const emulator::MemoryDump device = Memory();
+    EXPECT_EQ(NameOf(device.images[0]), NameField("foreign"));
+    for (const auto& b : bad) {
+        const int item = b.entry / kItemSize, byte = b.entry % kItemSize;
+        if (item == kOutItemMixLimiter) {
+            EXPECT_EQ(Byte(OutputItem(device, b.output, item), byte), 100) << "output " << b.output << " byte " << byte;
+        }
+    }
+    EXPECT_EQ(U16(OutputItem(device, 0, 3), kBandGain), 720) << "band 4 of output 1 at +12 dB";
+    EXPECT_EQ(U16(OutputItem(device, 2, kOutItemMain), kOutMainGain), 600) << "output 3 at 0 dB";
+
+    // Looking through the outputs asks nothing: no page meets a value outside its range.
+    for (int output : {0, 1, 2, 3})
+        ASSERT_NO_FATAL_FAILURE(SelectOutput(output));
+    Shot("outputs-looked-through");
+    EXPECT_EQ(ProgramWindows().size(), 1u) << "a question or another window is open";
 }
