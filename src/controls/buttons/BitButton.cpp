@@ -308,9 +308,13 @@ void CBitButton::DrawCaption(QPainter& painter, BitCaption style)
     painter.setPen(platform::ui::ToQColor(m_textColors[At(style)]));
     QRect area = rect();
     if (style == BitCaption::Disabled) {
-        area.setLeft(area.left() + m_nTextIndent);
-        area.translate(0, 3);
-        DrawText(painter, area, caption, m_nDisabledFormat | DT_VCENTER | DT_SINGLELINE);
+        UINT format = DT_CENTER;
+        if (!m_bCenterDisabledText) {
+            area.setLeft(area.left() + m_nTextIndent);
+            area.translate(0, 3);
+            format = m_nDisabledFormat;
+        }
+        DrawText(painter, area, caption, format | DT_VCENTER | DT_SINGLELINE);
         return;
     }
     if (caption.isEmpty())

@@ -43,6 +43,9 @@ public:
     void SetDisabledFont(const QFont* font);
     void SetDisabledTextFormat(UINT format);
     void SetTextIndent(int pixels);
+    // While disabled, the caption is drawn centred on one line where the enabled caption stands, neither indented
+    // nor lowered: for disabled faces drawn like the enabled ones.
+    void SetCenterDisabledText(BOOL enable) { m_bCenterDisabledText = enable; }
     // A multi-line caption is drawn white, each line centred, the block centred vertically.
     void SetMultiLineText(BOOL enable, int spare);
 
@@ -89,6 +92,7 @@ private:
     std::array<const QFont*, 7> m_fonts{};
     UINT m_nDisabledFormat;
     int m_nTextIndent = 0;
+    BOOL m_bCenterDisabledText = FALSE;
     BOOL m_bMultiLine = FALSE;
     int m_nMultiLineSpare = 4;
 

@@ -1,7 +1,6 @@
 #include "editors/output/OutRoute_Dlg.h"
 
 #include "controls/common/ControlMessages.h"
-#include "controls/common/DrawText.h"
 #include "editors/view/ViewMessages.h"
 #include "editors/view/MainView.h"
 #include "model/records/LinkGroups.h"
@@ -49,7 +48,8 @@ bool COutRoute_Dlg::OnInitDialog()
     const COLORREF caption = platform::ui::FromQColor(res::SkinColors::StripCaption());
     m_btnSpeaker.SetTextColors(caption, caption, caption, caption, caption, caption);
     m_btnSpeaker.SetDisabledTextColor(platform::ui::FromQColor(res::SkinColors::StripCaptionDisabled()));
-    m_btnSpeaker.SetDisabledTextFormat(DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    // The disabled face is the enabled one greyed, so its caption stays where the enabled caption stands.
+    m_btnSpeaker.SetCenterDisabledText(TRUE);
     m_btnSpeaker.SetDisabledBitmaps(kSpeakerDisabled, kSpeakerDisabled);
     const QFont* font = &g_fontArial14B;
     m_btnSpeaker.SetStateFonts(font, font, font, font, font, font);
