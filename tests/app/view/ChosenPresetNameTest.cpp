@@ -83,6 +83,8 @@ protected:
             view->RecordTree()->GetOutData(1)->SetGain(WORD(300 + round));
         }
         const bool renamed = WaitUntil([&] {
+            // The worker's pump writes the image and the system bytes under the queue lock.
+            std::scoped_lock lock(g_csQueue);
             return g_bPresetEdited && g_SystemBlock[kSysItem52] == 0 && GetPresetName() == g_strCustomName &&
                    NameOf(device.Image(0)) == NameField(g_strCustomName) &&
                    view->m_btnPresetName.GetWindowText() == g_strCustomName;
@@ -173,9 +175,12 @@ TEST_F(ChosenPresetNameTest, SavesRecallsAndFileLoadsRightAfterAnEditEndUnderThe
             ASSERT_TRUE(Settled());
 
             EXPECT_EQ(view->m_btnPresetName.GetWindowText(), c.name);
-            EXPECT_EQ(NameOf(g_PresetImage), NameField(c.name));
             EXPECT_EQ(NameOf(device.Image(0)), NameField(c.name)) << "the device's working name";
-            EXPECT_EQ(g_SystemBlock[kSysItem52], c.current);
+            {
+                std::scoped_lock lock(g_csQueue);
+                EXPECT_EQ(NameOf(g_PresetImage), NameField(c.name));
+                EXPECT_EQ(g_SystemBlock[kSysItem52], c.current);
+            }
             // The file commands tell the device no current preset.
             if (c.current != 0) {
                 EXPECT_EQ(device.CurrentPreset(), c.current);
