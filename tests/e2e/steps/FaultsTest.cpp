@@ -19,8 +19,13 @@ protected:
     {
         display->MoveTo(mainWindow.center());
         const QImage away = Part(Screen(), places::kOptionButton);
-        display->MoveTo(mainWindow.topLeft() + places::kOptionButton.center());
-        EXPECT_TRUE(Eventually([&] { return Part(Screen(), places::kOptionButton) != away; }))
+        // The pointer is moved again at every look: a move that arrived while a closing box still held the
+        // window gave the button no enter event.
+        int nudge = 0;
+        EXPECT_TRUE(Eventually([&] {
+            display->MoveTo(mainWindow.topLeft() + places::kOptionButton.center() + QPoint(nudge++ % 2, 0));
+            return Part(Screen(), places::kOptionButton) != away;
+        }))
             << "no hover face: the window does not answer";
         Shot("pointer-over-a-button");
     }
