@@ -1,5 +1,5 @@
 #pragma once
-// Runs a dialog modally and acts on it, as a user would, once it is the active modal window.
+// Acts on a modal box or dialog, as a user would, once it is the active modal window.
 #include "platform/ui/SkinnedDialog.h"
 
 #include <QApplication>
@@ -22,6 +22,22 @@ inline int RunModalAndAnswer(platform::ui::SkinnedDialog& dialog, const std::fun
     };
     QTimer::singleShot(0, answer);
     return dialog.DoModal();
+}
+
+// Waits inside a modal loop someone else starts for the box or dialog of type Modal, and hands it to probe, which
+// must end it.
+template <class Modal>
+void WhenModal(std::function<void(Modal&)> probe)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, probe] {
+        if (auto* modal = dynamic_cast<Modal*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            probe(*modal);
+        }
+    });
+    poll->start(5);
 }
 
 } // namespace testing_support

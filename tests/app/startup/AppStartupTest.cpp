@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SharedDrawing.h"
 #include "platform/ui/SpeakerTypeMenu.h"
+#include "support/ModalAnswer.h"
 #include "support/WindowPicture.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +16,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
 namespace {
 
-// Waits inside the modal loop for the box or dialog of type Box, hands it to probe, which must end it.
-template <class Box>
-void WhenModal(std::function<void(Box&)> probe)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, probe] {
-        if (auto* box = dynamic_cast<Box*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            probe(*box);
-        }
-    });
-    poll->start(5);
-}
+using testing_support::WhenModal;
 
 void Click(platform::ui::SkinnedDialog& dialog, UINT id)
 {

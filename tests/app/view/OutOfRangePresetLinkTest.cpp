@@ -116,7 +116,25 @@ protected:
         }
     }
 
+    // Loads the bad file through its File menu command, answering No to any question, then looks through the preset.
+    void LoadBadFileAndLookThrough(const QString& name, bool allPresets)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartConnected());
+        boxes.answer = platform::IDNO;
+        dialog.answer = BadFile(name, allPresets);
+        ASSERT_TRUE(allPresets ? view->LoadAllPresetsFile() : view->LoadPresetFile());
+        ASSERT_TRUE(Quiet());
+        ASSERT_NO_FATAL_FAILURE(LookThroughThePreset());
+        ASSERT_TRUE(Quiet());
+    }
+
     int Questions() const { return int(boxes.Texts().count(kQuestion)); }
+
+    void ExpectNoQuestionAndNoRejectedFrame() const
+    {
+        EXPECT_EQ(Questions(), 0) << boxes.Texts().join('\n').toStdString();
+        EXPECT_EQ(device.RejectedFrames(), 0);
+    }
 
     QTemporaryDir files;
     testing_support::RecordingFileDialog dialog;
@@ -126,38 +144,24 @@ protected:
 
 TEST_F(OutOfRangePresetLinkTest, AOnePresetFileReachesTheDeviceHeldToThePagesRanges)
 {
-    ASSERT_NO_FATAL_FAILURE(StartConnected());
-    boxes.answer = platform::IDNO;
-    dialog.answer = BadFile(QStringLiteral("foreign.qejs"), false);
-    ASSERT_TRUE(view->LoadPresetFile());
-    ASSERT_TRUE(Quiet());
-    ASSERT_NO_FATAL_FAILURE(LookThroughThePreset());
-    ASSERT_TRUE(Quiet());
+    ASSERT_NO_FATAL_FAILURE(LoadBadFileAndLookThrough(QStringLiteral("foreign.qejs"), false));
 
     EXPECT_EQ(OutOfRange(device.Image(0)), "");
     EXPECT_EQ(DeviceItem(0, kOutItemMixLimiter)[0], kMixLevelMax);
     EXPECT_EQ(DeviceItem(0, kOutItemMixLimiter)[1], kMixLevelMax);
     EXPECT_EQ(GetU16(DeviceItem(0, 3).data() + kBandGain), kBandGainIndexMax + kBandGainCodeOffset);
-    EXPECT_EQ(Questions(), 0) << boxes.Texts().join('\n').toStdString();
-    EXPECT_EQ(device.RejectedFrames(), 0);
+    ExpectNoQuestionAndNoRejectedFrame();
 }
 
 TEST_F(OutOfRangePresetLinkTest, AnAllPresetsFileReachesTheDevicesSlotsHeldToThePagesRanges)
 {
-    ASSERT_NO_FATAL_FAILURE(StartConnected());
-    boxes.answer = platform::IDNO;
-    dialog.answer = BadFile(QStringLiteral("foreign.qeja"), true);
-    ASSERT_TRUE(view->LoadAllPresetsFile());
-    ASSERT_TRUE(Quiet());
-    ASSERT_NO_FATAL_FAILURE(LookThroughThePreset());
-    ASSERT_TRUE(Quiet());
+    ASSERT_NO_FATAL_FAILURE(LoadBadFileAndLookThrough(QStringLiteral("foreign.qeja"), true));
 
     for (int slot = 0; slot <= kPresetSlotCount; ++slot)
         EXPECT_EQ(OutOfRange(device.Image(slot)), "") << "slot " << slot;
     EXPECT_EQ(device.Image(5)[std::size_t(kItemOffset(kOutputBlockOffset(3), kOutItemMixLimiter) + 1)],
               kMixLevelMax);
-    EXPECT_EQ(Questions(), 0) << boxes.Texts().join('\n').toStdString();
-    EXPECT_EQ(device.RejectedFrames(), 0);
+    ExpectNoQuestionAndNoRejectedFrame();
 }
 
 TEST_F(OutOfRangePresetLinkTest, ADeviceHoldingValuesOutOfRangeIsAskedAboutOnceAndAYesRestoresIt)

@@ -26,6 +26,7 @@
 #include "res/DialogTemplates.h"
 #include "res/MenuTables.h"
 #include "res/SkinTable.h"
+#include "support/ModalAnswer.h"
 #include "support/WindowPicture.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSet>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -186,20 +186,7 @@ QImage MenuPicture(QMenu& menu)
     return picture;
 }
 
-// Waits inside the modal loop for a dialog of type Dialog and hands it to probe, which must end it.
-template <class Dialog>
-void WhenModal(std::function<void(Dialog&)> probe)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, probe] {
-        if (auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            probe(*dialog);
-        }
-    });
-    poll->start(5);
-}
+using testing_support::WhenModal;
 
 class ScriptOfTextsTest : public app_test::StartedApp {
 protected:
