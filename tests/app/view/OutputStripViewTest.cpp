@@ -69,7 +69,8 @@ protected:
 
     Bytes DeviceItems(int output, int first, int count) const
     {
-        const std::uint8_t* block = device.Image(0).data() + kOutputBlockOffset(output) + first * kItemSize;
+        const Bytes image = device.Image(0);
+        const auto block = image.begin() + kOutputBlockOffset(output) + first * kItemSize;
         return Bytes(block, block + count * kItemSize);
     }
     Bytes ViewBands(int output)

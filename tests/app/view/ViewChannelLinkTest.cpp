@@ -320,7 +320,8 @@ TEST_F(ViewLinkedPresetTest, APresetWithTheLinkFlagPairsTheOutputsAndCopiesLeftO
         device.SetImageBytes(0, kOutputBlockOffset(0) + band * kItemSize + kBandFreq, freq);
     }
     const auto bands = [&](int output) {
-        const std::uint8_t* block = device.Image(0).data() + kOutputBlockOffset(output);
+        const Bytes image = device.Image(0);
+        const auto block = image.begin() + kOutputBlockOffset(output);
         return Bytes(block, block + kBandItems * kItemSize);
     };
     ASSERT_NE(bands(1), bands(0));
