@@ -50,6 +50,7 @@ void CPresetFileStage::Commit() const
         MarkWorkingPresetNamed(); // the working preset is the file's now, under the file's name
     }
     HoldImageToRanges(g_PresetImage, [this](int at) { return image.Carries(at); });
+    HoldSystemToRanges(g_SystemBlock, [this](int at) { return system.Carries(at); });
     for (int slot = 1; slot <= kPresetSlotCount; ++slot) {
         const int base = kPresetBankSlotOffset(slot);
         HoldImageToRanges(g_PresetBank + base, [this, base](int at) { return bank.Carries(base + at); });

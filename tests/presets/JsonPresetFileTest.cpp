@@ -115,14 +115,21 @@ void ExpectHandMadeImage(const std::uint8_t* image, int k, std::uint8_t untouche
                 << "output " << i << " byte " << j;
 }
 
+// Checks the system bytes against the hand-made system arrays, whose values a read holds to their ranges.
 void ExpectHandMadeSystem()
 {
     const struct {
         int offset, count, seed;
     } items[] = {{32, 8, 200}, {0, 8, 201}, {8, 8, 203}, {16, 16, 204}, {40, 8, 205}};
+    std::vector<std::uint8_t> want(kSystemBlockSize);
     for (const auto& item : items)
         for (int j = 0; j < item.count; ++j)
-            ASSERT_EQ(g_SystemBlock[item.offset + j], Value(item.seed, j)) << "system byte " << item.offset + j;
+            want[std::size_t(item.offset + j)] = std::uint8_t(Value(item.seed, j));
+    HoldSystemToRanges(want.data());
+    for (const auto& item : items)
+        for (int j = 0; j < item.count; ++j)
+            ASSERT_EQ(g_SystemBlock[item.offset + j], want[std::size_t(item.offset + j)])
+                << "system byte " << item.offset + j;
     for (int j = 0; j < kModeTableSize; ++j)
         ASSERT_EQ(g_ModeTable[j], j < 50 ? Value(202, j) : 0xEE) << "mode byte " << j;
 }
@@ -372,8 +379,12 @@ TEST_F(JsonPresetFileTest, ArraysAreStoredWithinTheirBoundsAsTheLowBitsOfTheirIn
             << "no fifth music array, no spill; byte " << j;
     EXPECT_EQ(g_PresetImage[kOutputBlockOffset(11) + 295], Value(111, 295));
     EXPECT_EQ(g_PresetImage[kOutputBlockOffset(2)], Value(102, 0)) << "296 output entries at most";
+    std::vector<std::uint8_t> password(kSystemBlockSize);
     for (int j = 0; j < 8; ++j)
-        EXPECT_EQ(g_SystemBlock[32 + j], Value(200, j)) << "16 speaker entries at most";
+        password[std::size_t(32 + j)] = std::uint8_t(Value(200, j));
+    HoldSystemToRanges(password.data()); // its first byte, the current preset, is held to a slot number
+    for (int j = 0; j < 8; ++j)
+        EXPECT_EQ(g_SystemBlock[32 + j], password[std::size_t(32 + j)]) << "16 speaker entries at most";
     for (int j = 0; j < kModeTableSize; ++j)
         EXPECT_EQ(g_ModeTable[j], Value(202, j)) << "the whole mode table is read";
     for (int j = 40; j < 48; ++j)

@@ -44,18 +44,20 @@ const RangeCase kCases[] = {
     {"band frequency 0", Kind::Single, 0, true, 2, ItemByte(0, 0), 2, 0, 20},
     {"band frequency above 40 kHz", Kind::Single, 0, true, 2, ItemByte(1, 0), 2, 65535, 40000},
     {"bandwidth above 3 octaves", Kind::Single, 0, true, 1, ItemByte(9, 4), 2, 400, 295},
-    {"band slope and type are no page's value", Kind::Single, 0, true, 1, ItemByte(9, 6), 2, 0xFFFF, 0xFFFF},
+    {"band slope and type beyond their lists", Kind::Single, 0, true, 1, ItemByte(9, 6), 2, 0xFFFF, 0x0008},
     // Level, delay, crossover and limiter.
     {"output gain above 0 dB", Kind::Single, 0, true, 4, ItemByte(31, 2), 2, 700, 600},
     {"delay above 20 ms", Kind::Single, 0, true, 5, ItemByte(31, 4), 2, 5000, 1920},
     {"high-pass below 20 Hz", Kind::Single, 0, true, 6, ItemByte(32, 0), 2, 10, 20},
     {"low-pass above 40 kHz", Kind::Single, 0, true, 6, ItemByte(32, 4), 2, 50000, 40000},
     {"limiter release below its least", Kind::Single, 0, true, 8, ItemByte(35, 4), 2, 10, 20},
-    {"limiter attack is not held", Kind::Single, 0, true, 8, ItemByte(35, 2), 2, 5, 5},
-    // The input page's bands: the fifteen it shows.
-    {"music band gain", Kind::Single, 0, false, 2, ItemByte(3, 2), 2, 0, 480},
-    {"music band frequency", Kind::Single, 0, false, 0, ItemByte(13, 0), 2, 45000, 40000},
-    {"a music band the page does not show", Kind::Single, 0, false, 1, ItemByte(20, 0), 2, 45000, 45000},
+    {"limiter attack above its most", Kind::Single, 0, true, 8, ItemByte(35, 2), 2, 300, 206},
+    {"crossover family and slope beyond their lists", Kind::Single, 0, true, 8, ItemByte(32, 2), 2, 0x4AF5, 0x0802},
+    {"speaker code beyond 24", Kind::Single, 0, true, 8, ItemByte(31, 7), 1, 228, 0},
+    // The music inputs: no page shows them and no transfer sends them, so none of their values is held.
+    {"music band gain", Kind::Single, 0, false, 2, ItemByte(3, 2), 2, 0, 0},
+    {"music band frequency", Kind::Single, 0, false, 0, ItemByte(13, 0), 2, 45000, 45000},
+    {"a music band beyond the writer's 112 bytes", Kind::Single, 0, false, 1, ItemByte(20, 0), 2, 45000, 45000},
     // A value the file does not carry keeps what memory held: a written file has 112 bytes of each music block.
     {"not in the file", Kind::Single, 0, false, 0, ItemByte(14, 0), 2, 0, 0, false},
     // Locked files carry the outputs scrambled: the range holds the plain values.
@@ -65,7 +67,8 @@ const RangeCase kCases[] = {
     {"all presets, working image", Kind::Complete, 0, true, 0, ItemByte(35, 1), 1, 150, 100},
     {"all presets, slot 1", Kind::Complete, 1, true, 0, ItemByte(35, 0), 1, 107, 100},
     {"all presets, slot 6", Kind::Complete, 6, true, 11, ItemByte(31, 2), 2, 0xFFFF, 600},
-    {"all presets, slot 3 music", Kind::Complete, 3, false, 3, ItemByte(0, 4), 2, 300, 295},
+    {"all presets, slot 3 music", Kind::Complete, 3, false, 3, ItemByte(0, 4), 2, 300, 300},
+    {"all presets, slot 4 crossover slope", Kind::Complete, 4, true, 5, ItemByte(32, 7), 1, 74, 8},
 };
 
 std::uint8_t* Element(int element)

@@ -64,6 +64,7 @@ protected:
                 StringToBytes(PresetBankSlot(slot), kPresetNameSize, "Slot " + QString::number(slot));
             FillPattern(g_SystemBlock, 48, 5);
             g_SystemBlock[kSysItem2] = 1;
+            HoldSystemToRanges(g_SystemBlock);
             g_bDataLocked = !lockCode.isEmpty();
             g_strLockCode = lockCode;
         }

@@ -76,8 +76,8 @@ inline void FillPattern(std::uint8_t* p, int n, int seed)
         p[i] = std::uint8_t(seed + i * 7 + (i >> 8));
 }
 
-// Every array filled with a pattern of its own, its ranged values held to their ranges as a file read holds
-// them; the device unlocked.
+// Every array filled with a pattern of its own, its ranged values (image and system bytes) held to their ranges
+// as a file read holds them; the device unlocked.
 inline void FillDeviceMemory(int seed)
 {
     FillPattern(g_PresetImage, kPresetImageSize, seed);
@@ -86,6 +86,7 @@ inline void FillDeviceMemory(int seed)
     for (int slot = 1; slot <= kPresetSlotCount; ++slot)
         HoldImageToRanges(g_PresetBank + kPresetBankSlotOffset(slot));
     FillPattern(g_SystemBlock, kSystemBlockSize, seed + 2);
+    HoldSystemToRanges(g_SystemBlock);
     FillPattern(g_ModeTable, kModeTableSize, seed + 3);
     g_bDataLocked = 0;
     g_strLockCode.clear();

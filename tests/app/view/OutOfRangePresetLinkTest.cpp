@@ -1,19 +1,28 @@
 // Presets holding values outside the pages' ranges, over a live link to the device emulator with the real output
 // and mixing pages: a one-preset and an all-presets file are loaded held to the ranges, so nothing out of range
-// reaches the device and the data-exception question is not asked at all; a device that holds such values is
-// asked about once at connect, and a Yes writes the restored values into the device.
+// reaches the device and the data-exception question is not asked at all, also for a file of random bytes, whose
+// music inputs (no page shows them, no transfer sends them) come back unchanged when it is saved again; a device
+// that holds such values is asked about once at connect, and a Yes writes the restored values into the device.
 #include "OutputBlocks.h"
 #include "OutputPageViewFixture.h"
 #include "ViewInput.h"
 
 #include "editors/view/ViewMessages.h"
 #include "model/document/FileTypes.h"
+#include "model/filters/ValueTables.h"
+#include "model/image/ByteOrder.h"
 #include "model/image/ImageRanges.h"
 #include "model/records/ChannelRecord.h"
 #include "presets/JsonPresetFile.h"
 #include "support/RecordingFileDialog.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <random>
 
 using namespace view_test;
 using emulator::Bytes;
@@ -54,6 +63,113 @@ std::string OutOfRange(const Bytes& image)
         if (item.type == kBlockTypeOutput)
             found += " output " + std::to_string(item.channel) + " item " + std::to_string(item.item);
     return found;
+}
+
+// What a device may be sent in the bytes of an output item or a system item, written apart from the program's own
+// table: a range, or the codes of a list.
+struct Range {
+    int byte, width, lo, hi;
+    std::vector<int> list = {};
+    bool Holds(int v) const { return list.empty() ? v >= lo && v <= hi : std::count(list.begin(), list.end(), v) > 0; }
+};
+
+std::vector<Range> OutputItemRanges(int item)
+{
+    if (item < kChannelBandCount) // frequency, gain code, bandwidth, slope, type
+        return {{0, 2, 20, 40000}, {2, 2, 480, 720}, {4, 2, 0, 295}, {6, 1, 0, 8}, {7, 1, 0, 4}};
+    std::vector<Range> mix;
+    for (int byte = 0; byte < kItemSize; ++byte)
+        if (item == kOutItemMixLow || byte < 4 || byte > 5)
+            mix.push_back({byte, 1, 0, 100});
+    switch (item) {
+    case kOutItemMain: // on, polarity, gain, delay, EQ mode, speaker code
+        return {{0, 1, 0, 1}, {1, 1, 0, 1}, {2, 2, 0, 600}, {4, 2, 0, MaxDelaySteps()}, {6, 1, 0, 1}, {7, 1, 0, 24}};
+    case kOutItemCrossover: // frequency, family, slope of each half
+        return {{0, 2, 20, 40000}, {2, 1, 0, 2}, {3, 1, 0, 8}, {4, 2, 20, 40000}, {6, 1, 0, 2}, {7, 1, 0, 8}};
+    case kOutItemMixLow:
+    case kOutItemMixHigh: return mix;
+    case kOutItemMixLimiter: // sources 16 and 17, attack, release
+        return {{0, 1, 0, 100}, {1, 1, 0, 100}, {2, 2, 0, 206}, {4, 2, 20, 40000}};
+    default: return {}; // a name, the lock record
+    }
+}
+
+std::vector<Range> SystemItemRanges(int subCommand)
+{
+    std::vector<Range> ranges;
+    switch (subCommand) {
+    case 2: // input source, mixer source, source volumes
+        ranges = {{0, 1, 0, 5}, {1, 1, 0, 0, {1, 2, 3, 6, 255}}};
+        for (int byte = 2; byte < kItemSize; ++byte)
+            ranges.push_back({byte, 1, 0, 60});
+        return ranges;
+    case 5: return {{0, 2, 0, 66}, {3, 1, 0, 80}, {5, 1, 0, 100}, {6, 1, 0, 1}}; // master, gate, attenuation, unmute
+    case 10:
+    case 11:
+        for (int byte = 0; byte < kItemSize; ++byte)
+            ranges.push_back({byte, 1, 0, subCommand == 11 && byte >= 4 ? 0 : 24});
+        return ranges;
+    case 8: // play type, boot source, bridge, level, time
+        return {{0, 1, 0, 1}, {1, 1, 0, 0, {0, 1, 3}}, {2, 1, 0, 1}, {5, 1, 0, 120}, {7, 1, 2, 30}};
+    default: return {};
+    }
+}
+
+std::string BytesOutOfRange(const std::string& what, const std::vector<Range>& ranges, const std::uint8_t* item)
+{
+    std::string found;
+    for (const Range& r : ranges) {
+        const int v = r.width == 2 ? GetU16(item + r.byte) : item[r.byte];
+        if (!r.Holds(v))
+            found += " " + what + " byte " + std::to_string(r.byte) + " = " + std::to_string(v) + ";";
+    }
+    return found;
+}
+
+// The bytes outside their ranges among the output and system writes the device received after its first `from`
+// frames ("" when none).
+std::string OutOfRangeWrites(const std::vector<emulator::WireFrame>& frames, std::size_t from)
+{
+    std::string found;
+    for (std::size_t i = from; i < frames.size() && found.size() < 2000; ++i) {
+        const emulator::WireFrame& f = frames[i];
+        if (f.command != 0xA1)
+            continue;
+        const std::string where = "slot " + std::to_string(f.slot) + " output " + std::to_string(f.channel);
+        if (f.type == 4 && f.payload.size() == std::size_t(kOutputBlockSize)) {
+            for (int item = 0; item < kOutputItemCount; ++item)
+                found += BytesOutOfRange(where + " item " + std::to_string(item), OutputItemRanges(item),
+                                         f.payload.data() + item * kItemSize);
+        } else if (f.type == 4 && f.payload.size() == std::size_t(kItemSize)) {
+            found += BytesOutOfRange(where + " item " + std::to_string(f.index), OutputItemRanges(f.index),
+                                     f.payload.data());
+        } else if (f.type == 9 && f.payload.size() == std::size_t(kItemSize)) {
+            found += BytesOutOfRange("system item " + std::to_string(f.channel), SystemItemRanges(f.channel),
+                                     f.payload.data());
+        }
+    }
+    return found;
+}
+
+// The music arrays of a stored preset file's element (0 the working image, 1-6 a slot), read apart from the codec.
+std::vector<int> MusicEntries(const QString& path, bool allPresets, int element)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text = file.readAll();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = char(std::uint8_t(text[i]) ^ std::uint8_t(i % 256));
+    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_Parse(text.constData()), cJSON_Delete);
+    const cJSON* data = cJSON_GetObjectItemCaseSensitive(root.get(), "data");
+    if (allPresets)
+        data = cJSON_GetArrayItem(data, element);
+    const cJSON* music = cJSON_GetObjectItemCaseSensitive(cJSON_GetObjectItemCaseSensitive(data, "music"), "music");
+    std::vector<int> entries;
+    for (const cJSON* input = music ? music->child : nullptr; input; input = input->next)
+        for (const cJSON* entry = input->child; entry; entry = entry->next)
+            entries.push_back(entry->valueint);
+    return entries;
 }
 
 class OutOfRangePresetLinkTest : public OutputPageViewFixture {
@@ -102,6 +218,33 @@ protected:
         return path;
     }
 
+    // A file of random bytes (a fixed seed) written by the program's own codec from memory filled with them: the
+    // working image, the six slots and the system bytes, unlocked and not left/right linked; memory is put back.
+    QString RandomFile(const QString& name, bool allPresets)
+    {
+        const QString path = files.filePath(name);
+        std::scoped_lock lock(g_csQueue);
+        const Bytes image(g_PresetImage, g_PresetImage + kPresetImageSize);
+        const Bytes bank(g_PresetBank, g_PresetBank + kPresetBankSize);
+        const Bytes system(g_SystemBlock, g_SystemBlock + kSystemBlockSize);
+        std::mt19937 random(55);
+        const auto fill = [&random](std::uint8_t* p, int n) {
+            std::generate_n(p, n, [&random] { return std::uint8_t(random() & 0xFF); });
+        };
+        for (int element = 0; element <= kPresetSlotCount; ++element) {
+            std::uint8_t* preset = element == 0 ? g_PresetImage : PresetBankSlot(element);
+            fill(preset + kMusicBlockOffset(0), kOutputBlockOffset(kOutputCount) - kMusicBlockOffset(0));
+            preset[kLockRecordOffset + kLockLRLinkFlag] = 0;
+        }
+        fill(g_SystemBlock, kSystemBlockSize);
+        CJsonPresetFile codec;
+        EXPECT_TRUE(allPresets ? codec.WriteCompleteFile(path) : codec.WriteSingleFile(path));
+        std::copy(image.begin(), image.end(), g_PresetImage);
+        std::copy(bank.begin(), bank.end(), g_PresetBank);
+        std::copy(system.begin(), system.end(), g_SystemBlock);
+        return path;
+    }
+
     // Every output made current and both pages shown, as a user looking through the preset would: each refresh
     // would ask about a value outside its control's range.
     void LookThroughThePreset()
@@ -116,12 +259,14 @@ protected:
         }
     }
 
-    // Loads the bad file through its File menu command, answering No to any question, then looks through the preset.
-    void LoadBadFileAndLookThrough(const QString& name, bool allPresets)
+    // Loads the bad file (or the random one) through its File menu command, answering No to any question, then
+    // looks through the preset.
+    void LoadBadFileAndLookThrough(const QString& name, bool allPresets, bool random = false)
     {
         ASSERT_NO_FATAL_FAILURE(StartConnected());
         boxes.answer = platform::IDNO;
-        dialog.answer = BadFile(name, allPresets);
+        dialog.answer = random ? RandomFile(name, allPresets) : BadFile(name, allPresets);
+        framesBeforeLoad = device.ReceivedFrames().size();
         ASSERT_TRUE(allPresets ? view->LoadAllPresetsFile() : view->LoadPresetFile());
         ASSERT_TRUE(Quiet());
         ASSERT_NO_FATAL_FAILURE(LookThroughThePreset());
@@ -138,6 +283,7 @@ protected:
 
     QTemporaryDir files;
     testing_support::RecordingFileDialog dialog;
+    std::size_t framesBeforeLoad = 0;
 };
 
 } // namespace
@@ -162,6 +308,41 @@ TEST_F(OutOfRangePresetLinkTest, AnAllPresetsFileReachesTheDevicesSlotsHeldToThe
     EXPECT_EQ(device.Image(5)[std::size_t(kItemOffset(kOutputBlockOffset(3), kOutItemMixLimiter) + 1)],
               kMixLevelMax);
     ExpectNoQuestionAndNoRejectedFrame();
+}
+
+TEST_F(OutOfRangePresetLinkTest, AOnePresetFileOfRandomBytesSendsOnlyValuesInRangeAndKeepsItsMusicInputs)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadBadFileAndLookThrough(QStringLiteral("random.qejs"), false, true));
+
+    EXPECT_EQ(OutOfRangeWrites(device.ReceivedFrames(), framesBeforeLoad), "");
+    ExpectNoQuestionAndNoRejectedFrame();
+    QDir().mkpath(VRQA_ARTIFACT_DIR);
+    EXPECT_TRUE(view->grab().toImage().save(QString(VRQA_ARTIFACT_DIR) + "/main_view_random_preset_file.png"));
+
+    const QString saved = files.filePath(QStringLiteral("saved.qejs"));
+    dialog.answer = saved;
+    ASSERT_TRUE(view->SavePresetFile());
+    const std::vector<int> music = MusicEntries(files.filePath(QStringLiteral("random.qejs")), false, 0);
+    ASSERT_EQ(music.size(), std::size_t(kMusicCount * 112));
+    EXPECT_EQ(MusicEntries(saved, false, 0), music);
+}
+
+TEST_F(OutOfRangePresetLinkTest, AnAllPresetsFileOfRandomBytesSendsOnlyValuesInRangeAndKeepsItsMusicInputs)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadBadFileAndLookThrough(QStringLiteral("random.qeja"), true, true));
+
+    EXPECT_EQ(OutOfRangeWrites(device.ReceivedFrames(), framesBeforeLoad), "");
+    ExpectNoQuestionAndNoRejectedFrame();
+
+    // Save All Presets reads the device's slots and writes them with the working image into the chosen file.
+    dialog.answer = files.filePath(QStringLiteral("saved"));
+    ASSERT_EQ(view->Sync().ReadAllPresets(), 1);
+    ASSERT_TRUE(WaitUntil([] { return QFile::exists(g_strAllPresetsPath); }, 20s));
+    for (int element = 0; element <= kPresetSlotCount; ++element) {
+        const std::vector<int> music = MusicEntries(files.filePath(QStringLiteral("random.qeja")), true, element);
+        ASSERT_EQ(music.size(), std::size_t(kMusicCount * 112)) << element;
+        EXPECT_EQ(MusicEntries(g_strAllPresetsPath, true, element), music) << "element " << element;
+    }
 }
 
 TEST_F(OutOfRangePresetLinkTest, ADeviceHoldingValuesOutOfRangeIsAskedAboutOnceAndAYesRestoresIt)
