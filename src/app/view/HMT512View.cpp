@@ -56,7 +56,7 @@ CHMT512View::CHMT512View(CHMT512Doc& document, Services services, QWidget* paren
       m_pages(std::move(services.pages)), m_document(document), m_syncRecords(document.GetKTVData()),
       m_hid(services.hid ? *services.hid : HidapiBackend()),
       m_store(services.settings ? *services.settings : platform::CurrentUserSettings()), m_settings(m_store),
-      m_link(GetSafeHwnd()), m_sync(m_link, *this, m_syncRecords), m_usb(m_link, m_hid, *this, m_store),
+      m_link(GetSafeHwnd()), m_sync(m_link, *this, m_syncRecords, &m_store), m_usb(m_link, m_hid, *this, m_store),
       m_serial(m_link), m_firmware(m_link, *this, &m_usb)
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // the background covers everything: nothing is erased first

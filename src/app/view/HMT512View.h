@@ -187,6 +187,13 @@ public:
     QMenu* ConnectPopup() const { return m_pConnectPopup; }
     void OnLinkLost();
     void OnDevEmptyReply();
+    // A link that ended on its own (lost, empty replies): the worker stopped, the link closed and what it cut
+    // short told under the headline (empty: the connection failure of the link type, in a box of `ms`).
+    void CloseAsLost(const QString& headline, int ms);
+    // The user's disconnect or close while a transfer holds the device muted: the transfer's frames still queued
+    // are dropped, the device gets its closing unmute, the link is closed and the user told. False when no such
+    // transfer runs (nothing is done).
+    bool StopMutedTransfer();
     void OnNetReachable();
     void OnStopNetWatchdog();
     void OnDevCommandDone();

@@ -267,7 +267,8 @@ void CHMT512View::OnConnectButton()
 {
     g_bHandshakeWait = 0;
     if (m_link.IsConnected()) {
-        CloseLink();
+        if (!StopMutedTransfer())
+            CloseLink();
         return;
     }
     g_arrFreeHidPaths.clear();

@@ -56,30 +56,43 @@ void CHMT512View::OnLinkLost()
     // Several copies may be queued for one loss: the first closes, the rest find the link closed.
     if (!m_link.IsConnected())
         return;
+    if (!g_bFirmwareMode) {
+        CloseAsLost({}, kPromptBox);
+        return;
+    }
+    // An update's frames are neither a transfer nor edits.
     StopIoThread(TRUE);
-    // Taken before the close, which empties the queue and clears the records' change marks; an update's frames
-    // are neither a transfer nor edits.
     CDeviceSync::LinkLoss loss;
     loss.linkType = g_nLinkType.load();
-    if (g_bFirmwareMode) {
-        g_bFirmwareMode = 0;
-        const QString text = LocalPick("固件更新失败", "The firmware update failed");
-        TimedMessageBox(text, kWarningBox);
-        ShowInUpdateStatus(text);
-    } else {
-        loss = m_sync.TakeLinkLoss(m_pData->HasPendingChange());
-    }
     g_bFirmwareMode = 0;
+    const QString text = LocalPick("固件更新失败", "The firmware update failed");
+    TimedMessageBox(text, kWarningBox);
+    ShowInUpdateStatus(text);
     CloseByLinkType();
     m_link.m_Command.ClearQueue();
-    // Shown once closed: copies of the loss handled while the box is open find the link closed.
     m_sync.ShowLinkLoss(loss);
 }
 
 void CHMT512View::OnDevEmptyReply()
 {
+    const QString text = LocalPick("设备异常 请更新固件!", "Please Update the Firmware!");
+    if (m_link.IsConnected() && !g_bFirmwareMode) {
+        CloseAsLost(text, kWarningBox);
+        return;
+    }
     StopAndCloseLink();
-    TimedMessageBox(LocalPick("设备异常 请更新固件!", "Please Update the Firmware!"), kWarningBox);
+    TimedMessageBox(text, kWarningBox);
+}
+
+void CHMT512View::CloseAsLost(const QString& headline, int ms)
+{
+    StopIoThread(TRUE);
+    // Taken before the close, which empties the queue and clears the records' change marks.
+    const CDeviceSync::LinkLoss loss = m_sync.TakeLinkLoss(m_pData->HasPendingChange());
+    CloseByLinkType();
+    m_link.m_Command.ClearQueue();
+    // Shown once closed: copies of the loss handled while the box is open find the link closed.
+    m_sync.ShowLinkLoss(loss, headline, ms);
 }
 
 void CHMT512View::OnNetReachable()

@@ -163,6 +163,7 @@ void CHMT512View::TearDown()
 
 void CHMT512View::OnCloseButton()
 {
+    StopMutedTransfer();
     TearDown();
     if (QWidget* main = window(); main && main != this)
         main->close();
@@ -171,6 +172,10 @@ void CHMT512View::OnCloseButton()
 void CHMT512View::OnDestroy()
 {
     TearDown();
+    // A window closed by other means than its close button, in the middle of a transfer: the next run's connect
+    // gives the device its sound back.
+    if (m_link.IsConnected())
+        m_sync.TakeLinkLoss(false);
     m_link.m_NetSocket.StopPing(FALSE);
 }
 

@@ -4,6 +4,7 @@
 #include "device/serial/SerialState.h"
 
 #include <algorithm>
+#include <iterator>
 
 std::uint16_t g_AckTable[251] = {};
 
@@ -68,6 +69,22 @@ bool CKTVCommand::HasQueued(const std::function<bool(const CSendData&)>& matches
     std::lock_guard lock(m_queueMutex);
     return std::any_of(m_queue.begin(), m_queue.end(),
                        [&matches](const std::shared_ptr<CSendData>& frame) { return matches(*frame); });
+}
+
+std::vector<std::shared_ptr<CSendData>> CKTVCommand::Queued() const
+{
+    std::lock_guard lock(m_queueMutex);
+    return {m_queue.begin(), m_queue.end()};
+}
+
+void CKTVCommand::DropBehindHead(const std::function<bool(const CSendData&)>& matches)
+{
+    std::lock_guard lock(m_queueMutex);
+    if (m_queue.empty())
+        return;
+    m_queue.erase(std::remove_if(std::next(m_queue.begin()), m_queue.end(),
+                                 [&matches](const std::shared_ptr<CSendData>& frame) { return matches(*frame); }),
+                  m_queue.end());
 }
 
 std::shared_ptr<CSendData> CKTVCommand::GetHead() const

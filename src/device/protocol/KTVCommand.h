@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class IUpdateReplyStep;
 
@@ -51,6 +52,10 @@ public:
     int GetCount() const;
     // Whether a queued frame matches.
     bool HasQueued(const std::function<bool(const CSendData&)>& matches) const;
+    // The queued frames, head first.
+    std::vector<std::shared_ptr<CSendData>> Queued() const;
+    // Removes the frames behind the head (which may be on its way) that match.
+    void DropBehindHead(const std::function<bool(const CSendData&)>& matches);
     std::shared_ptr<CSendData> GetHead() const;
     void RewindHead();
     // When the head carries the restart flag: pops it if keep is 0, posts WM_DEV_RESTART_RESULT (0, keep) and

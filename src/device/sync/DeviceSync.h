@@ -7,6 +7,7 @@
 // and appends them to the link's queue; the device's answers drive the progress bar and end in
 // WM_DEV_COMMAND_DONE or a preset notification. Sequences that must not interleave with other frames hold
 // g_csQueue from their first build to their last append. Everything here runs on the user-interface thread.
+#include "device/sync/MutedTransfer.h"
 #include "model/image/PresetImage.h"
 #include "platform/WinTypes.h"
 
@@ -18,6 +19,9 @@
 
 class CDeviceLink;
 class CSendData;
+namespace platform {
+class SettingsStore;
+}
 class ISyncRecords;
 class ISyncView;
 struct FrameRequest;
@@ -25,19 +29,19 @@ struct FrameRequest;
 class CDeviceSync {
 public:
     // The transfers that hold the device muted, as a lost link names the one it cut short.
-    enum class Transfer { Channel, CurrentPreset, AllPresets, Recall };
-    struct MutedTransfer {
-        Transfer transfer = Transfer::Channel;
-        int slot = 0; // the recalled slot
-    };
-    // What a lost link cut short: reported to the user once the link is closed.
+    using Transfer = TransferKind;
+    using MutedTransfer = ::MutedTransfer;
+    // What a link's end cut short: reported to the user once the link is closed.
     struct LinkLoss {
         int linkType = 0;
         std::optional<MutedTransfer> cutTransfer; // a transfer whose mute had not been lifted
-        bool unsentEdits = false;                // edits queued or waiting that the device did not acknowledge
+        bool unsentEdits = false;                // the user's edits, queued or waiting, the device did not acknowledge
+        bool stoppedByUser = false;              // the user's disconnect or close stopped the transfer...
+        bool soundBack = false;                  // ...and the device got its sound back first
     };
 
-    CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records);
+    // With a settings store, a transfer left muted is remembered there for the next run.
+    CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records, platform::SettingsStore* marks = nullptr);
     CDeviceSync(const CDeviceSync&) = delete;
     CDeviceSync& operator=(const CDeviceSync&) = delete;
 
@@ -86,11 +90,19 @@ public:
 
     // ---- Link loss ----
     // With the worker stopped and before the queue is emptied: what the loss cut short. A transfer still muted
-    // has the device's unmute byte put back first thing at the next accepted connect.
+    // is remembered: the next accepted connect, of this run or a later one, first puts the device's unmute byte
+    // back.
     LinkLoss TakeLinkLoss(bool recordsPending);
-    // The connection failure of the loss's link type, and what it cut short: a box that stays until the user
-    // closes it when something was, else the usual self-closing one.
-    static void ShowLinkLoss(const LinkLoss& loss);
+    // The headline (by default the connection failure of the loss's link type, in its self-closing box of
+    // `headlineMs`), and what the end cut short: then a box that stays until the user closes it.
+    static void ShowLinkLoss(const LinkLoss& loss, const QString& headline = {}, int headlineMs = 2000);
+    // Whether a transfer's closing unmute is still queued: until it is answered the device may be silent.
+    bool TransferHoldsMute() const;
+    // The transfer's frames still queued are dropped, all but the one being sent and its closing unmute.
+    void DropTransferBeforeUnmute();
+    const MutedTransfer& CurrentTransfer() const { return m_mutedTransfer; }
+    // The next connect's notice that it gave the device back the sound a cut transfer had left muted.
+    static void ShowMuteLifted(const MutedTransfer& transfer);
 
     BYTE SavedUnmute() const { return m_bySavedUnmute; }
 
@@ -115,13 +127,16 @@ private:
     // System item 5 as it stands, in the frame that ends a transfer's mute; the item is kept for a reconnect.
     void AppendMuteEnd();
     // After a loss that cut a muted transfer short: the item that would have ended the mute, before any read.
-    void RestoreUnmuteOfCutTransfer();
+    // Returns the transfer whose mute it lifts.
+    std::optional<MutedTransfer> RestoreUnmuteOfCutTransfer();
+    void KeepLeftMuted(std::optional<LeftMuted> mark);
 
     CDeviceLink& m_link;
     ISyncView& m_view;
     ISyncRecords& m_records;
     BYTE m_bySavedUnmute = 1;
+    platform::SettingsStore* m_marks;
     MutedTransfer m_mutedTransfer;
     std::array<BYTE, kItemSize> m_muteEndItem{};
-    bool m_restoreUnmuteAtConnect = false;
+    std::optional<LeftMuted> m_leftMuted; // as the settings hold it
 };

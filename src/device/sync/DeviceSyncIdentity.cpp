@@ -37,13 +37,16 @@ void CDeviceSync::CheckDeviceIdentity()
     }
     g_nDeviceVariant = kAcceptedVariant;
     int source = 0;
+    std::optional<MutedTransfer> lifted;
     {
         std::scoped_lock lock(g_csQueue);
-        RestoreUnmuteOfCutTransfer();
+        lifted = RestoreUnmuteOfCutTransfer();
         ReadSystemData(1);
         ReadPreset(0);
         source = g_SystemBlock[kSysItem2 + 0];
     }
     g_bRecordChanges = 1;
     m_view.LayoutMixingForSource(source);
+    if (lifted)
+        ShowMuteLifted(*lifted);
 }

@@ -1,5 +1,5 @@
-// The link's failure messages: a connection that failed or was lost, with what the loss cut short; and the mute of
-// a cut transfer lifted at the next connect.
+// The link's failure messages: a connection that failed or was lost, with what the loss cut short; the mute of a
+// cut transfer, remembered in the settings and lifted at the next connect; and a transfer the user stops.
 #include "device/link/DeviceLink.h"
 #include "device/link/LinkFlags.h"
 #include "device/protocol/FrameBuilders.h"
@@ -11,15 +11,19 @@
 #include "platform/AppTitle.h"
 #include "platform/Language.h"
 #include "platform/MessageBoxService.h"
+#include "platform/Settings.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kFailureBoxMs = 2000;
 constexpr int kWarningCaptionZh = -4, kWarningCaptionEn = -5; // caption codes: the box never closes itself
+constexpr int kPromptCaptionZh = -2, kPromptCaptionEn = -3;
 
 bool Chinese() { return g_nLanguage != 0; }
 
@@ -40,17 +44,50 @@ QString TransferName(const CDeviceSync::MutedTransfer& cut)
     return InLanguage(g_strSendingChannelZh, g_strSendingChannelEn);
 }
 
-// The failure text in the program's box with the application title; it closes itself after two seconds.
-void ShowFailure(const QString& text)
+// What the transfer may have left on the device, and its sound.
+QString CutTransferText(const CDeviceSync::LinkLoss& loss)
+{
+    const CDeviceSync::MutedTransfer& cut = *loss.cutTransfer;
+    const QString left = cut.transfer == CDeviceSync::Transfer::Recall
+                             ? InLanguage(g_strPresetPartlyRecalledZh, g_strPresetPartlyRecalledEn).arg(cut.slot)
+                             : InLanguage(g_strPresetsPartlyWrittenZh, g_strPresetsPartlyWrittenEn);
+    const QString what = loss.stoppedByUser ? InLanguage(g_strTransferStoppedZh, g_strTransferStoppedEn)
+                                            : InLanguage(g_strTransferInterruptedZh, g_strTransferInterruptedEn);
+    const QString sound = loss.soundBack ? InLanguage(g_strSoundBackZh, g_strSoundBackEn)
+                                         : InLanguage(g_strMutedUntilConnectZh, g_strMutedUntilConnectEn);
+    return what.arg(TransferName(cut), left) + QLatin1Char('\n') + sound;
+}
+
+bool EndsTransferMute(const CSendData& frame)
+{
+    return frame.GetEndsTransferMute() != 0;
+}
+
+// The failure text in the program's box with the application title; it closes itself, by default after two
+// seconds.
+void ShowFailure(const QString& text, int ms = kFailureBoxMs)
 {
     if (!text.isEmpty())
-        platform::RequestMessageBox(text, g_strAppTitle, platform::MB_OK, kFailureBoxMs);
+        platform::RequestMessageBox(text, g_strAppTitle, platform::MB_OK, ms);
 }
 
 bool IsWrite(const CSendData& frame)
 {
     const BYTE* bytes = frame.GetBuffer();
     return bytes && frame.GetLength() > frame::kPosCommand && bytes[frame::kPosCommand] == frame::kCmdWrite;
+}
+
+// A write of the user's still queued. A transfer's own writes come up to its closing unmute (the start-up read's
+// unmute for a transfer cut before included), and the writes a read makes itself (corrections of what it read)
+// come behind its last read: neither is the user's.
+bool HasQueuedEdit(const std::vector<std::shared_ptr<CSendData>>& queued)
+{
+    using Frame = std::shared_ptr<CSendData>;
+    const auto afterLastUnmute =
+        std::find_if(queued.rbegin(), queued.rend(), [](const Frame& f) { return EndsTransferMute(*f); }).base();
+    const auto readEnd =
+        std::find_if(afterLastUnmute, queued.end(), [](const Frame& f) { return f->IsReadBatchEnd() != 0; });
+    return std::any_of(afterLastUnmute, readEnd, [](const Frame& f) { return IsWrite(*f); });
 }
 
 } // namespace
@@ -79,39 +116,67 @@ CDeviceSync::LinkLoss CDeviceSync::TakeLinkLoss(bool recordsPending)
 {
     LinkLoss loss;
     loss.linkType = g_nLinkType.load();
-    const CKTVCommand& queue = m_link.m_Command;
-    if (queue.HasQueued([](const CSendData& frame) { return frame.GetEndsTransferMute() != 0; })) {
+    if (TransferHoldsMute()) {
         loss.cutTransfer = m_mutedTransfer;
-        m_restoreUnmuteAtConnect = true;
+        KeepLeftMuted(LeftMuted{m_mutedTransfer, m_muteEndItem});
     }
-    loss.unsentEdits = recordsPending || queue.HasQueued(IsWrite);
+    loss.unsentEdits = recordsPending || HasQueuedEdit(m_link.m_Command.Queued());
     return loss;
 }
 
-void CDeviceSync::ShowLinkLoss(const LinkLoss& loss)
+void CDeviceSync::ShowLinkLoss(const LinkLoss& loss, const QString& headline, int headlineMs)
 {
-    const QString failure = LinkFailureText(loss.linkType);
-    if (failure.isEmpty())
-        return;
+    // A transfer the user stopped has no headline: the link did not fail.
+    QString head = headline.isEmpty() ? LinkFailureText(loss.linkType) : headline;
+    if (loss.stoppedByUser)
+        head.clear();
     if (!loss.cutTransfer && !loss.unsentEdits) {
-        ShowFailure(failure);
+        ShowFailure(head, headlineMs);
         return;
     }
-    QStringList parts{failure};
+    QStringList parts;
+    if (!head.isEmpty())
+        parts << head;
     if (loss.cutTransfer)
-        parts << InLanguage(g_strTransferCutZh, g_strTransferCutEn).arg(TransferName(*loss.cutTransfer));
+        parts << CutTransferText(loss);
     if (loss.unsentEdits)
         parts << InLanguage(g_strUnsentEditsZh, g_strUnsentEditsEn);
     platform::RequestMessageBox(parts.join(QStringLiteral("\n\n")), g_strAppTitle, platform::MB_OK,
                                 Chinese() ? kWarningCaptionZh : kWarningCaptionEn);
 }
 
-void CDeviceSync::RestoreUnmuteOfCutTransfer()
+bool CDeviceSync::TransferHoldsMute() const
 {
-    if (!m_restoreUnmuteAtConnect)
-        return;
-    m_restoreUnmuteAtConnect = false;
+    return m_link.m_Command.HasQueued(EndsTransferMute);
+}
+
+void CDeviceSync::DropTransferBeforeUnmute()
+{
+    m_link.m_Command.DropBehindHead([](const CSendData& frame) { return !EndsTransferMute(frame); });
+}
+
+void CDeviceSync::KeepLeftMuted(std::optional<LeftMuted> mark)
+{
+    m_leftMuted = std::move(mark);
+    if (m_marks)
+        SaveLeftMuted(*m_marks, m_leftMuted);
+}
+
+std::optional<CDeviceSync::MutedTransfer> CDeviceSync::RestoreUnmuteOfCutTransfer()
+{
+    if (!m_leftMuted)
+        return std::nullopt;
+    const LeftMuted mark = *m_leftMuted;
+    KeepLeftMuted(std::nullopt);
     // The frame keeps its mark: a loss before the device answers it leaves the restore due again.
-    std::copy(m_muteEndItem.begin(), m_muteEndItem.end(), g_SystemBlock + kSysItem5);
+    m_mutedTransfer = mark.transfer;
+    std::copy(mark.masterItem.begin(), mark.masterItem.end(), g_SystemBlock + kSysItem5);
     AppendMuteEnd();
+    return mark.transfer;
+}
+
+void CDeviceSync::ShowMuteLifted(const MutedTransfer& transfer)
+{
+    platform::RequestMessageBox(InLanguage(g_strMuteLiftedZh, g_strMuteLiftedEn).arg(TransferName(transfer)),
+                                g_strAppTitle, platform::MB_OK, Chinese() ? kPromptCaptionZh : kPromptCaptionEn);
 }

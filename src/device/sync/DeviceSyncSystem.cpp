@@ -12,8 +12,9 @@
 #include <algorithm>
 #include <mutex>
 
-CDeviceSync::CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records)
-    : m_link(link), m_view(view), m_records(records)
+CDeviceSync::CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records, platform::SettingsStore* marks)
+    : m_link(link), m_view(view), m_records(records), m_marks(marks),
+      m_leftMuted(marks ? LoadLeftMuted(*marks) : std::nullopt)
 {
 }
 

@@ -11,11 +11,22 @@ const QString g_strUsbFailZh = QString::fromUtf8("连接失败  请检查USB线�
 const QString g_strUsbFailEn = QStringLiteral("Connection failure!");
 const QString g_strWifiFailZh = QString::fromUtf8("连接失败  请检查WIFI是否已连接到设备或\n该设备已经连接上了另一软件!");
 const QString g_strWifiFailEn = QStringLiteral("Connection failure!");
-const QString g_strTransferCutZh =
-    QString::fromUtf8("%1被中断，设备中的预置可能只写入了一部分。\n设备将保持静音，直到下次连接时恢复原来的声音设置。");
-const QString g_strTransferCutEn = QStringLiteral(
-    "%1 was interrupted: the device's presets may be partly written.\nThe device stays muted until the next connect, "
-    "which switches its sound back as it was.");
+const QString g_strTransferInterruptedZh = QString::fromUtf8("%1被中断，%2");
+const QString g_strTransferInterruptedEn = QStringLiteral("%1 was interrupted: %2");
+const QString g_strTransferStoppedZh = QString::fromUtf8("%1已停止，%2");
+const QString g_strTransferStoppedEn = QStringLiteral("%1 was stopped: %2");
+const QString g_strPresetsPartlyWrittenZh = QString::fromUtf8("设备中的预置可能只写入了一部分。");
+const QString g_strPresetsPartlyWrittenEn = QStringLiteral("the device's presets may be partly written.");
+const QString g_strPresetPartlyRecalledZh = QString::fromUtf8("预置%1可能只调用了一部分。");
+const QString g_strPresetPartlyRecalledEn = QStringLiteral("preset %1 may be only partly recalled.");
+const QString g_strMutedUntilConnectZh = QString::fromUtf8("设备将保持静音，直到下次连接时恢复原来的声音设置。");
+const QString g_strMutedUntilConnectEn =
+    QStringLiteral("The device stays muted until the next connect, which switches its sound back as it was.");
+const QString g_strSoundBackZh = QString::fromUtf8("设备已恢复原来的声音设置。");
+const QString g_strSoundBackEn = QStringLiteral("The device's sound is switched back as it was.");
+const QString g_strMuteLiftedZh = QString::fromUtf8("%1曾被中断，设备因此保持静音。\n现已恢复原来的声音设置。");
+const QString g_strMuteLiftedEn =
+    QStringLiteral("%1 had been interrupted and left the device muted.\nIts sound is now switched back as it was.");
 const QString g_strSendingAllPresetsZh = QString::fromUtf8("发送所有预置");
 const QString g_strSendingAllPresetsEn = QStringLiteral("Sending all presets");
 const QString g_strSendingPresetZh = QString::fromUtf8("发送当前预置");

@@ -9,8 +9,15 @@ extern const QString g_strNotConnectedZh, g_strNotConnectedEn;
 extern const QString g_strConnectedZh, g_strConnectedEn;
 extern const QString g_strUsbFailZh, g_strUsbFailEn;
 extern const QString g_strWifiFailZh, g_strWifiFailEn;
-// What a lost link cut short: a muted transfer (its name in %1) and edits the device did not acknowledge.
-extern const QString g_strTransferCutZh, g_strTransferCutEn;
+// What a link's end cut short: a muted transfer (its name in %1, what it may have left in %2, then the device's
+// sound) and edits the device did not acknowledge; and the next connect's notice that the sound is back.
+extern const QString g_strTransferInterruptedZh, g_strTransferInterruptedEn;
+extern const QString g_strTransferStoppedZh, g_strTransferStoppedEn;
+extern const QString g_strPresetsPartlyWrittenZh, g_strPresetsPartlyWrittenEn;
+extern const QString g_strPresetPartlyRecalledZh, g_strPresetPartlyRecalledEn; // %1 the slot
+extern const QString g_strMutedUntilConnectZh, g_strMutedUntilConnectEn;
+extern const QString g_strSoundBackZh, g_strSoundBackEn;
+extern const QString g_strMuteLiftedZh, g_strMuteLiftedEn; // %1 the transfer
 extern const QString g_strSendingAllPresetsZh, g_strSendingAllPresetsEn;
 extern const QString g_strSendingPresetZh, g_strSendingPresetEn;
 extern const QString g_strRecallingPresetZh, g_strRecallingPresetEn; // %1 the slot

@@ -1,6 +1,7 @@
 // A link lost while a transfer holds the device muted, or while edits wait for the device's answer, against the
-// device emulator: the user is told what did not reach the device, and the next connect gives the device its
-// sound back before it reads the device.
+// device emulator: the user is told what did not reach the device, and the next connect, of the same run or of the
+// next, gives the device its sound back before it reads the device. A disconnect or close asked for during such a
+// transfer stops it and gives the device its sound back first.
 #include "LinkedViewFixture.h"
 
 #include "model/image/QueueLock.h"
@@ -11,6 +12,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 
@@ -23,13 +25,22 @@ constexpr int kSystemType = 9, kOutputType = 4;
 constexpr std::uint8_t kWrite = 0xA1, kRead = 0xA2;
 
 const QString kFailure = QStringLiteral("Connection failure!");
+const QString kUpdateFirmware = QStringLiteral("Please Update the Firmware!");
 const QString kUnsentEdits = QStringLiteral(
     "The last changes did not reach the device: at the next connect they are replaced by the device's values.");
+const QString kAllPresets = QStringLiteral("Sending all presets");
+const QString kPresetsPartlyWritten = QStringLiteral("the device's presets may be partly written.");
 
-QString CutTransfer(const QString& name)
+QString CutTransfer(const QString& name, const QString& left)
 {
-    return name + QStringLiteral(" was interrupted: the device's presets may be partly written.\nThe device stays "
-                                 "muted until the next connect, which switches its sound back as it was.");
+    return name + QStringLiteral(" was interrupted: ") + left +
+           QStringLiteral("\nThe device stays muted until the next connect, which switches its sound back as it was.");
+}
+
+QString MuteLifted(const QString& name)
+{
+    return name + QStringLiteral(" had been interrupted and left the device muted.\nIts sound is now switched back as "
+                                 "it was.");
 }
 
 class ViewLinkLossTest : public LinkedViewFixture {
@@ -78,6 +89,29 @@ protected:
         return path;
     }
 
+    // Load All Presets started and held up by the device at the third output record of slot 2.
+    void StartLoadAllPresetsCutAtSlot2(emulator::Fault fault, int times)
+    {
+        device.ArmFault(fault, times, {3, 2, kOutputType});
+        dialog.answer = WrittenFile(QStringLiteral("all.qeja"), &CJsonPresetFile::WriteCompleteFile);
+        EXPECT_TRUE(view->LoadAllPresetsFile());
+    }
+
+    int OutputWritesToSlot2Since(std::size_t from) const
+    {
+        const auto frames = device.ReceivedFrames();
+        return int(std::count_if(frames.begin() + std::ptrdiff_t(from), frames.end(), [](const emulator::WireFrame& f) {
+            return f.command == kWrite && f.slot == 2 && f.type == kOutputType;
+        }));
+    }
+
+    // Boxes shown from `before` on.
+    std::vector<platform::MessageBoxRequest> BoxesSince(std::size_t before) const
+    {
+        const auto requests = boxes.Requests();
+        return {requests.begin() + std::ptrdiff_t(std::min(before, requests.size())), requests.end()};
+    }
+
     QTemporaryDir files;
     testing_support::RecordingFileDialog dialog;
 };
@@ -88,40 +122,49 @@ TEST_F(ViewLinkLossTest, ATransferCutShortWhileMutedIsReportedAndTheNextConnectU
 {
     struct Case {
         const char* what;
+        emulator::Fault fault;
         emulator::WriteTrigger trigger; // where the device stops answering
         std::function<void()> start;
         QString name;
+        QString left;     // what the transfer may have left on the device
+        QString headline; // how the link ended
     };
     const QString allPresets = WrittenFile(QStringLiteral("all.qeja"), &CJsonPresetFile::WriteCompleteFile);
     const QString onePreset = WrittenFile(QStringLiteral("one.qejs"), &CJsonPresetFile::WriteSingleFile);
+    const auto recall = [&] { view->ReadPreset(2); };
+    const QString recalled = QStringLiteral("preset 2 may be only partly recalled.");
     const Case cases[] = {
-        {"Load All Presets: the third output record of slot 2", {3, 2, kOutputType},
+        {"Load All Presets: the third output record of slot 2", emulator::Fault::Silence, {3, 2, kOutputType},
          [&] {
              dialog.answer = allPresets;
              EXPECT_TRUE(view->LoadAllPresetsFile());
          },
-         QStringLiteral("Sending all presets")},
-        {"a one-preset file: the third output record", {3, 0, kOutputType},
+         kAllPresets, kPresetsPartlyWritten, kFailure},
+        {"a one-preset file: the third output record", emulator::Fault::Silence, {3, 0, kOutputType},
          [&] {
              dialog.answer = onePreset;
              EXPECT_TRUE(view->LoadPresetFile());
          },
-         QStringLiteral("Sending the current preset")},
-        {"a slot recalled: its first write, the mute", {1, 0, kSystemType}, [&] { view->ReadPreset(2); },
-         QStringLiteral("Recalling preset 2")},
+         QStringLiteral("Sending the current preset"), kPresetsPartlyWritten, kFailure},
+        {"a slot recalled: its first write, the mute", emulator::Fault::Silence, {1, 0, kSystemType}, recall,
+         QStringLiteral("Recalling preset 2"), recalled, kFailure},
+        {"a slot recalled: empty replies from the mute on", emulator::Fault::EmptyReply, {1, 0, kSystemType}, recall,
+         QStringLiteral("Recalling preset 2"), recalled, kUpdateFirmware},
+        {"a slot recalled: empty replies from its name on", emulator::Fault::EmptyReply, {2, 0, kSystemType}, recall,
+         QStringLiteral("Recalling preset 2"), recalled, kUpdateFirmware},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(DeviceUnmute(), 1);
         const std::size_t before = boxes.Requests().size();
-        device.ArmFault(emulator::Fault::Silence, -1, c.trigger);
+        device.ArmFault(c.fault, -1, c.trigger);
         c.start();
         ASSERT_TRUE(Lost());
         EXPECT_EQ(DeviceUnmute(), 0) << "the link was lost while the transfer held the device muted";
-        const auto requests = boxes.Requests();
-        ASSERT_EQ(requests.size(), before + 1);
-        EXPECT_EQ(requests.back().text, kFailure + "\n\n" + CutTransfer(c.name) + "\n\n" + kUnsentEdits);
-        EXPECT_EQ(requests.back().timeoutMs, -5) << "an English warning that stays until it is read";
+        auto shown = BoxesSince(before);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.back().text, c.headline + "\n\n" + CutTransfer(c.name, c.left)) << "the user changed nothing";
+        EXPECT_EQ(shown.back().timeoutMs, -5) << "an English warning that stays until it is read";
 
         const std::size_t from = device.ReceivedFrames().size();
         ASSERT_TRUE(Reconnect());
@@ -134,7 +177,86 @@ TEST_F(ViewLinkLossTest, ATransferCutShortWhileMutedIsReportedAndTheNextConnectU
             std::scoped_lock lock(g_csQueue);
             EXPECT_EQ(g_SystemBlock[kSysItem5 + kUnmuteByte], 1) << "the program reads the device's sound as on";
         }
-        EXPECT_EQ(boxes.Requests().size(), before + 1) << "the connect itself reports nothing";
+        shown = BoxesSince(before + 1);
+        ASSERT_EQ(shown.size(), 1u) << "the connect says once that the sound is back";
+        EXPECT_EQ(shown.back().text, MuteLifted(c.name));
+        EXPECT_EQ(shown.back().timeoutMs, -3) << "an English prompt that stays until it is read";
+    }
+}
+
+TEST_F(ViewLinkLossTest, TheNextRunsConnectGivesTheDeviceItsSoundBackOnce)
+{
+    StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+    ASSERT_TRUE(Lost());
+    ASSERT_EQ(DeviceUnmute(), 0);
+
+    // The program closed, the device back, the program started again over the same settings.
+    view.reset();
+    ResetLinkGlobals();
+    device.SetFault(emulator::Fault::None, 0);
+    std::size_t before = boxes.Requests().size();
+    StartView();
+    ASSERT_TRUE(ConnectThroughWatchdog());
+    EXPECT_EQ(DeviceUnmute(), 1);
+    auto shown = BoxesSince(before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text, MuteLifted(kAllPresets));
+
+    before = boxes.Requests().size();
+    view->OnConnectButton();
+    ASSERT_EQ(view->Link().IsConnected(), 0);
+    ASSERT_TRUE(Reconnect());
+    EXPECT_TRUE(BoxesSince(before).empty()) << "said once";
+}
+
+TEST_F(ViewLinkLossTest, ALossDuringTheStartUpReadNamesTheCutTransferAndNoEdits)
+{
+    StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+    ASSERT_TRUE(Lost());
+    const std::size_t before = boxes.Requests().size();
+    // The next connect is lost at its first write, the unmute it owes the device.
+    device.SetFault(emulator::Fault::None, 0);
+    device.ArmFault(emulator::Fault::Silence, -1, {1, 0, kSystemType});
+    view->OnConnectButton();
+    ASSERT_TRUE(Lost());
+    const auto shown = BoxesSince(before);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, kFailure + "\n\n" + CutTransfer(kAllPresets, kPresetsPartlyWritten));
+
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(DeviceUnmute(), 1) << "the unmute is still owed";
+}
+
+TEST_F(ViewLinkLossTest, ADisconnectOrCloseDuringATransferStopsItAndGivesTheDeviceItsSoundBackFirst)
+{
+    struct Case {
+        const char* what;
+        void (CHMT512View::*stop)();
+    };
+    constexpr Case cases[] = {{"the connect button", &CHMT512View::OnConnectButton},
+                              {"the close button", &CHMT512View::OnCloseButton}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!view->Link().IsConnected()) {
+            ASSERT_TRUE(Reconnect());
+        }
+        const std::size_t before = boxes.Requests().size();
+        // The device leaves one answer out: the transfer waits until the link is opened again.
+        const std::size_t start = device.ReceivedFrames().size();
+        StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, 1);
+        ASSERT_TRUE(WaitUntil([&] { return OutputWritesToSlot2Since(start) == 3; }));
+        ASSERT_EQ(DeviceUnmute(), 0);
+
+        const std::size_t from = device.ReceivedFrames().size();
+        (view.get()->*c.stop)();
+        EXPECT_EQ(view->Link().IsConnected(), 0);
+        EXPECT_EQ(DeviceUnmute(), 1);
+        EXPECT_LE(WritesSince(from), 2) << "only the record on its way and the unmute";
+        const auto shown = BoxesSince(before);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.back().text, kAllPresets + " was stopped: " + kPresetsPartlyWritten +
+                                         "\nThe device's sound is switched back as it was.");
+        EXPECT_EQ(shown.back().timeoutMs, -5);
     }
 }
 

@@ -1,8 +1,10 @@
-// The lost link's report of what it cut short, in the program's box in English, simplified and traditional
-// Chinese: the whole text shows above the button. The pictures are saved for a reader.
+// The lost link's report of what it cut short, a transfer the user stopped, and the next connect's notice that the
+// sound is back, in the program's box in English, simplified and traditional Chinese: the whole text shows above
+// the button. The pictures are saved for a reader.
 #include "DialogTestSupport.h"
 
 #include "device/sync/DeviceSync.h"
+#include "model/text/LocalText.h"
 #include "platform/Locale.h"
 #include "platform/ui/MessageBox.h"
 #include "support/RecordingMessageBox.h"
@@ -11,9 +13,11 @@
 
 #include <QLabel>
 
+#include <functional>
+
 using platform::ui::CMessageBox;
 
-TEST(LinkLossMessage, ACutTransferAndUnsentEditsShowWholeInEveryLanguage)
+TEST(LinkLossMessage, EveryReportOfACutTransferOrUnsentEditsShowsWholeInEveryLanguage)
 {
     struct Language {
         int language;
@@ -24,12 +28,23 @@ TEST(LinkLossMessage, ACutTransferAndUnsentEditsShowWholeInEveryLanguage)
                                        {1, platform::kLocaleChineseSimplified, "zh"},
                                        {2, platform::kLocaleChineseTaiwan, "zh-tw"}};
     struct Report {
-        CDeviceSync::LinkLoss loss;
+        std::function<void()> show;
         const char* name;
     };
+    const auto loss = [](CDeviceSync::LinkLoss l) { return [l] { CDeviceSync::ShowLinkLoss(l); }; };
+    const CDeviceSync::MutedTransfer allPresets{CDeviceSync::Transfer::AllPresets};
+    const CDeviceSync::MutedTransfer recall{CDeviceSync::Transfer::Recall, 2};
     const Report reports[] = {
-        {{2, CDeviceSync::MutedTransfer{CDeviceSync::Transfer::AllPresets}, true}, "transfer"},
-        {{2, std::nullopt, true}, "edits"},
+        {loss({2, allPresets, true, false, false}), "transfer"},
+        {loss({2, std::nullopt, true, false, false}), "edits"},
+        {[&] {
+             const QString firmware = g_nLanguage != 0 ? GetLocalText(QString::fromUtf8("设备异常 请更新固件!"))
+                                                       : QStringLiteral("Please Update the Firmware!");
+             CDeviceSync::ShowLinkLoss({2, recall, false, false, false}, firmware, 2001);
+         },
+         "recall-empty-replies"},
+        {loss({2, allPresets, false, true, true}), "stopped"},
+        {[&] { CDeviceSync::ShowMuteLifted(allPresets); }, "sound-back"},
     };
     for (const Language& l : kLanguages) {
         dialog_test::LanguageScope language(l.language);
@@ -37,7 +52,7 @@ TEST(LinkLossMessage, ACutTransferAndUnsentEditsShowWholeInEveryLanguage)
         for (const Report& r : reports) {
             SCOPED_TRACE(std::string(l.name) + " " + r.name);
             testing_support::RecordingMessageBox boxes;
-            CDeviceSync::ShowLinkLoss(r.loss);
+            r.show();
             ASSERT_EQ(boxes.Requests().size(), 1u);
             const platform::MessageBoxRequest request = boxes.Requests().front();
             EXPECT_LT(request.timeoutMs, 0) << "a caption code: the box stays until it is read";
