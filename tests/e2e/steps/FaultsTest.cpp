@@ -1,7 +1,8 @@
 // Faults of the link: the device drops the connection, or answers with a corrupt checksum. A lost answer is asked
 // again on a new connection; a request that fails twice loses the link, which the top bar shows until the user
 // connects again; nothing the device stores is written twice, and the window never stops answering. A transfer the
-// loss cuts short is reported, and the next connect gives the device back the sound the transfer had muted.
+// loss cuts short is reported, and the connect of the program started again gives the device back the sound the
+// transfer had muted.
 #include "DeviceMemory.h"
 #include "EndToEnd.h"
 
@@ -80,7 +81,7 @@ TEST_F(LinkFaults, ALinkThatKeepsFailingIsShownLostUntilTheUserConnectsAgain)
     Shot("connected-again");
 }
 
-TEST_F(LinkFaults, ALoadOfAllPresetsCutShortIsReportedAndTheNextConnectGivesTheDeviceItsSoundBack)
+TEST_F(LinkFaults, ALoadOfAllPresetsCutShortIsReportedAndTheNextRunsConnectGivesTheDeviceItsSoundBack)
 {
     constexpr int kMaster = 5, kUnmute = 6;
     const auto unmute = [&](int value) {
@@ -108,11 +109,19 @@ TEST_F(LinkFaults, ALoadOfAllPresetsCutShortIsReportedAndTheNextConnectGivesTheD
     Key("Return");
     ASSERT_TRUE(WaitUntilClosed(*report));
 
+    // The device back, the program closed and started again: its connect gives the sound back and says so once.
     ASSERT_EQ(device->Control("fault none"), "ok");
     const int handshakes = CountLog("^dev>pc data slot=0 type=9 sub=204 ");
-    ClickAt(places::kConnectButton.center());
+    program.reset();
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
     ASSERT_TRUE(WaitForLog("^dev>pc data slot=0 type=9 sub=204 ", handshakes + 1, 30s)) << "no new handshake";
     EXPECT_TRUE(WaitForDevice(unmute(1), 30s)) << "the device stays muted";
+    const std::optional<Window> notice =
+        WaitForWindow([](QSize s) { return s.width() == places::kMessageBox.width(); });
+    ASSERT_TRUE(notice) << "no notice that the sound is back";
+    Shot("sound-back-notice");
+    Key("Return");
+    ASSERT_TRUE(WaitUntilClosed(*notice));
     // The sound goes back on just before the start-up read asks the device for the item.
     const std::vector<std::string> master = device->LogLines(std::regex("^pc>dev (write|read) slot=0 type=9 sub=5 "));
     const auto read = std::find_if(master.rbegin(), master.rend(),
