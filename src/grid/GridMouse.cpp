@@ -142,7 +142,7 @@ void CGridCtrl::OnRButtonDown(UINT nFlags, CPoint point)
         ExtendSelection(m_cellButtonDown);
     }
     const QPoint screen = QCursor::pos();
-    // A literal of the grid, not a resource; the menu shows it in the system's script like its other items.
+    // A literal of the grid, not a resource; the menu shows it in the shown script like its other items.
     const QString deleteText = g_nLanguage != 0 ? QString::fromUtf8("删除 机器预置场景(&D)")
                                                 : QStringLiteral("Delete Machine Preset(&D)");
     m_cellMenu = m_cellButtonDown;

@@ -42,7 +42,9 @@ private:
 
 bool ShowsTraditionalText()
 {
-    return platform::IsTraditionalChineseLocale(platform::SystemLocaleId());
+    // The traditional language chosen on any other system shows its texts in traditional characters too, so that
+    // they match the traditional skins.
+    return g_nLanguage == 2 || platform::IsTraditionalChineseLocale(platform::SystemLocaleId());
 }
 
 QString GetLocalText(const QString& text)

@@ -133,7 +133,7 @@ TEST(GridMouse, ARightClickGivesTheParentTheChoiceOnceAndLeavesTheKeysWorking)
     grid_test::LanguageScope chinese(2);
     m.RightClick(5, 1, ID_GRID_SAVE_PRESET);
     EXPECT_EQ(platform::ui::FindCommand(*m.grid.CellMenu(), ID_GRID_DELETE_PRESET)->text(),
-              QString::fromUtf8("删除 机器预置场景(&D)")) << "the simplified literal for both Chinese languages";
+              QString::fromUtf8("刪除 機器預置場景(&D)")) << "the traditional language shows traditional characters";
 }
 
 TEST(GridMouse, ADoubleClickWithEditingOffNotifiesTheOwner)

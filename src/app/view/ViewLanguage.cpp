@@ -6,6 +6,7 @@
 #include "model/records/LinkGroups.h"
 #include "model/records/RecordFlags.h"
 #include "model/text/ProgramTexts.h"
+#include "platform/ChineseText.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
 #include "platform/Locale.h"
@@ -113,12 +114,15 @@ void CHMT512View::ApplyLanguage()
     ApplyMenuTexts(language, locale);
 
     // The default name of the current preset follows the language; a localised traditional text is not
-    // recognised by the English branch and stays.
+    // recognised by the English branch and stays on a traditional-Chinese system. Elsewhere only the traditional
+    // language wrote it, and it goes with that language.
     if (online && view_bytes::SystemByte(kSysItem52) == 0) {
         const QString name = m_btnPresetName.GetWindowText();
+        const bool chineseDefault = name == kCustomZh
+            || (!platform::IsTraditionalChineseLocale(locale) && name == platform::SimplifiedToTraditional(kCustomZh));
         if (chinese && name == g_strCustomName)
             m_btnPresetName.SetWindowText(zhText("自定义"));
-        else if (!chinese && name == kCustomZh)
+        else if (!chinese && chineseDefault)
             m_btnPresetName.SetWindowText(g_strCustomName);
     }
 

@@ -67,6 +67,9 @@ void CHMT512View::ApplySpeakerMap(bool useDefaults)
         m_link.m_Command.AddCommand(MakeSystemFrame(frame::kSysSpeakers0to7, 0));
         m_link.m_Command.AddCommand(MakeSystemFrame(frame::kSysSpeakers8to11, 0));
     }
+    // The loop hid an old code after a later output had taken it as its new one: the buttons follow the final map.
+    if (page)
+        page->ShowAllSpeakerButtons();
     for (int i = 0; i < kOutputCount; ++i)
         ApplyDefaultMix(i, SpeakerCodeOfOutput(i));
     ApplyDefaultMix(g_nCurOutCh, SpeakerCodeOfOutput(g_nCurOutCh));

@@ -63,6 +63,7 @@ public:
     void CheckSpeakerButton(int code, BOOL check) override;
     void HideSpeakerButton(int code) override;
     void ShowSpeakerButton(int code, BOOL check, int output) override;
+    void ShowAllSpeakerButtons() override;
     void SetChannelOnOff(int channel, int on) override;
     void SetChannelPolarity(int channel, int polarity) override;
     void ReadLRPairSources(int direction) override;
@@ -171,7 +172,6 @@ private:
     void LoadBands(RefreshLoader& loader);
     void LoadLevelAndDelay(RefreshLoader& loader);
     void LoadCrossoverControls(RefreshLoader& loader);
-    void ShowAllSpeakerButtons();
 
     // Band editing (OutputBands.cpp).
     void OnBandValueChanged(const BandFieldBinding& binding, int band);

@@ -30,6 +30,8 @@ public:
     virtual void CheckSpeakerButton(int code, BOOL check) = 0;
     virtual void HideSpeakerButton(int code) = 0;
     virtual void ShowSpeakerButton(int code, BOOL check, int output) = 0;
+    // Every button hidden, then each output's shown again (checked for the current output).
+    virtual void ShowAllSpeakerButtons() = 0;
 
     // The output's on/off and polarity bytes, set when they differ.
     virtual void SetChannelOnOff(int channel, int on) = 0;

@@ -128,6 +128,7 @@ public:
     void CheckSpeakerButton(int code, BOOL check) override { Log(Call("CheckSpeakerButton", code, check)); }
     void HideSpeakerButton(int code) override { Log(Call("HideSpeakerButton", code)); }
     void ShowSpeakerButton(int code, BOOL check, int) override { Log(Call("ShowSpeakerButton", code, check)); }
+    void ShowAllSpeakerButtons() override { Log("ShowAllSpeakerButtons"); }
     void SetChannelOnOff(int channel, int on) override { Log(Call("SetChannelOnOff", channel, on)); }
     void SetChannelPolarity(int channel, int polarity) override { Log(Call("SetChannelPolarity", channel, polarity)); }
     void ReadLRPairSources(int direction) override { Log(Call("ReadLRPairSources", direction)); }

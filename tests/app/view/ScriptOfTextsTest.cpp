@@ -1,12 +1,17 @@
-// The program started on a traditional-Chinese system shows no simplified character: the output page with its
-// strips, the strips' speaker-position popup, the advanced settings, the locked-data overlay and the link-failure
-// and empty-name boxes hold and draw every text in traditional characters. The same places are pictured in
-// English, simplified and traditional Chinese for the reviewers.
+// The program showing traditional Chinese shows no simplified character, on a traditional-Chinese system and on an
+// English one where the stored language or the Option menu chose Chinese: the output page with its strips and
+// lists, the File and Option menus, the strips' speaker-position popup, the slot dialog, the advanced settings,
+// the locked-data overlay and the link-failure, empty-name and delete boxes hold and draw every text in
+// traditional characters; back in English no traditional character is left. The same places are pictured in each
+// language for the reviewers.
 #include "app/StartedApp.h"
 #include "app/frames/ChildFrame.h"
 #include "app/settings/RegistrySettings.h"
 #include "app/view/HMT512View.h"
 #include "app/view/ViewIds.h"
+#include "controls/combo/ComBoxBtn.h"
+#include "controls/combo/DropListBox.h"
+#include "controls/combo/DropListWnd.h"
 #include "controls/common/ControlWnd.h"
 #include "controls/edits/ChEnEdit.h"
 #include "controls/statics/TransparentStatic.h"
@@ -22,12 +27,14 @@
 #include "platform/MessageBoxService.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SpeakerTypeMenu.h"
+#include "presets/ui/LoadSaveDlg.h"
 #include "presets/ui/SaveDlg.h"
 #include "res/DialogTemplates.h"
 #include "res/MenuTables.h"
 #include "res/SkinTable.h"
 #include "support/ModalAnswer.h"
 #include "support/WindowPicture.h"
+#include "ViewPopups.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +100,17 @@ QSet<QChar> SimplifiedOnlyCharacters()
     return set;
 }
 
+// The traditional forms of those characters, which a screen in English or simplified Chinese never shows.
+QSet<QChar> TraditionalForms(const QSet<QChar>& simplified)
+{
+    QSet<QChar> set;
+    for (QChar c : simplified)
+        for (QChar t : platform::SimplifiedToTraditional(QString(c)))
+            if (t != c)
+                set.insert(t);
+    return set;
+}
+
 // ---- What a screen holds and draws ----
 
 struct ShownText {
@@ -143,6 +161,10 @@ std::vector<ShownText> TextsOf(QWidget& window)
             shown.push_back({where, stat->GetText()});
         if (auto* menu = qobject_cast<QMenu*>(w))
             AddMenuTexts(shown, *menu, where);
+        // A drop list shows its items once opened.
+        if (auto* combo = dynamic_cast<CComBoxBtn*>(w); combo && combo->ListBox())
+            for (int i = 0; i < combo->ListBox()->GetCount(); ++i)
+                shown.push_back({where + " list", combo->ListBox()->GetText(i)});
     }
     return shown;
 }
@@ -155,6 +177,24 @@ QStringList SimplifiedIn(const std::vector<ShownText>& texts, const QSet<QChar>&
         if (std::any_of(t.text.begin(), t.text.end(), [&](QChar c) { return simplified.contains(c); }))
             found << t.where + ": " + t.text;
     return found;
+}
+
+QImage SideBySide(const std::vector<QImage>& parts)
+{
+    int width = 0, height = 0;
+    for (const QImage& p : parts) {
+        width += p.width() + 4;
+        height = std::max(height, p.height());
+    }
+    QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    int x = 0;
+    for (const QImage& p : parts) {
+        painter.drawImage(x, 0, p);
+        x += p.width() + 4;
+    }
+    return picture;
 }
 
 // The popup and its submenus side by side, as a user opening them one after the other sees them.
@@ -170,20 +210,24 @@ QImage MenuPicture(QMenu& menu)
                 add(*a->menu());
     };
     add(menu);
-    int width = 0, height = 0;
-    for (const QImage& p : parts) {
-        width += p.width() + 4;
-        height = std::max(height, p.height());
+    return SideBySide(parts);
+}
+
+// The drop lists of the window opened one after the other, side by side.
+QImage ListsPicture(QWidget& window)
+{
+    std::vector<QImage> parts;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        auto* combo = dynamic_cast<CComBoxBtn*>(w);
+        if (!combo || !combo->isVisible() || !combo->DropList() || combo->ItemCount() == 0)
+            continue;
+        combo->ShowDropList();
+        QCoreApplication::processEvents();
+        parts.push_back(combo->DropList()->grab().toImage());
+        combo->DropList()->Abandon();
+        QCoreApplication::processEvents();
     }
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    int x = 0;
-    for (const QImage& p : parts) {
-        painter.drawImage(x, 0, p);
-        x += p.width() + 4;
-    }
-    return picture;
+    return SideBySide(parts);
 }
 
 using testing_support::WhenModal;
@@ -242,10 +286,27 @@ protected:
         EXPECT_TRUE(shown) << place.toStdString();
     }
 
-    // The places of one start-up, each looked at and pictured.
+    void LookAtPopup(const QString& place, QWidget& button)
+    {
+        const view_test::PopupSeen seen = view_test::ChooseFromPopup(button, 0);
+        std::vector<ShownText> texts;
+        for (const QString& t : seen.texts)
+            texts.push_back({"item", t});
+        Look(place, texts, seen.picture);
+    }
+
+    // The places of one start-up, each looked at and pictured; the view unlocked first, as a start finds it.
     void LookAtEveryPlace(CHMT512View& view)
     {
+        g_PresetImage[kLockRecordOffset] = 0x20;
+        g_bDataLocked = 0;
+        view.m_btnLock.SetCheck(FALSE);
+        view.ShowMixerOrPage(0, FALSE);
+        QCoreApplication::processEvents();
         Look("output_page", TextsOf(view), view.grab().toImage());
+        Save(ListsPicture(view), "lists");
+        LookAtPopup("file_menu", view.m_btnPresetMenu);
+        LookAtPopup("option_menu", view.m_btnSettingsMenu);
 
         ASSERT_NE(g_menuSpeakerType, nullptr);
         std::vector<ShownText> popup;
@@ -279,7 +340,19 @@ protected:
             });
             view.LoadOrSaveDevicePreset(FALSE, 2);
         });
+        // The question before a slot is deleted, closed without a Yes.
+        LookAtMessageBox("delete_question", [&] { view.DeleteDevicePreset({}, 2); });
         g_bRecordChanges = 0;
+
+        // The slot dialog of the memory-call button, with the slots' default names.
+        bool slotDialog = false;
+        WhenModal<CLoadSaveDlg>([&](CLoadSaveDlg& dialog) {
+            slotDialog = true;
+            Look("slot_dialog", TextsOf(dialog), testing_support::WindowPicture(dialog));
+            dialog.EndDialog(platform::IDCANCEL);
+        });
+        controls_test::Click(view.m_btnMemoryCall);
+        EXPECT_TRUE(slotDialog);
 
         const std::uint8_t locked[kItemSize] = {0x21, 0, '1', '2', '3', '4', '5', '6'};
         std::copy(std::begin(locked), std::end(locked), g_PresetImage + kLockRecordOffset);
@@ -290,6 +363,12 @@ protected:
         view.ShowMixerOrPage(0, FALSE);
         QCoreApplication::processEvents();
         Look("lock_overlay", TextsOf(view), view.grab().toImage());
+    }
+
+    // Chooses the Option menu's language item, as a user does.
+    void ChooseLanguageItem(CHMT512View& view)
+    {
+        view_test::ChooseFromPopup(view.m_btnSettingsMenu, res::kCmdLanguage);
     }
 
     QString m_suffix;
@@ -349,4 +428,55 @@ TEST_F(ScriptOfTextsTest, EnglishAndSimplifiedChineseSystemsShowTheirTextsAsWrit
         EXPECT_TRUE(m_seen["empty_name_box"].contains(QString::fromUtf8(c.emptyName)));
         m_app.ExitInstance();
     }
+}
+
+TEST_F(ScriptOfTextsTest, TheTraditionalLanguageOnAnEnglishSystemShowsNoSimplifiedCharacter)
+{
+    // "Chinese" stored by an earlier start on this system: the start shows traditional Chinese and stores it so.
+    m_suffix = "c_stored";
+    m_store.SetString(CRegistrySettings::kDspMcuKey, "Language", "Chinese");
+    CMainFrame* frame = Start(platform::kLocaleEnglishUS);
+    ASSERT_TRUE(frame && frame->GetActiveFrame());
+    auto* view = dynamic_cast<CHMT512View*>(frame->GetActiveFrame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->KillTimer(kFirstUsbTimer);
+    ASSERT_EQ(g_nLanguage, 2);
+    EXPECT_EQ(m_store.GetString(CRegistrySettings::kDspMcuKey, "Language").value_or(QString()), "TradChinese");
+    LookAtEveryPlace(*view);
+    EXPECT_TRUE(m_found.isEmpty()) << m_found.join('\n').toStdString();
+    EXPECT_TRUE(m_seen["output_page"].contains(QString::fromUtf8("前置左全頻")));
+    EXPECT_TRUE(m_seen["slot_dialog"].contains(QString::fromUtf8("場景1")));
+    m_app.ExitInstance();
+
+    // A first start in English, looked at (so that every text is drawn once in English), then Option > Chinese.
+    m_suffix = "c_before";
+    m_seen.clear();
+    view = StartIn(platform::kLocaleEnglishUS);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(g_nLanguage, 0);
+    LookAtEveryPlace(*view);
+    m_found.clear();
+    m_suffix = "c_chosen";
+    m_seen.clear();
+    ChooseLanguageItem(*view);
+    ASSERT_EQ(g_nLanguage, 2);
+    LookAtEveryPlace(*view);
+    EXPECT_TRUE(m_found.isEmpty()) << m_found.join('\n').toStdString();
+    EXPECT_TRUE(m_seen["speaker_popup"].contains(QString::fromUtf8("後置左高頻")));
+    EXPECT_TRUE(m_seen["delete_question"].join('\n').contains(QString::fromUtf8("是否刪除第2組場景?")));
+
+    // Option > English again: no traditional character is left.
+    m_suffix = "c_back";
+    m_seen.clear();
+    ChooseLanguageItem(*view);
+    ASSERT_EQ(g_nLanguage, 0);
+    LookAtEveryPlace(*view);
+    const QSet<QChar> traditional = TraditionalForms(m_simplified);
+    QStringList left;
+    for (const auto& [place, texts] : m_seen)
+        for (const QString& t : texts)
+            if (std::any_of(t.begin(), t.end(), [&](QChar c) { return traditional.contains(c); }))
+                left << place + ": " + t;
+    EXPECT_TRUE(left.isEmpty()) << left.join('\n').toStdString();
+    EXPECT_TRUE(m_seen["empty_name_box"].contains(QString::fromUtf8("请输入场景名!")));
 }

@@ -149,6 +149,17 @@ TEST_F(ViewLanguageTest, TheDefaultNameFollowsTheLanguageWhileTraditionalTextSta
     view->ToggleLanguage(TRUE);
     EXPECT_EQ(view->m_btnPresetName.GetWindowText(), traditional);
 
+    // On an English system the traditional language relabels in traditional characters, and English takes the
+    // name back.
+    platform::OverrideSystemLocaleId(platform::kLocaleEnglishUS);
+    view->m_btnPresetName.SetWindowText(g_strCustomName);
+    g_nLanguage = 0;
+    view->ToggleLanguage(TRUE);
+    ASSERT_EQ(g_nLanguage, 2);
+    EXPECT_EQ(view->m_btnPresetName.GetWindowText(), QString::fromUtf8("自定義"));
+    view->ToggleLanguage(TRUE);
+    EXPECT_EQ(view->m_btnPresetName.GetWindowText(), "Custom");
+
     // Offline, or with a stored preset current, nothing is relabelled.
     g_bRecordChanges = 0;
     view->m_btnPresetName.SetWindowText(g_strCustomName);

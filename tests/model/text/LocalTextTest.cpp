@@ -7,7 +7,9 @@
 
 using namespace platform;
 
-TEST(LocalText, FollowsTheSystemLocaleNotTheLanguage)
+// Traditional characters on a traditional-Chinese system in any language, and in the traditional language on any
+// system.
+TEST(LocalText, ConvertsOnATraditionalSystemAndInTheTraditionalLanguage)
 {
     const char* text = "连接失败 %d%%";
     const struct {
@@ -16,7 +18,7 @@ TEST(LocalText, FollowsTheSystemLocaleNotTheLanguage)
         const char* expected;
     } cases[] = {
         {kLocaleEnglishUS, 0, "连接失败 %d%%"},
-        {kLocaleEnglishUS, 2, "连接失败 %d%%"},
+        {kLocaleEnglishUS, 2, "連接失敗 %d%%"},
         {kLocaleChineseSimplified, 1, "连接失败 %d%%"},
         {kLocaleChineseTaiwan, 0, "連接失敗 %d%%"},
         {kLocaleChineseHongKong, 1, "連接失敗 %d%%"},
