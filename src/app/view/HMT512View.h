@@ -101,7 +101,8 @@ public:
     // ---- Routines shared by the view's source files (start-up and the language step call them) ----
     // Every output gives up its speaker code in the allocation and on the output page.
     void ResetSpeakerButtons();
-    void UpdateAfterLoad() override {}
+    // The records were loaded anew: a value of theirs outside a control's range may be asked about once.
+    void UpdateAfterLoad() override;
     void UpdateSwitchControls() override {}
     void NotifySourceChanged() override {}
 
@@ -213,10 +214,9 @@ public:
     void ApplySpeakerTypesToRecords();
     // A preset arrived: its lock marker decides the lock; locked output data is unscrambled and its code taken.
     void ReceiveLockRecord();
-    // The pages refreshed from a preset the device sent. When a page asked about a value outside its range and
-    // the user chose to restore, the preset's values are held to the pages' ranges, reloaded, and the items that
-    // changed are written to the device, so it holds what the pages show and the question does not return.
-    void RefreshReceivedPreset(int preset);
+    // The pages refreshed from a preset the device sent; a refresh that a Yes to the data-exception question
+    // stopped is made again, held to the controls' ranges. Nothing is written to the device.
+    void RefreshReceivedPreset();
     // After every load of the records and every link change: link groups rebuilt and the left/right link taken
     // from the image's lock record. The two call each other at most once (the mode flag is set first).
     void ApplyLRLinkState() override;

@@ -5,12 +5,12 @@
 
 #include "app/view/ViewIds.h"
 #include "app/view/ViewSystemBytes.h"
+#include "controls/edits/RangeQuestion.h"
 #include "device/protocol/FrameBuilders.h"
 #include "device/protocol/FrameFormat.h"
 #include "editors/input/Adv_Seting.h"
 #include "model/document/SessionState.h"
 #include "model/image/DeviceLock.h"
-#include "model/image/ImageRanges.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
 #include "model/records/RecordFlags.h"
@@ -28,16 +28,21 @@ namespace {
 constexpr int kReadbackLevelLow = 8, kReadbackLevelHigh = 9, kReadbackUnmute = 14;
 constexpr int kCodesOfItem10 = 8;
 
-// The twelve codes of the system bytes into a fresh speaker table; a code repeated by a later output is cleared
-// there and the first writeBack codes go back into the system bytes. True when a code was cleared.
+// The twelve codes of the system bytes into a fresh speaker table, a code outside 0-24 (a damaged device's) as no
+// position. A valid code repeated by a later output is cleared there and in the first writeBack system bytes; an
+// invalid code stays in them as the device has it. True when a code was cleared.
 bool TakeSpeakerCodes(int writeBack)
 {
     std::scoped_lock lock(g_csQueue);
     ResetSpeakerTypeTable();
-    std::copy_n(g_SystemBlock + kSysSpeakerCodes, kOutputCount, g_SpeakerTypeTable + kSpeakerOutputCodes);
+    const std::uint8_t* codes = g_SystemBlock + kSysSpeakerCodes;
+    for (int i = 0; i < kOutputCount; ++i)
+        SpeakerCodeOfOutput(i) = codes[i] <= kMaxSpeakerCode ? codes[i] : std::uint8_t(kSpeakerNone);
     if (ClearDuplicateSpeakerTypes() == 0)
         return false;
-    std::copy_n(g_SpeakerTypeTable + kSpeakerOutputCodes, writeBack, g_SystemBlock + kSysSpeakerCodes);
+    for (int i = 0; i < writeBack; ++i)
+        if (codes[i] <= kMaxSpeakerCode)
+            g_SystemBlock[kSysSpeakerCodes + i] = SpeakerCodeOfOutput(i);
     return true;
 }
 
@@ -81,8 +86,8 @@ void CHMT512View::OnPresetReceived(WPARAM preset)
         m_pData->LoadFromImage(g_PresetImage, int(preset));
     }
     g_bPresetEdited = 0;
-    RefreshReceivedPreset(int(preset));
     UpdateAfterLoad();
+    RefreshReceivedPreset();
     ApplyLRLinkState();
     SelectInputSource(SystemByte(kInputSourceByte), FALSE);
     ShowReceivedPresetName();
@@ -97,22 +102,19 @@ void CHMT512View::OnPresetReceived(WPARAM preset)
     m_btnBridge.SetCheck(SystemByte(kBridgeByte));
 }
 
-void CHMT512View::RefreshReceivedPreset(int preset)
+// A Yes to the data-exception question stops the refresh at the refused value: the pages are refreshed once more,
+// showing the device's values held to the controls' ranges without asking again. The device keeps its bytes.
+void CHMT512View::RefreshReceivedPreset()
 {
     const int refusals = m_nRangeRefusals;
     RefreshPages();
-    if (m_nRangeRefusals == refusals)
-        return;
-    {
-        // The records were loaded from the image just now and nothing has edited them since.
-        std::scoped_lock lock(g_csQueue);
-        const std::vector<FrameRequest> held = HoldImageToRanges(g_PresetImage);
-        m_pData->LoadFromImage(g_PresetImage, preset);
-        if (m_link.IsConnected())
-            for (const FrameRequest& item : held)
-                m_link.m_Command.AddCommand(MakeRequestedFrame(item));
-    }
-    RefreshPages();
+    if (m_nRangeRefusals != refusals)
+        RefreshPages();
+}
+
+void CHMT512View::UpdateAfterLoad()
+{
+    range_question::AskAgainAboutNewData();
 }
 
 void CHMT512View::OnAllPresetsReceived()

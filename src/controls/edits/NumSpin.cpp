@@ -2,10 +2,8 @@
 
 #include "controls/common/ControlMessages.h"
 #include "controls/edits/NumEdit.h"
-#include "platform/Language.h"
-#include "platform/LocalText.h"
+#include "controls/edits/RangeQuestion.h"
 #include "model/filters/ValueTables.h"
-#include "platform/MessageBoxService.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -74,11 +72,8 @@ BOOL CNumSpin::SetPos(int nPos)
 {
     BOOL result = TRUE;
     if (nPos > m_nMax || nPos < m_nMin) {
-        const bool chinese = g_nLanguage != 0;
-        const QString question = chinese ? GetLocalText("数据异常,是否恢复默认数据?")
-                                         : QStringLiteral("Data exception, do you want to restore the default data?");
-        const int answer = platform::RequestMessageBox(question, {}, platform::MB_YESNO, chinese ? -2 : -3);
-        result = answer == platform::IDYES ? FALSE : TRUE;
+        if (range_question::AskToRestoreDefaults())
+            result = FALSE;
         nPos = std::clamp(nPos, m_nMin, std::max(m_nMin, m_nMax));
     }
     m_nPos = nPos;

@@ -38,7 +38,9 @@ public:
     // Value.
     int ReadBuddyValue();
     BOOL IsBuddyModified() const;
-    BOOL SetPos(int nPos); // asks the user about a value outside the range; FALSE when they chose the default
+    // A value outside the range is held to it, after the data-exception question when that is due (RangeQuestion.h);
+    // FALSE when the user answered it with Yes.
+    BOOL SetPos(int nPos);
     int GetPos() const { return m_nPos; }
     void StepBy(int nDelta); // a step of the arrow bar
     void SetUserData(int nData) { m_nUserData = nData; }

@@ -194,10 +194,13 @@ void CFStatic::OnNoticeTimer()
 {
     if (!m_pNotifyWnd)
         return;
+    // A change is reported at the next tick, a release once: a page still busy with the last notice (a question
+    // open in it) is not told the same again at every tick.
     if (m_bChanged)
         m_bChanged = FALSE;
-    else if (!m_bReleased)
+    else if (!m_bReleased || m_bReleaseReported)
         return;
+    m_bReleaseReported = m_bReleased;
     platform::PostMessage(m_pNotifyWnd, WM_CURVE_BAND_CHANGED, WPARAM(m_nReportedBand), LPARAM(m_nChannelCode));
 }
 

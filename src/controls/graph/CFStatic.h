@@ -3,7 +3,8 @@
 // curve, the selected band's area, markers and description, a label on every band handle and, on the output page,
 // the curves of the other outputs switched on in g_bShowLine. It computes no response: curves, handles and band
 // outlines come ready from the records and filters. The pointer selects and drags bands through the filters' drag
-// routines; timer 3 reports the band to the page (WM_CURVE_BAND_CHANGED) at most every 200 ms.
+// routines; timer 3 reports the band to the page (WM_CURVE_BAND_CHANGED) at most every 200 ms: after a change,
+// and once after a release.
 #include "controls/common/ControlWnd.h"
 #include "controls/graph/GraphAxes.h"
 #include "platform/Rect.h"
@@ -132,6 +133,7 @@ private:
     BOOL m_bHover = FALSE;
     BOOL m_bLastDragResult = FALSE;
     BOOL m_bChanged = FALSE;
+    BOOL m_bReleaseReported = FALSE; // the last release has had its notice
     int m_nReportedBand = 0;
 
     // Shown record.

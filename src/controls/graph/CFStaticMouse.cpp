@@ -65,6 +65,7 @@ void CFStatic::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_bReleased = TRUE;
+    m_bReleaseReported = FALSE;
     if (EditsRecord() && m_pSelBand)
         EndDrag();
     UpdateCursor();

@@ -1,8 +1,8 @@
 // Presets holding values outside the pages' ranges, over a live link to the device emulator with the real output
 // and mixing pages: a one-preset and an all-presets file are loaded held to the ranges, so nothing out of range
 // reaches the device and the data-exception question is not asked at all, also for a file of random bytes, whose
-// music inputs (no page shows them, no transfer sends them) come back unchanged when it is saved again; a device
-// that holds such values is asked about once at connect, and a Yes writes the restored values into the device.
+// music inputs (no page shows them, no transfer sends them) come back unchanged when it is saved again. A device
+// that holds such values: OutOfRangeDeviceLinkTest.
 #include "OutputBlocks.h"
 #include "OutputPageViewFixture.h"
 #include "ViewInput.h"
@@ -343,25 +343,4 @@ TEST_F(OutOfRangePresetLinkTest, AnAllPresetsFileOfRandomBytesSendsOnlyValuesInR
         ASSERT_EQ(music.size(), std::size_t(kMusicCount * 112)) << element;
         EXPECT_EQ(MusicEntries(g_strAllPresetsPath, true, element), music) << "element " << element;
     }
-}
-
-TEST_F(OutOfRangePresetLinkTest, ADeviceHoldingValuesOutOfRangeIsAskedAboutOnceAndAYesRestoresIt)
-{
-    StartView();
-    SeedDeviceWithDefaults();
-    Bytes image = device.Image(0);
-    PutBadValues(image.data());
-    device.SetImageBytes(0, kOutputsBegin, OutputBlocks(image));
-    boxes.answer = platform::IDYES;
-    ASSERT_TRUE(ConnectThroughWatchdog());
-    ASSERT_TRUE(Quiet());
-    ASSERT_NO_FATAL_FAILURE(LookThroughThePreset());
-    ASSERT_TRUE(Quiet());
-
-    EXPECT_EQ(Questions(), 1) << boxes.Texts().join('\n').toStdString();
-    EXPECT_EQ(OutOfRange(device.Image(0)), "");
-    EXPECT_EQ(DeviceItem(0, kOutItemMixLimiter)[1], kMixLevelMax);
-    EXPECT_EQ(GetU16(DeviceItem(2, kOutItemMain).data() + kOutMainGain), kOutputGainMax);
-    EXPECT_EQ(Out(0).GetMixLevel(17), kMixLevelMax) << "the records hold what the device holds";
-    EXPECT_EQ(device.RejectedFrames(), 0);
 }

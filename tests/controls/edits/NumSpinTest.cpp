@@ -3,6 +3,7 @@
 #include "controls/common/ControlMessages.h"
 #include "controls/edits/NumEdit.h"
 #include "controls/edits/NumSpin.h"
+#include "controls/edits/RangeQuestion.h"
 #include "model/filters/ValueTables.h"
 #include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"
@@ -111,6 +112,7 @@ TEST_F(SpinFixture, OutOfRangePositionAsksAndClamps)
     const Case cases[] = {{1, platform::IDYES, FALSE}, {1, platform::IDNO, TRUE}, {0, platform::IDYES, FALSE}};
     for (const Case& c : cases) {
         LanguageScope language(c.language);
+        range_question::AskAgainAboutNewData();
         Configure(33, 0, 50, 10);
         testing_support::RecordingMessageBox box;
         box.answer = c.answer;
@@ -127,6 +129,42 @@ TEST_F(SpinFixture, OutOfRangePositionAsksAndClamps)
     testing_support::RecordingMessageBox quiet;
     EXPECT_EQ(spin.SetPos(25), TRUE);
     EXPECT_TRUE(quiet.Requests().empty());
+}
+
+// A device or file holding many values out of range asks once, never inside its own box, until new data comes.
+TEST_F(SpinFixture, TheQuestionIsAskedOnceForTheDataOnShow)
+{
+    class AnswerNoAfterANestedSet final : public platform::MessageBoxService {
+    public:
+        explicit AnswerNoAfterANestedSet(CNumSpin& spin) : m_spin(spin) { m_previous = platform::SetMessageBoxService(this); }
+        ~AnswerNoAfterANestedSet() override { platform::SetMessageBoxService(m_previous); }
+        int Show(const platform::MessageBoxRequest&) override
+        {
+            if (++asked == 1)
+                nested = m_spin.SetPos(-5); // what the box's event loop may deliver
+            return platform::IDNO;
+        }
+        int asked = 0;
+        BOOL nested = FALSE;
+
+    private:
+        CNumSpin& m_spin;
+        platform::MessageBoxService* m_previous = nullptr;
+    };
+    range_question::AskAgainAboutNewData();
+    Configure(33, 0, 50, 10);
+    AnswerNoAfterANestedSet box(spin);
+    EXPECT_EQ(spin.SetPos(51), TRUE);
+    EXPECT_EQ(box.asked, 1) << "not asked inside its own box";
+    EXPECT_EQ(box.nested, TRUE);
+    for (int v : {60, -1, 1000})
+        EXPECT_EQ(spin.SetPos(v), TRUE);
+    EXPECT_EQ(box.asked, 1) << "answered for the data on show";
+    EXPECT_EQ(spin.GetPos(), 50) << "held to the range without asking";
+    range_question::AskAgainAboutNewData();
+    EXPECT_EQ(spin.SetPos(-3), TRUE);
+    EXPECT_EQ(box.asked, 2) << "new data";
+    EXPECT_EQ(spin.GetPos(), 0);
 }
 
 TEST_F(SpinFixture, HeldArrowShowsEveryStepAndNotifiesAbout400msApart)

@@ -145,18 +145,21 @@ TEST_F(GraphMouseTest, CrossoverHandlesStopAtTheirPartnerAndLetGoWhenLeft)
     EXPECT_EQ(lpf.GetFreq(), 5000) << "stops at the high-pass";
 }
 
-TEST_F(GraphMouseTest, AReleaseRepeatsTheLastBandAtEveryTickUntilThePageClearsIt)
+TEST_F(GraphMouseTest, AReleaseIsReportedOnceEvenToAPageThatDoesNotClearIt)
 {
-    page.onNotice = nullptr; // a page that never clears the release
+    page.onNotice = nullptr; // a page that never clears the release (one busy with a question)
     Click(graph, QPoint(graph.PlotRect().left + 3, graph.PlotRect().top + 3));
     EXPECT_TRUE(graph.m_bReleased);
     Tick();
     Tick();
-    ASSERT_EQ(page.Count(WM_CURVE_BAND_CHANGED), 2);
-    EXPECT_EQ(page.notices.back().wParam, 0u) << "no band reported yet";
-    graph.m_bReleased = FALSE;
     Tick();
-    EXPECT_EQ(page.Count(WM_CURVE_BAND_CHANGED), 2);
+    ASSERT_EQ(page.Count(WM_CURVE_BAND_CHANGED), 1);
+    EXPECT_EQ(page.notices.back().wParam, 0u) << "no band reported yet";
+    EXPECT_TRUE(graph.m_bReleased) << "kept for the page";
+    Click(graph, QPoint(graph.PlotRect().left + 3, graph.PlotRect().top + 3));
+    Tick();
+    Tick();
+    EXPECT_EQ(page.Count(WM_CURVE_BAND_CHANGED), 2) << "the next release";
 
     // Without a page nothing is posted and the change waits.
     graph.SetNotifyWnd(nullptr);
