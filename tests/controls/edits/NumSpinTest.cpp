@@ -136,7 +136,10 @@ TEST_F(SpinFixture, TheQuestionIsAskedOnceForTheDataOnShow)
 {
     class AnswerNoAfterANestedSet final : public platform::MessageBoxService {
     public:
-        explicit AnswerNoAfterANestedSet(CNumSpin& spin) : m_spin(spin) { m_previous = platform::SetMessageBoxService(this); }
+        explicit AnswerNoAfterANestedSet(CNumSpin& spin) : m_spin(spin)
+        {
+            m_previous = platform::SetMessageBoxService(this);
+        }
         ~AnswerNoAfterANestedSet() override { platform::SetMessageBoxService(m_previous); }
         int Show(const platform::MessageBoxRequest&) override
         {

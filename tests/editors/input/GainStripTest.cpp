@@ -2,6 +2,7 @@
 // is posted, the refused position, mute, the keys and the hidden unit list.
 #include "InputTestSupport.h"
 
+#include "controls/edits/RangeQuestion.h"
 #include "controls/common/ControlMessages.h"
 #include "editors/input/GainDlg.h"
 #include "editors/view/ViewMessages.h"
@@ -176,12 +177,13 @@ TEST_F(GainStripTest, ARefusedStepNotifiesTheViewInsteadOfPosting)
     strip.SetStep(66);
     TakeSteps();
     boxes.answer = platform::IDYES;
+    range_question::AskAgainAboutNewData();
     strip.m_sliderLevel.setFocus();
     Key(Qt::Key_Right);
-    EXPECT_TRUE(TakeSteps().empty());
-    // Each report of the fader asks and is refused.
-    EXPECT_GE(view.Count("NotifyParamEdited"), 1);
-    EXPECT_EQ(std::size_t(view.Count("NotifyParamEdited")), boxes.Requests().size());
+    // The fader's first report asks and is refused; the question is not asked again for the same data.
+    Drain();
+    EXPECT_EQ(view.Count("NotifyParamEdited"), 1);
+    EXPECT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(strip.GetStep(), 66);
 }
 

@@ -2,6 +2,7 @@
 // faces by input source, the tool tips, the background by language and the keys.
 #include "MixPageFixture.h"
 
+#include "controls/edits/RangeQuestion.h"
 #include "editors/input/EditNavigation.h"
 #include "editors/input/MixInPutCom.h"
 #include "model/document/SessionState.h"
@@ -60,7 +61,7 @@ TEST_F(MixPageTest, AnOutOfRangeLevelIsAskedAboutOnceAndEverySourceStillLoads)
         int notices;
     };
     const Case cases[] = {
-        {platform::IDNO, TRUE, 2, 0}, // each No clamps that one and goes on
+        {platform::IDNO, TRUE, 1, 0}, // the No holds the rest to the range without asking again
         {platform::IDYES, FALSE, 1, 1},
     };
     for (const Case& c : cases) {
@@ -81,6 +82,7 @@ TEST_F(MixPageTest, AnOutOfRangeLevelIsAskedAboutOnceAndEverySourceStillLoads)
         Output(1).SetMixLevel(kMixSources[Index(12)].slot, 0);
         g_nCurOutCh = 1;
         boxes.answer = c.answer;
+        range_question::AskAgainAboutNewData(); // as the view does for records loaded anew
         EXPECT_EQ(fresh.RefreshChannel(), c.result);
         EXPECT_EQ(int(boxes.Requests().size() - before), c.questions);
         EXPECT_EQ(view.Count("NotifyParamEdited"), c.notices);

@@ -2,6 +2,7 @@
 // the background of the language.
 #include "OutputPageFixture.h"
 
+#include "controls/edits/RangeQuestion.h"
 #include "editors/output/DelayUnit.h"
 #include "model/filters/ValueTables.h"
 #include "model/speakers/SpeakerType.h"
@@ -60,6 +61,7 @@ TEST_F(OutputPageRefreshTest, AnOutOfRangeValueAsksOnceAndLeavesNoControlShowing
         Output(1).SetGain(450, FALSE);
         Output(1).SetDelay(96, FALSE);
         boxes.answer = c.answer;
+        range_question::AskAgainAboutNewData(); // as the view does for records loaded anew
         const std::size_t asked = boxes.Requests().size();
         view.calls.clear();
         g_nCurOutCh = 1;
@@ -95,6 +97,7 @@ TEST_F(OutputPageRefreshTest, RefreshAllRedoesThePositionButtonsOnlyWhenNothingW
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         boxes.answer = c.answer;
+        range_question::AskAgainAboutNewData();
         EXPECT_EQ(page->RefreshAll(), c.result);
         EXPECT_EQ(page->SpeakerButton(kOldCode)->isHidden(), c.redone);
         EXPECT_EQ(page->SpeakerButton(kNewCode)->isHidden(), !c.redone);
