@@ -32,3 +32,20 @@ TEST(FactoryImage, FillsTheWorkingImageAndPresetsBelowTheirNamesAndComesBackOnAF
     EXPECT_EQ(device.FactoryResets(), 1);
     EXPECT_EQ(device.Image(0)[band], factory[band]);
 }
+
+TEST(FactoryImage, AFactorySystemItemHoldsFromTheStartAndComesBackOnAFactoryResetWhileTheOthersKeepTheirs)
+{
+    DeviceEmulator device;
+    EXPECT_EQ(device.SystemItem(10), Bytes(8, 0)) << "no speaker map unless one is given";
+    const Bytes map = {6, 12, 15, 18, 0, 0, 0, 0};
+    device.SetFactorySystemItem(10, map);
+    EXPECT_EQ(device.SystemItem(10), map);
+    EXPECT_EQ(device.SystemItem(11), Bytes(8, 0));
+    const Bytes sources = device.SystemItem(2);
+
+    device.Receive(PcFrame(kWrite, kSystem, 10, 0, Bytes(8, 3)));
+    EXPECT_EQ(device.SystemItem(10), Bytes(8, 3));
+    device.Receive(PcFrame(kWrite, kSystem, 96, 0, Bytes(8, 0)));
+    EXPECT_EQ(device.SystemItem(10), map);
+    EXPECT_EQ(device.SystemItem(2), sources);
+}

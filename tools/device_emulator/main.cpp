@@ -2,13 +2,18 @@
 // a processor.
 //
 //   vrqa_device_emulator [--port N] [--fault NAME[:TIMES][@COUNT[/SLOT[/TYPE]]]] [--split BYTES] [--log FILE] [--control PORT]
+//                        [--speaker-map factory|empty]
 //
 // The address comes from VRQA730_DEVICE_ADDRESS ("host" or "host:port", a 127.x.x.x host), the port from --port,
 // else from that variable, else 8899. Faults: silence, checksum, end, split, merged, empty, busy, drop; TIMES -1
 // keeps the fault on; "@COUNT[/SLOT[/TYPE]]" after it holds the fault back until the answer to the COUNT-th write
 // (to image SLOT, of block TYPE), e.g. "silence:-1@3/2/4" from the third output record written to slot 2. --log writes one line per frame in both directions (FrameLog.h); --control serves commands
 // on the same host (EmulatorControl.h): a memory dump to a file, and faults switched while the device runs. Its
-// firmware loader takes an update as the processor does, and the device restarts after a good one.
+// firmware loader takes an update as the processor does, and the device restarts after a good one. The device
+// comes with the factory speaker map (system items 10 and 11), as a processor out of the box does; --speaker-map
+// empty starts it with no speaker positions.
+#include "PortHolder.h"
+
 #include "support/emulator/ControlPort.h"
 #include "support/emulator/DeviceEmulator.h"
 #include "support/emulator/EmulatorLoader.h"
@@ -20,6 +25,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,6 +37,7 @@ using namespace emulator;
 namespace {
 
 constexpr int kDefaultPort = 8899;
+constexpr int kSpeakerMapItems[] = {10, 11};
 
 struct Options {
     std::string host = "127.0.0.1";
@@ -38,6 +45,13 @@ struct Options {
     std::string logPath;
     int controlPort = -1;
 };
+
+// System item `sub` as start-up left it in the program's system bytes.
+Bytes SystemItemBytes(int sub)
+{
+    const std::uint8_t* item = g_SystemBlock + SystemItemOffset(sub);
+    return Bytes(item, item + kItemSize);
+}
 
 bool ParseArguments(int argc, char** argv, Options& options, DeviceEmulator& device)
 {
@@ -54,6 +68,9 @@ bool ParseArguments(int argc, char** argv, Options& options, DeviceEmulator& dev
             options.logPath = value;
         } else if (arg == "--control") {
             options.controlPort = std::atoi(value.c_str());
+        } else if (arg == "--speaker-map" && (value == "factory" || value == "empty")) {
+            for (int sub : kSpeakerMapItems)
+                device.SetFactorySystemItem(sub, value == "empty" ? Bytes(kItemSize, 0) : SystemItemBytes(sub));
         } else if (const std::optional<FaultSpec> spec = ParseFaultSpec(value); arg == "--fault" && spec) {
             ApplyFaultSpec(device, *spec);
         } else {
@@ -72,6 +89,8 @@ int main(int argc, char** argv)
     // the factory data, so every value the pages read is in range.
     InitData();
     device.SetFactoryImage(Bytes(g_PresetImage, g_PresetImage + kPresetImageSize));
+    for (int sub : kSpeakerMapItems)
+        device.SetFactorySystemItem(sub, SystemItemBytes(sub));
     EmulatorLoader loader(device);
     loader.RestartAfterEnd(true);
     Options options;
@@ -84,7 +103,8 @@ int main(int argc, char** argv)
     }
     if (!ParseArguments(argc, argv, options, device)) {
         std::fprintf(stderr,
-                     "usage: %s [--port N] [--fault NAME[:TIMES][@COUNT[/SLOT[/TYPE]]]] [--split BYTES] [--log FILE] [--control PORT]\n",
+                     "usage: %s [--port N] [--fault NAME[:TIMES][@COUNT[/SLOT[/TYPE]]]] [--split BYTES] [--log FILE] [--control PORT]"
+                     " [--speaker-map factory|empty]\n",
                      argv[0]);
         return 2;
     }
@@ -103,8 +123,7 @@ int main(int argc, char** argv)
 
     TcpEmulatorServer server(device, options.host, std::uint16_t(options.port));
     if (!server.Listening()) {
-        std::fprintf(stderr, "cannot listen on %s:%d (only 127.x.x.x addresses are served)\n", options.host.c_str(),
-                     options.port);
+        std::fprintf(stderr, "%s\n", ListenFailure(options.host, std::uint16_t(options.port), errno).c_str());
         return 1;
     }
     EmulatorControl control(device);
@@ -112,7 +131,8 @@ int main(int argc, char** argv)
     if (options.controlPort >= 0) {
         controlPort.emplace(control, options.host, std::uint16_t(options.controlPort));
         if (!controlPort->Listening()) {
-            std::fprintf(stderr, "cannot serve the control port %d\n", options.controlPort);
+            std::fprintf(stderr, "control port: %s\n",
+                         ListenFailure(options.host, std::uint16_t(options.controlPort), errno).c_str());
             return 1;
         }
         std::printf("control on %s:%d\n", options.host.c_str(), int(controlPort->Port()));

@@ -30,7 +30,8 @@ EmulatorProcess::EmulatorProcess(const std::string& binary, const std::string& d
 {
     const std::string output = directory + "/emulator.out";
     m_process = std::make_unique<ChildProcess>(ProcessOptions{
-        {binary, "--port", "0", "--control", "0", "--log", m_logPath}, {"VRQA730_DEVICE_ADDRESS=" + std::string(kHost)},
+        {binary, "--port", "0", "--control", "0", "--log", m_logPath, "--speaker-map", "empty"},
+        {"VRQA730_DEVICE_ADDRESS=" + std::string(kHost)},
         output});
     const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
     while ((m_devicePort == 0 || m_controlPort == 0) && m_process->Running() &&

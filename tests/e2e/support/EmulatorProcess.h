@@ -1,6 +1,7 @@
 #pragma once
 // The device emulator program, started on free loopback ports with its frame log and control port, as the suite
-// looks into it: log lines, memory dumps, faults switched while it runs.
+// looks into it: log lines, memory dumps, faults switched while it runs. Its device has no speaker positions, the
+// memory the steps are written for.
 #include "ChildProcess.h"
 
 #include "support/emulator/MemoryDump.h"

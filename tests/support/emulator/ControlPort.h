@@ -18,6 +18,7 @@ public:
     ControlPort(const ControlPort&) = delete;
     ControlPort& operator=(const ControlPort&) = delete;
 
+    // Right after construction, when not listening, errno says why (see ListenOnLoopback).
     bool Listening() const { return m_listenFd >= 0; }
     std::uint16_t Port() const { return m_port; }
 

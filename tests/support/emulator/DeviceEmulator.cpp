@@ -84,6 +84,8 @@ void DeviceEmulator::Reset()
         m_system[sub] = {};
     m_system[2] = {1, 6, 60, 60, 60, 60, 60, 60};
     m_system[5] = {60, 0, 0, 55, 0, 0, 1, 0};
+    for (const auto& [sub, bytes] : m_factorySystem)
+        std::copy_n(bytes.begin(), std::min(bytes.size(), size_t(kItem)), m_system[sub].begin());
     m_currentPreset = 0;
     m_modeTable.fill(0);
     m_status.clear();
@@ -334,6 +336,15 @@ void DeviceEmulator::SetFactoryImage(const Bytes& image)
 {
     std::lock_guard lock(m_mutex);
     m_factoryImage = image;
+    Reset();
+}
+
+void DeviceEmulator::SetFactorySystemItem(int subCommand, const Bytes& bytes)
+{
+    std::lock_guard lock(m_mutex);
+    if (!IsSystemItem(subCommand))
+        return;
+    m_factorySystem[subCommand] = bytes;
     Reset();
 }
 

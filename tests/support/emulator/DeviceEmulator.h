@@ -94,6 +94,8 @@ public:
     // What the working image and every stored preset (below its name) hold after a factory reset, and now. Empty
     // (the default) is all zeros.
     void SetFactoryImage(const Bytes& image);
+    // What system item `subCommand` holds after a factory reset, and now, in place of its built-in default.
+    void SetFactorySystemItem(int subCommand, const Bytes& bytes);
     Bytes SystemItem(int subCommand) const;
     void SetSystemItem(int subCommand, const Bytes& bytes);
     int CurrentPreset() const;
@@ -130,6 +132,7 @@ private:
     std::vector<WireFrame> m_received;
     std::array<std::uint8_t, kImageSize> m_working{};
     Bytes m_factoryImage;
+    std::map<int, Bytes> m_factorySystem;
     std::array<std::array<std::uint8_t, kImageSize>, kSlots> m_bank{};
     std::map<int, std::array<std::uint8_t, 8>> m_system;
     std::uint8_t m_currentPreset = 0;

@@ -43,7 +43,9 @@ int ListenOnLoopback(const std::string& host, std::uint16_t& port)
     socklen_t len = sizeof a;
     if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 4) != 0 ||
         getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        const int error = errno;
         close(fd);
+        errno = error;
         return -1;
     }
     port = ntohs(a.sin_port);

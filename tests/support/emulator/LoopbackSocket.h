@@ -10,7 +10,7 @@ namespace emulator {
 
 bool IsLoopback(const std::string& host);
 // A listening socket on host:port (port 0: a free one, written back); -1 when host is not loopback or the port
-// is taken.
+// is taken, with errno telling why.
 int ListenOnLoopback(const std::string& host, std::uint16_t& port);
 // A connected socket, or -1.
 int ConnectToLoopback(const std::string& host, std::uint16_t port);

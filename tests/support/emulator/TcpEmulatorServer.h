@@ -19,6 +19,7 @@ public:
     TcpEmulatorServer(const TcpEmulatorServer&) = delete;
     TcpEmulatorServer& operator=(const TcpEmulatorServer&) = delete;
 
+    // Right after construction, when not listening, errno says why (see ListenOnLoopback).
     bool Listening() const { return m_listenFd >= 0; }
     std::uint16_t Port() const { return m_port; }
     const std::string& Host() const { return m_host; }
