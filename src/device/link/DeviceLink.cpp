@@ -1,6 +1,7 @@
 #include "device/link/DeviceLink.h"
 
 #include "device/link/LinkFlags.h"
+#include "model/image/QueueLock.h"
 
 std::atomic<int> g_bUsbOpen{0};
 std::atomic<int> g_bFirmwareMode{0};
@@ -220,13 +221,15 @@ std::chrono::milliseconds CDeviceLink::SinceCycleStart() const
 
 void CDeviceLink::FetchNextChange()
 {
-    std::unique_ptr<CSendData> frame;
-    {
-        std::lock_guard lock(m_hookMutex);
-        if (m_changeSource)
-            frame = m_changeSource();
-    }
-    m_Command.AddCommand(std::move(frame));
+    std::lock_guard hook(m_hookMutex);
+    if (!m_changeSource)
+        return;
+    // A transfer is queued whole under the queue lock: the pump looks at the queue again under it and appends
+    // before letting go, so its frame never lands behind the transfer's closing unmute.
+    std::scoped_lock queue(g_csQueue);
+    if (m_Command.GetHead())
+        return;
+    m_Command.AddCommand(m_changeSource());
 }
 
 void CDeviceLink::PostToView(UINT message, WPARAM wParam, LPARAM lParam)

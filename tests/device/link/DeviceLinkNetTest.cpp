@@ -243,6 +243,24 @@ TEST_F(NetLinkTest, ARecordSetterReachesTheDevicesMemoryThroughThePump)
     g_bPresetEdited = 0;
 }
 
+TEST(IoWorker, AChangeFetchedWhileATransferIsQueuedIsLeftForLaterNotAppendedBehindIt)
+{
+    RecordingReceiver view;
+    CDeviceLink link(view.GetSafeHwnd());
+    int fetches = 0;
+    link.SetChangeSource([&] { return ++fetches, MakeBlockFrame(kPollType, 0, 0); });
+    std::thread worker;
+    {
+        // The worker found the queue empty and fetches while the view queues a transfer whole under the lock.
+        std::scoped_lock lock(g_csQueue);
+        worker = std::thread([&] { link.FetchNextChange(); });
+        link.m_Command.AddCommand(MakeBlockFrame(kPollType, 0, 0));
+    }
+    worker.join();
+    EXPECT_EQ(link.m_Command.GetCount(), 1) << "nothing behind the transfer's last frame";
+    EXPECT_EQ(fetches, 0) << "the change stays marked for the next empty queue";
+}
+
 TEST(IoWorker, AStartWithAWorkerRunningOnlySetsTheFlagsAndAStopEndsASuspendedWorker)
 {
     RecordingReceiver view;
