@@ -32,7 +32,7 @@ TEST_F(ProgramDlgTest, ListsTheSixSlotsWithTheTextsOfTheModeAndLanguage)
         {0, 2, "Delete Machine Preset", "Delete", {"No.", "Preset"}, "Quit"},
         {1, 0, "加载 机器预置场景", "加载", {"序号", "场景名"}, "退出"},
         {1, 1, "另存为 机器预置场景", "保存", {"序号", "场景名"}, "退出"},
-        {2, 2, "删除 机器预置场景", "删除", {"序号", "场景名"}, "退出"},
+        {2, 2, "刪除 機器預置場景", "刪除", {"序號", "場景名"}, "退出"},
     };
     for (const Case& c : cases) {
         LanguageScope language(c.language);
