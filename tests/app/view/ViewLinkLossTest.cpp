@@ -105,6 +105,15 @@ protected:
         }));
     }
 
+    // Writes of system item 0, which the change pump sends once the queue runs empty.
+    int ChangePumpWritesSince(std::size_t from) const
+    {
+        const auto frames = device.ReceivedFrames();
+        return int(std::count_if(frames.begin() + std::ptrdiff_t(from), frames.end(), [](const emulator::WireFrame& f) {
+            return f.command == kWrite && f.type == kSystemType && f.channel == 0;
+        }));
+    }
+
     // Boxes shown from `before` on.
     std::vector<platform::MessageBoxRequest> BoxesSince(std::size_t before) const
     {
@@ -251,7 +260,8 @@ TEST_F(ViewLinkLossTest, ADisconnectOrCloseDuringATransferStopsItAndGivesTheDevi
         (view.get()->*c.stop)();
         EXPECT_EQ(view->Link().IsConnected(), 0);
         EXPECT_EQ(DeviceUnmute(), 1);
-        EXPECT_LE(WritesSince(from), 2) << "only the record on its way and the unmute";
+        // A change the worker had already taken from the records may still go out before it stops.
+        EXPECT_LE(WritesSince(from) - ChangePumpWritesSince(from), 2) << "only the record on its way and the unmute";
         const auto shown = BoxesSince(before);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown.back().text, kAllPresets + " was stopped: " + kPresetsPartlyWritten +
