@@ -2,6 +2,7 @@
 // output's limiter, walked by one refresh and one change routine; and the second source.
 #include "editors/input/Adv_Seting.h"
 
+#include "controls/edits/HeldValue.h"
 #include "editors/input/SourceMenu.h"
 #include "editors/input/SystemBytes.h"
 #include "editors/input/ValuePair.h"
@@ -54,6 +55,22 @@ constexpr PairRow kPairs[] = {
 bool IsSystemByte(Target target)
 {
     return target == Target::Item5 || target == Target::Item8;
+}
+
+// What the pair's byte or the output's limiter holds; the pair shows it held to its range. Without an output
+// there is no limiter, and nothing outside the range.
+int StoredValue(const PairRow& row, const CKTV_OutData* out)
+{
+    if (IsSystemByte(row.target))
+        return ReadSystemByte(row.byte);
+    if (!out)
+        return row.spec.min;
+    std::scoped_lock lock(g_csQueue);
+    switch (row.target) {
+    case Target::LimitAttack: return out->GetLimitAttack();
+    case Target::LimitRelease: return out->GetLimitRelease();
+    default: return out->GetLimitThreshold();
+    }
 }
 
 // Source n's button faces: resting and lit, by language.
@@ -123,7 +140,14 @@ void CAdv_Seting::OnPairCommand(Pair pair)
     if (m_bUpdating)
         return;
     const PairRow& row = kPairs[pair];
-    const int value = m_spin[std::size_t(pair)].ReadBuddyValue();
+    // A click into the edit, or a step at the range end, leaves a value shown held to the range: nothing to write.
+    const std::optional<int> given = ReadUserValue(m_spin[std::size_t(pair)], StoredValue(row, m_pOutData));
+    if (!given) {
+        if (!IsSystemByte(row.target))
+            ClearLimitHighlights();
+        return;
+    }
+    const int value = *given;
     if (!IsSystemByte(row.target)) {
         OnLimiterChanged(pair, value);
         return;

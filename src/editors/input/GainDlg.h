@@ -80,4 +80,6 @@ private:
     // The spin to step s and, unless the user chose the default data, the post; FALSE after a refusal.
     BOOL ApplyStep(int step);
     void PostStep(int step);
+    // Posts the step unless it only shows the stored level held to the range: a click on the thumb, plus at the top.
+    void PostMovedStep(int step);
 };

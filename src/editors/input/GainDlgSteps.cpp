@@ -1,8 +1,10 @@
 // The master-level strip's handlers: every step the user makes, by edit, spin, minus, plus or fader, is posted
-// to the parent, unchanged ones too; mute writes the unmute byte of system item 5 and has it sent.
+// to the parent, unchanged ones too, but not a stored level outside the range that the strip shows held to it
+// and the user left as shown; mute writes the unmute byte of system item 5 and has it sent.
 #include "editors/input/GainDlg.h"
 
 #include "controls/common/ControlMessages.h"
+#include "controls/edits/HeldValue.h"
 #include "editors/input/EditNavigation.h"
 #include "editors/view/MainView.h"
 #include "editors/view/ViewMessages.h"
@@ -18,6 +20,12 @@
 
 namespace {
 constexpr int kUnmuteByte = kSysItem5 + 6;
+
+int StoredMasterLevel()
+{
+    std::scoped_lock lock(g_csQueue);
+    return g_SystemBlock[kSysItem5] | (g_SystemBlock[kSysItem5 + 1] << 8);
+}
 } // namespace
 
 bool CGainDlg::OnCommand(UINT id, WORD code)
@@ -53,6 +61,12 @@ void CGainDlg::PostStep(int step)
     platform::PostMessage(parent, WM_GAIN_STEP_CHANGED, platform::ui::GetControlId(this), step);
 }
 
+void CGainDlg::PostMovedStep(int step)
+{
+    if (!ShowsHeldRecord(m_spinLevel, step, StoredMasterLevel()))
+        PostStep(step);
+}
+
 BOOL CGainDlg::ApplyStep(int step)
 {
     if (!m_spinLevel.SetPos(step)) {
@@ -66,9 +80,10 @@ BOOL CGainDlg::ApplyStep(int step)
 // The edit tells of a committed text and of every click into it, the spin of each step.
 void CGainDlg::OnLevelCommand()
 {
-    const int step = m_spinLevel.ReadBuddyValue();
-    m_sliderLevel.SetRawPos(step);
-    PostStep(step);
+    if (const std::optional<int> step = ReadUserValue(m_spinLevel, StoredMasterLevel())) {
+        m_sliderLevel.SetRawPos(*step);
+        PostStep(*step);
+    }
 }
 
 void CGainDlg::OnMinus()
@@ -77,7 +92,7 @@ void CGainDlg::OnMinus()
     if (!ApplyStep(m_nStep))
         return;
     m_sliderLevel.SetRawPos(m_nStep);
-    PostStep(m_nStep);
+    PostMovedStep(m_nStep);
 }
 
 void CGainDlg::OnPlus()
@@ -86,7 +101,7 @@ void CGainDlg::OnPlus()
     if (!ApplyStep(m_nStep))
         return;
     m_sliderLevel.SetRawPos(m_nStep);
-    PostStep(m_nStep);
+    PostMovedStep(m_nStep);
 }
 
 void CGainDlg::OnSliderMoving(UINT id)
@@ -95,7 +110,7 @@ void CGainDlg::OnSliderMoving(UINT id)
         return;
     const int step = m_sliderLevel.GetRawPos();
     if (ApplyStep(step))
-        PostStep(step);
+        PostMovedStep(step);
 }
 
 void CGainDlg::OnSliderMoved(UINT id)
@@ -106,7 +121,7 @@ void CGainDlg::OnSliderMoved(UINT id)
     if (!ApplyStep(step))
         return;
     m_editLevel.setFocus(Qt::OtherFocusReason);
-    PostStep(step);
+    PostMovedStep(step);
 }
 
 // While the busy guard runs, received system data leaves the controls alone.

@@ -3,6 +3,7 @@
 // question.
 #include "editors/input/InPutDlg.h"
 
+#include "controls/edits/HeldValue.h"
 #include "controls/eq/EqQuestions.h"
 #include "editors/view/MainView.h"
 #include "model/image/QueueLock.h"
@@ -30,14 +31,20 @@ void CInPutDlg::OnBandValueChanged(const BandFieldBinding& binding, int band)
     if (m_bUpdating || !filter)
         return;
     EqBandColumn& column = m_bands[std::size_t(band)];
-    const int v = (column.*binding.spin).ReadBuddyValue();
-    if (binding.field == BandField::Gain) {
-        column.fader.SetPos(v);
-        WriteBandGain(band, v);
-    } else {
+    int stored = 0;
+    {
         std::scoped_lock lock(g_csQueue);
-        if (v != binding.read(*filter))
-            binding.write(*filter, v);
+        stored = binding.read(*filter);
+    }
+    // A click into the edit selects the band; only a value the user gave is written.
+    const std::optional<int> v = ReadUserValue(column.*binding.spin, stored);
+    if (v && binding.field == BandField::Gain) {
+        column.fader.SetPos(*v);
+        WriteBandGain(band, *v);
+    } else if (v) {
+        std::scoped_lock lock(g_csQueue);
+        if (*v != binding.read(*filter))
+            binding.write(*filter, *v);
     }
     MarkBandEdited(band, binding.field);
 }
@@ -69,7 +76,8 @@ void CInPutDlg::OnFaderChanged(int band, int thumb, bool moved)
         std::scoped_lock lock(g_csQueue);
         stored = Band(band)->GetGainIndex();
     }
-    if (v != stored) {
+    // A click on the thumb reports the gain shown, which may be the record's held to the range.
+    if (v != stored && !ShowsHeldRecord(column.gainSpin, v, stored)) {
         m_bUpdating = true;
         column.gainSpin.SetPos(v);
         m_bUpdating = false;

@@ -3,6 +3,7 @@
 #include "editors/input/InputNoise.h"
 
 #include "controls/common/ControlMessages.h"
+#include "controls/edits/HeldValue.h"
 #include "editors/input/SystemBytes.h"
 #include "editors/input/ValuePair.h"
 #include "editors/view/MainView.h"
@@ -109,9 +110,12 @@ void CInputNoise::OnSettingCommand(Setting setting)
 {
     const SettingRow& row = kSettings[setting];
     CNumSpin& spin = m_spin[std::size_t(setting)];
-    const int value = spin.ReadBuddyValue();
-    if (value == ReadSystemByte(row.byte))
+    const int stored = ReadSystemByte(row.byte);
+    // A click into the edit, or a step at the range end, leaves a byte shown held to the range: nothing to write.
+    const std::optional<int> given = ReadUserValue(spin, stored);
+    if (!given || *given == stored)
         return;
+    const int value = *given;
     m_edit[std::size_t(setting)].SetValue(value);
     spin.SetPos(value);
     WriteSystemByte(row.byte, value);

@@ -4,6 +4,7 @@
 
 #include "controls/common/ControlMessages.h"
 #include "controls/common/DlgItemPlace.h"
+#include "controls/edits/HeldValue.h"
 #include "editors/input/EditNavigation.h"
 #include "editors/input/SystemBytes.h"
 #include "editors/view/MainView.h"
@@ -72,12 +73,19 @@ void CInputSourceVolume::ApplyRow(int nRow, BOOL bFromEdit)
     if (nRow < 0 || nRow >= kRows)
         return;
     const std::size_t k = std::size_t(nRow);
+    const int stored = ReadSystemByte(kSysItem2 + kRowByte[nRow]);
+    // A click into the edit or on the thumb leaves a volume shown held to the range: nothing to write.
     int volume = 0;
     if (bFromEdit) {
-        volume = m_spin[k].ReadBuddyValue();
+        const std::optional<int> given = ReadUserValue(m_spin[k], stored);
+        if (!given)
+            return;
+        volume = *given;
         m_slider[k].SetPos(volume);
     } else {
         volume = m_slider[k].GetPos();
+        if (ShowsHeldRecord(m_spin[k], volume, stored))
+            return;
         m_spin[k].SetPos(volume);
     }
     WriteSystemByte(kSysItem2 + kRowByte[nRow], volume);

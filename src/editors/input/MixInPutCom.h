@@ -106,6 +106,8 @@ private:
     // The level on the source's controls (the on/off button and lamp only when showOnOff), in the record, and
     // posted for the image and the view.
     void ApplyLevel(const MixSource& source, int level, bool showOnOff);
+    // The same unless the level only shows the record's held to the range.
+    void ApplyChangedLevel(const MixSource& source, int level, bool showOnOff);
     void SetRecordLevel(const MixSource& source, int level);
     void PostLevelStore(const MixSource& source, int level);
 

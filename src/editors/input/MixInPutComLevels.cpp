@@ -2,10 +2,12 @@
 // change pump sends it), then, through a posted store, the preset image and the view.
 #include "editors/input/MixInPutCom.h"
 
+#include "controls/edits/HeldValue.h"
 #include "editors/view/MainView.h"
 #include "editors/view/ViewMessages.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
+#include "model/records/KTV_OutData.h"
 
 #include <algorithm>
 #include <mutex>
@@ -19,6 +21,15 @@ const QRect kSelectionArea(10, 20, 70, 428);
 std::size_t IndexOf(const MixSource& s)
 {
     return std::size_t(s.number - 1);
+}
+
+// The level the record holds; without a record, a level inside the range: nothing is held.
+int StoredLevel(const CKTV_OutData* out, const MixSource& s)
+{
+    if (!out)
+        return 0;
+    std::scoped_lock lock(g_csQueue);
+    return out->GetMixLevel(s.slot);
 }
 } // namespace
 
@@ -51,11 +62,19 @@ void CMixInPutCom::ApplyLevel(const MixSource& s, int level, bool showOnOff)
     PostLevelStore(s, level);
 }
 
+// A click on the thumb, or a step at the range end, reports the level shown, which may be the record's held to the
+// range: that is not the user's to write.
+void CMixInPutCom::ApplyChangedLevel(const MixSource& s, int level, bool showOnOff)
+{
+    if (!ShowsHeldRecord(m_spinLevel[IndexOf(s)], level, StoredLevel(m_pOutData, s)))
+        ApplyLevel(s, level, showOnOff);
+}
+
 void CMixInPutCom::OnSliderMoved(UINT id)
 {
     const MixSource* s = FindMixSourceByControl(id);
     if (s && s->fader == id)
-        ApplyLevel(*s, std::clamp(m_sliderLevel[IndexOf(*s)].GetPos(), 0, kMaxLevel), true);
+        ApplyChangedLevel(*s, std::clamp(m_sliderLevel[IndexOf(*s)].GetPos(), 0, kMaxLevel), true);
 }
 
 void CMixInPutCom::OnSliderMoving(UINT id)
@@ -66,18 +85,20 @@ void CMixInPutCom::OnSliderMoving(UINT id)
 void CMixInPutCom::OnLevelCommitted(const MixSource& s)
 {
     platform::PostMessage(GetSafeHwnd(), WM_MIX_SOURCE_SELECTED, WPARAM(s.number), 0);
-    ApplyLevel(s, std::clamp(m_editLevel[IndexOf(s)].GetValue(), 0, kMaxLevel), true);
+    // A click into the edit selects the source; only a level the user gave is written.
+    if (const std::optional<int> level = ReadUserValue(m_spinLevel[IndexOf(s)], StoredLevel(m_pOutData, s)))
+        ApplyLevel(s, std::clamp(*level, 0, kMaxLevel), true);
 }
 
 void CMixInPutCom::OnSpinStepped(const MixSource& s)
 {
-    ApplyLevel(s, m_spinLevel[IndexOf(s)].ReadBuddyValue(), true);
+    ApplyChangedLevel(s, m_spinLevel[IndexOf(s)].ReadBuddyValue(), true);
 }
 
 // The step buttons leave the on/off button and the lamp as they were.
 void CMixInPutCom::OnStep(const MixSource& s, int delta)
 {
-    ApplyLevel(s, std::clamp(m_spinLevel[IndexOf(s)].ReadBuddyValue() + delta, 0, kMaxLevel), false);
+    ApplyChangedLevel(s, std::clamp(m_spinLevel[IndexOf(s)].ReadBuddyValue() + delta, 0, kMaxLevel), false);
 }
 
 // The display face follows too, so a later switch of the input source shows the level the record holds.

@@ -1,6 +1,7 @@
 #include "editors/output/CurSYSDlg.h"
 
 #include "controls/common/DlgItemPlace.h"
+#include "controls/edits/HeldValue.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/LinkGroups.h"
@@ -171,8 +172,12 @@ void CCurSYSDlg::OnValueChanged(Value v, int g)
         return;
     m_pOut = m_pData->GetOutData(g);
     CNumSpin& spin = Spin(v, g);
+    // A click into the edit, or a step at the range end, leaves a value shown held to the range: nothing to write.
+    const std::optional<int> given = ReadUserValue(spin, ShownValue(v, *m_pOut));
+    if (!given)
+        return;
     int& value = WorkingCopy(v);
-    value = spin.ReadBuddyValue();
+    value = *given;
     // The limiter may not sit below the compressor, nor the compressor above the limiter.
     const int bound = v == kLimitLevel ? m_pOut->GetCompThreshold() : m_pOut->GetLimitThreshold();
     if ((v == kLimitLevel && value < bound) || (v == kCompLevel && value > bound)) {
@@ -201,7 +206,10 @@ void CCurSYSDlg::OnNoiseGateChanged()
     if (!m_pData)
         return;
     m_pMusic1 = m_pData->GetMusicInData(0);
-    m_nNoiseGate = m_spinGate.ReadBuddyValue();
+    const std::optional<int> given = ReadUserValue(m_spinGate, m_pMusic1->GetThreshold());
+    if (!given)
+        return;
+    m_nNoiseGate = *given;
     std::scoped_lock lock(g_csQueue);
     m_pMusic1->SetThreshold(m_nNoiseGate);
 }

@@ -2,6 +2,7 @@
 // members of a linked speaker group, the group links, the unit and the position buttons.
 #include "editors/output/Level_Delay_Dlg.h"
 
+#include "controls/edits/HeldValue.h"
 #include "editors/output/LevelDelayGroups.h"
 #include "model/filters/ValueTables.h"
 #include "model/image/QueueLock.h"
@@ -22,12 +23,19 @@ void CLevel_Delay_Dlg::OnDelayEdit(int k)
     if (out < 0 || out >= kOutputCount || m_outCtl[std::size_t(out)].spin != &spin)
         return;
     m_nSelOut = out;
-    m_nDelay = spin.ReadBuddyValue();
+    CKTV_OutData& record = *m_pData->GetOutData(out);
+    int stored = 0;
     {
         std::scoped_lock lock(g_csQueue);
-        CKTV_OutData& record = *m_pData->GetOutData(out);
-        if (record.GetDelay() != m_nDelay)
-            record.SetDelay(WORD(m_nDelay));
+        stored = record.GetDelay();
+    }
+    // A click into the edit, or a step at the range end, writes nothing when the delay shows held to the range.
+    const std::optional<int> v = ReadUserValue(spin, stored);
+    m_nDelay = spin.GetPos();
+    if (v) {
+        std::scoped_lock lock(g_csQueue);
+        if (record.GetDelay() != *v)
+            record.SetDelay(WORD(*v));
     }
     SetCurrentOutput(out);
 }

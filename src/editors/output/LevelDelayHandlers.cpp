@@ -4,6 +4,7 @@
 #include "editors/output/Level_Delay_Dlg.h"
 
 #include "controls/common/ControlMessages.h"
+#include "controls/edits/HeldValue.h"
 #include "editors/input/InPutDlg.h"
 #include "editors/output/OutputPageMessages.h"
 #include "editors/view/MainView.h"
@@ -24,6 +25,12 @@ using platform::ui::IdInRange;
 constexpr UINT WM_INPUT_CHANNEL_CHECK = 1624;
 constexpr int kMasterLow = kSysItem5 + 0, kMasterHigh = kSysItem5 + 1, kUnmuteByte = kSysItem5 + 6;
 constexpr int kInputOffByte = kSysItem5 + 4, kChannelByte = kSysItem2 + 0;
+
+int StoredMasterLevel()
+{
+    std::scoped_lock lock(g_csQueue);
+    return g_SystemBlock[kMasterLow] | (g_SystemBlock[kMasterHigh] << 8);
+}
 
 } // namespace
 
@@ -59,9 +66,9 @@ bool CLevel_Delay_Dlg::OnDialogCommand(UINT id)
     else if (id == 2755)
         OnMasterMute();
     else if (IdInRange(id, 3000, kMusicColumns, n) || IdInRange(id, 3010, kMusicColumns, n))
-        OnMusicGain(n, m_spinMusic[std::size_t(n)].ReadBuddyValue());
+        OnMusicGainEdit(n);
     else if (IdInRange(id, 3030, kColumns, n) || IdInRange(id, 3040, kColumns, n))
-        OnOutGain(n, m_spinGain[std::size_t(n)].ReadBuddyValue(), false);
+        OnOutGainEdit(n);
     else if (IdInRange(id, 3060, kColumns, n))
         OnOutOnOff(n);
     else if (IdInRange(id, 3070, kColumns, n))
@@ -81,12 +88,45 @@ bool CLevel_Delay_Dlg::OnDialogCommand(UINT id)
     return true;
 }
 
+// A click into an edit selects as before and writes nothing unless the user gave a value.
 void CLevel_Delay_Dlg::OnMasterLevel()
 {
-    m_nValue = m_spinMaster.ReadBuddyValue();
-    StoreMasterLevel(m_nValue);
-    m_sliderMaster.SetPos(m_nValue);
+    if (const std::optional<int> v = ReadUserValue(m_spinMaster, StoredMasterLevel())) {
+        m_nValue = *v;
+        StoreMasterLevel(m_nValue);
+        m_sliderMaster.SetPos(m_nValue);
+    }
     SetCurrentOutput(-1);
+}
+
+void CLevel_Delay_Dlg::OnMusicGainEdit(int n)
+{
+    if (n >= kMusicInputs)
+        return; // a column without an input
+    if (const std::optional<int> v = ReadUserValue(m_spinMusic[std::size_t(n)], StoredMusicGain(n)))
+        OnMusicGain(n, *v);
+    else
+        SetCurrentOutput(-1);
+}
+
+void CLevel_Delay_Dlg::OnOutGainEdit(int n)
+{
+    if (const std::optional<int> v = ReadUserValue(m_spinGain[std::size_t(n)], StoredOutGain(n)))
+        OnOutGain(n, *v, false);
+    else
+        ChangeCurrentOutput(n);
+}
+
+int CLevel_Delay_Dlg::StoredMusicGain(int n) const
+{
+    std::scoped_lock lock(g_csQueue);
+    return m_pData->GetMusicInData(n)->GetGain();
+}
+
+int CLevel_Delay_Dlg::StoredOutGain(int n) const
+{
+    std::scoped_lock lock(g_csQueue);
+    return m_pData->GetOutData(n)->GetGain();
 }
 
 // A new master level also unmutes: the user who raises the level wants to hear it.
@@ -230,21 +270,30 @@ void CLevel_Delay_Dlg::OnSliderNotice(UINT id, bool released)
 {
     if (m_bUpdating || !m_pData)
         return;
+    // A click on a thumb reports the position shown, which may be the record's value held to the range: no change.
     int n = 0;
     if (id == 2570) {
         const int v = m_sliderMaster.GetPos();
-        StoreMasterLevel(v);
-        m_spinMaster.SetPos(v);
+        if (!ShowsHeldRecord(m_spinMaster, v, StoredMasterLevel())) {
+            StoreMasterLevel(v);
+            m_spinMaster.SetPos(v);
+        }
         SetCurrentOutput(-1);
     } else if (IdInRange(id, 3020, kMusicColumns, n)) {
         if (n < kMusicInputs) {
             const int v = m_sliderMusic[std::size_t(n)].GetPos();
-            m_spinMusic[std::size_t(n)].SetPos(v);
-            OnMusicGain(n, v);
+            if (!ShowsHeldRecord(m_spinMusic[std::size_t(n)], v, StoredMusicGain(n))) {
+                m_spinMusic[std::size_t(n)].SetPos(v);
+                OnMusicGain(n, v);
+            }
         }
         SetCurrentOutput(-1);
     } else if (IdInRange(id, 3050, kColumns, n)) {
-        OnOutGain(n, m_sliderGain[std::size_t(n)].GetPos(), true);
+        const int v = m_sliderGain[std::size_t(n)].GetPos();
+        if (ShowsHeldRecord(m_spinGain[std::size_t(n)], v, StoredOutGain(n)))
+            ChangeCurrentOutput(n);
+        else
+            OnOutGain(n, v, true);
     } else {
         return;
     }

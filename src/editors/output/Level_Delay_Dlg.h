@@ -119,8 +119,14 @@ private:
     void OnMasterLevel();
     void OnMasterMute();
     void StoreMasterLevel(int v);
+    // An edit's or spin's notice: a value that only shows the record's held to the range is not written.
+    void OnMusicGainEdit(int n);
+    void OnOutGainEdit(int n);
     void OnMusicGain(int n, int v);
     void OnOutGain(int n, int v, bool fromFader);
+    // The record's values, which the dialog shows held to its ranges.
+    int StoredMusicGain(int n) const;
+    int StoredOutGain(int n) const;
     void SyncLinkedGains(int n);
     void OnOutOnOff(int n);
     void OnOutPolarity(int n);

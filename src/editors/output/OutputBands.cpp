@@ -3,6 +3,7 @@
 // with it, under the queue lock, which is never held across a question.
 #include "editors/output/OutputDlg.h"
 
+#include "controls/edits/HeldValue.h"
 #include "editors/view/MainView.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_OutData.h"
@@ -46,15 +47,16 @@ void COutputDlg::OnBandValueChanged(const BandFieldBinding& binding, int band)
     if (m_bUpdating)
         return;
     EqBandColumn& controls = m_bands[std::size_t(band)];
-    const int v = (controls.*binding.spin).ReadBuddyValue();
-    if (binding.field == BandField::Gain) {
-        controls.fader.SetPos(v);
-        WriteBandGain(band, v);
-    } else if (v != binding.read(CurrentBand(band))) {
+    // A click into the edit selects the band; only a value the user gave is written.
+    const std::optional<int> v = ReadUserValue(controls.*binding.spin, binding.read(CurrentBand(band)));
+    if (v && binding.field == BandField::Gain) {
+        controls.fader.SetPos(*v);
+        WriteBandGain(band, *v);
+    } else if (v && *v != binding.read(CurrentBand(band))) {
         std::scoped_lock lock(g_csQueue);
-        binding.write(CurrentBand(band), v);
+        binding.write(CurrentBand(band), *v);
         for (CKTV_OutData* out : LinkedOutputs())
-            binding.write(*out->GetFilter(band), v);
+            binding.write(*out->GetFilter(band), *v);
     }
     MarkBandEdited(band, binding.field);
 }
@@ -88,7 +90,9 @@ void COutputDlg::OnBandFader(int band, int thumb, bool released)
             m_pView->NotifyParamEdited();
         return;
     }
-    WriteBandGain(band, v);
+    // A click on the thumb reports the position it shows, which may be the record's gain held to the range.
+    if (!ShowsHeldRecord(controls.gainSpin, v, CurrentBand(band).GetGainIndex()))
+        WriteBandGain(band, v);
     MarkBandEdited(band, BandField::Gain);
     if (released && m_pHiEdit)
         m_pHiEdit->setFocus(Qt::OtherFocusReason);

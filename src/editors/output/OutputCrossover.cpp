@@ -3,6 +3,7 @@
 // below 20 Hz and the high-pass never above the low-pass.
 #include "editors/output/OutputDlg.h"
 
+#include "controls/edits/HeldValue.h"
 #include "editors/view/MainView.h"
 #include "model/filters/ValueTables.h"
 #include "model/image/QueueLock.h"
@@ -70,7 +71,12 @@ void COutputDlg::OnCrossoverFreqChanged(bool hpf)
     if (m_bUpdating)
         return;
     CNumSpin& spin = hpf ? m_spinHpfFreq : m_spinLpfFreq;
-    int v = spin.ReadBuddyValue();
+    const std::optional<int> user = ReadUserValue(spin, HalfOf(*CurrentOutput(), hpf).GetFreq());
+    if (!user) {
+        CrossoverEdited(hpf); // a click selects the half and writes nothing
+        return;
+    }
+    int v = *user;
     if (hpf && IsTweeterCode(SpeakerCodeOfOutput(g_nCurOutCh)) && v < kLowestTweeterHpf) {
         v = kLowestTweeterHpf;
         if (!SpinTakes(spin, v))

@@ -3,6 +3,7 @@
 // write goes to the current output only.
 #include "editors/output/OutputDlg.h"
 
+#include "controls/edits/HeldValue.h"
 #include "editors/output/DelayUnit.h"
 #include "model/filters/ValueTables.h"
 #include "model/image/ByteOrder.h"
@@ -60,15 +61,17 @@ void COutputDlg::OnDelayChanged()
 {
     if (m_bUpdating)
         return;
-    const int v = m_editDelay.GetValue();
-    if (v == CurrentOutput()->GetDelay() || !SpinTakes(m_spinDelay, v))
+    const int recorded = CurrentOutput()->GetDelay();
+    const std::optional<int> v = ReadUserValue(m_spinDelay, recorded);
+    if (!v || *v == recorded || !SpinTakes(m_spinDelay, *v))
         return;
-    WriteDelay(v);
+    WriteDelay(*v);
 }
 
+// An arrow step at the range end leaves the delay shown, which may be the record's held to the range.
 void COutputDlg::OnDelaySpin()
 {
-    if (!m_bUpdating)
+    if (!m_bUpdating && !ShowsHeldRecord(m_spinDelay, m_spinDelay.GetPos(), CurrentOutput()->GetDelay()))
         WriteDelay(m_spinDelay.GetPos());
 }
 

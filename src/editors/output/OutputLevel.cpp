@@ -2,6 +2,7 @@
 // gain, mute and polarity. Mute and polarity change the current output only.
 #include "editors/output/OutputDlg.h"
 
+#include "controls/edits/HeldValue.h"
 #include "editors/view/MainView.h"
 #include "editors/view/ViewMessages.h"
 #include "model/image/QueueLock.h"
@@ -21,11 +22,15 @@ void COutputDlg::OnGainChanged()
 {
     if (m_bUpdating)
         return;
-    const int v = m_spinGain.ReadBuddyValue();
-    m_sliderGain.SetRawPos(v);
-    if (!SpinTakes(m_spinGain, v))
+    const std::optional<int> v = ReadUserValue(m_spinGain, CurrentOutput()->GetGain());
+    if (!v) {
+        MarkCurrentOutputEdited(); // a click, with nothing to write
         return;
-    PostGain(v);
+    }
+    m_sliderGain.SetRawPos(*v);
+    if (!SpinTakes(m_spinGain, *v))
+        return;
+    PostGain(*v);
 }
 
 void COutputDlg::OnGainFader(int pos)
@@ -35,7 +40,11 @@ void COutputDlg::OnGainFader(int pos)
     if (!SpinTakes(m_spinGain, pos))
         return;
     m_editGain.setFocus(Qt::OtherFocusReason);
-    PostGain(pos);
+    // A click on the thumb reports the position it shows, which may be the record's gain held to the range.
+    if (ShowsHeldRecord(m_spinGain, pos, CurrentOutput()->GetGain()))
+        MarkCurrentOutputEdited();
+    else
+        PostGain(pos);
 }
 
 // The hidden second gain writes the record itself; an output that is off comes on.
