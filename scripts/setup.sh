@@ -9,7 +9,7 @@ packages=(
   libhidapi-dev libudev-dev libcjson-dev libopencc-dev libxlsxwriter-dev libzip-dev
   fonts-liberation2 fonts-wqy-microhei fontconfig
   iputils-ping poppler-utils
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick libxcb1-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-14 libclang-rt-14-dev
 )

@@ -6,6 +6,8 @@
 #include "model/document/SessionState.h"
 #include "platform/AppTitle.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
@@ -80,6 +82,25 @@ void CMainFrame::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         OnSize();
+}
+
+// Every way of closing the window (the view's close button, a window manager's close, Alt+F4, a logout) lets the
+// view end its link first, and the program ends with the window. A second close while the first waits on the
+// device is the same request.
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_bClosing) {
+        event->ignore();
+        return;
+    }
+    m_bClosing = true;
+    if (QWidget* view = m_pChildFrame ? m_pChildFrame->GetActiveView() : nullptr) {
+        QCloseEvent viewClose;
+        QCoreApplication::sendEvent(view, &viewClose);
+    }
+    QWidget::closeEvent(event);
+    m_bClosing = false;
+    QCoreApplication::quit();
 }
 
 LRESULT CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM)

@@ -46,6 +46,7 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CenterWindow();
@@ -57,4 +58,5 @@ private:
 
     CChildFrame* m_pChildFrame = nullptr;
     EditorTemplate m_editorTemplate;
+    bool m_bClosing = false;
 };

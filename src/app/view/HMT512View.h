@@ -144,7 +144,7 @@ public:
     // The parameter table; nothing calls it.
     void OpenDataView();
     void OnMinimize();
-    // The teardown, then the main window closes.
+    // The main window closes, which ends the link first (closeEvent).
     void OnCloseButton();
     // The teardown and the watchdog's stop, when the view goes.
     void OnDestroy();
@@ -427,6 +427,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window closing, by whatever means: a transfer holding the device muted is stopped and the sound given
+    // back, then the teardown.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BindControls();

@@ -11,6 +11,7 @@
 #include "model/image/QueueLock.h"
 #include "model/records/ViewState.h"
 
+#include <QCloseEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 
@@ -163,10 +164,17 @@ void CHMT512View::TearDown()
 
 void CHMT512View::OnCloseButton()
 {
-    StopMutedTransfer();
-    TearDown();
     if (QWidget* main = window(); main && main != this)
         main->close();
+    else
+        close();
+}
+
+void CHMT512View::closeEvent(QCloseEvent* event)
+{
+    StopMutedTransfer();
+    TearDown();
+    event->accept();
 }
 
 void CHMT512View::OnDestroy()

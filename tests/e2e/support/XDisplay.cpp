@@ -1,10 +1,14 @@
 #include "XDisplay.h"
 
+#include <xcb/xcb.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -13,6 +17,15 @@ namespace e2e {
 namespace {
 
 constexpr int kTypeDelayMs = 25;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
 
 // The NAME=VALUE lines of xdotool's --shell output, as numbers.
 std::map<std::string, int> ShellValues(const std::string& output)
@@ -122,6 +135,25 @@ void XDisplay::Type(const std::string& text) const
 void XDisplay::Focus(const std::string& windowId) const
 {
     Xdotool({"windowfocus", "--sync", windowId});
+}
+
+void XDisplay::AskToClose(const std::string& windowId) const
+{
+    xcb_connection_t* connection = xcb_connect(m_name.c_str(), nullptr);
+    if (xcb_connection_has_error(connection) == 0) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(std::stoul(windowId));
+        message.type = Atom(connection, "WM_PROTOCOLS");
+        message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        // Checked: the round trip makes sure the server has taken the request before the connection goes.
+        free(xcb_request_check(connection, xcb_send_event_checked(connection, 0, message.window,
+                                                                  XCB_EVENT_MASK_NO_EVENT,
+                                                                  reinterpret_cast<const char*>(&message))));
+    }
+    xcb_disconnect(connection);
 }
 
 QImage XDisplay::Screenshot(const std::string& path) const

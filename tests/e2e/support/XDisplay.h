@@ -1,6 +1,6 @@
 #pragma once
 // A private X server (Xvfb, no window manager) and the synthetic input the suite drives the program with:
-// xdotool for the pointer and keys, ImageMagick's import for screenshots.
+// xdotool for the pointer and keys, ImageMagick's import for screenshots, xcb for a window manager's close.
 #include "ChildProcess.h"
 
 #include <QImage>
@@ -36,6 +36,9 @@ public:
     void Key(const std::string& keys) const;
     void Type(const std::string& text) const;
     void Focus(const std::string& windowId) const;
+    // Asks the window to close as a window manager does (WM_DELETE_WINDOW): a title bar's close, Alt+F4, a
+    // task bar's "close window", a logout.
+    void AskToClose(const std::string& windowId) const;
 
     // The whole screen, saved to `path` (PNG) and returned.
     QImage Screenshot(const std::string& path) const;
