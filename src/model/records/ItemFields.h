@@ -4,7 +4,6 @@
 #include "model/image/ByteOrder.h"
 #include "platform/WinTypes.h"
 
-#include <algorithm>
 #include <type_traits>
 #include <variant>
 
@@ -14,15 +13,13 @@ struct ItemField {
     int offset;                       // byte of the item
     int width = 1;                    // 1, or 2 for a 16-bit value
     int Record::*mutedBy = nullptr;   // while this flag is set the item holds 0
-    int loadCap = 0xFFFF;             // a larger value in the image loads as this
 };
 
 template <class Record, class Fields>
 void LoadItemFields(Record& record, const BYTE* item, const Fields& fields)
 {
     for (const ItemField<Record>& f : fields) {
-        const int stored = f.width == 2 ? GetU16(item + f.offset) : item[f.offset];
-        const int value = std::min(stored, f.loadCap);
+        const int value = f.width == 2 ? GetU16(item + f.offset) : item[f.offset];
         std::visit(
             [&](auto member) {
                 auto& field = record.*member;

@@ -38,7 +38,9 @@ void CKTV_Data::InitLinkGroups()
         g_LinkGroupTable[i] = i;
         g_OutChannel[i] = m_OutRoute.GetAt(i);
     }
-    g_bLRLinked = g_PresetImage[kLockRecordOffset + kLockLRLinkFlag];
+    // Only 1 links: any other byte of a damaged device or file reads as not linked, as a speaker code above 24
+    // reads as no position, and so copies no output onto another.
+    g_bLRLinked = g_PresetImage[kLockRecordOffset + kLockLRLinkFlag] == 1 ? 1 : 0;
 }
 
 void CKTV_Data::ClearDirty(int v)

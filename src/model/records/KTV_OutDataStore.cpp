@@ -7,12 +7,6 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr int kMaxMixLevel = 100;
-
-} // namespace
-
 const ItemField<CKTV_OutData> CKTV_OutData::kBasicFields[] = {
     {&CKTV_OutData::m_byOnOff, kOutMainOn},
     {&CKTV_OutData::m_byPolarity, kOutMainPolarity},
@@ -21,10 +15,11 @@ const ItemField<CKTV_OutData> CKTV_OutData::kBasicFields[] = {
     {&CKTV_OutData::m_byEQMode, kOutMainEqMode},
     {&CKTV_OutData::m_bySpeakerType, kOutMainSpeaker},
 };
-// Bytes 6 and 7 belong to others: byte 7 is the link byte of the output strips.
+// Bytes 6 and 7 belong to others: byte 7 is the link byte of the output strips. The mix levels load as the device
+// holds them, in range or not: a later write of the item must not carry a level the device never held.
 const ItemField<CKTV_OutData> CKTV_OutData::kLimiterFields[] = {
-    {&CKTV_OutData::m_byMix16, kOutLimiterSource16, 1, nullptr, kMaxMixLevel},
-    {&CKTV_OutData::m_byMix17, kOutLimiterSource17, 1, nullptr, kMaxMixLevel},
+    {&CKTV_OutData::m_byMix16, kOutLimiterSource16},
+    {&CKTV_OutData::m_byMix17, kOutLimiterSource17},
     {&CKTV_OutData::m_wAttack, kOutLimiterAttack, 2},
     {&CKTV_OutData::m_wRelease, kOutLimiterRelease, 2},
 };

@@ -24,17 +24,6 @@ void BuildOutput(CKTV_OutData& out, int channel, int speakerCode = 0)
     out.SetChannelIndex(channel);
 }
 
-Image RandomOutputImage(unsigned seed)
-{
-    Image image = RandomImage(seed);
-    for (int k = 0; k < kOutputCount; ++k) {
-        // Loading limits the two mix levels of item 35 to 100; that case has its own test.
-        for (int b : {kOutLimiterSource16, kOutLimiterSource17})
-            image[std::size_t(kItemOffset(kOutputBlockOffset(k), kOutItemMixLimiter) + b)] %= 101;
-    }
-    return image;
-}
-
 const BYTE* Item(int channel, int item)
 {
     return g_PresetImage + kItemOffset(kOutputBlockOffset(channel), item);
@@ -44,16 +33,23 @@ class OutputRecord : public RecordTest {};
 
 } // namespace
 
-TEST_F(OutputRecord, LoadThenStoreGivesBackTheRandomImage)
+// A device's bytes come back as they were, in range or not: a later write of a whole record must carry nothing the
+// device never held.
+TEST_F(OutputRecord, LoadThenStoreGivesBackTheDevicesBytes)
 {
-    for (int channel : {0, 5, 11}) {
-        const Image image = RandomOutputImage(100 + unsigned(channel));
-        SetCurrentImage(image);
+    Image allFF;
+    allFF.fill(0xFF);
+    const struct {
+        int channel;
+        Image image;
+    } cases[] = {{0, RandomImage(100)}, {5, RandomImage(105)}, {11, RandomImage(111)}, {3, allFF}};
+    for (const auto& c : cases) {
+        SetCurrentImage(c.image);
         CKTV_OutData out;
-        BuildOutput(out, channel);
-        out.LoadFromImage(OutputBlock(g_PresetImage, channel));
+        BuildOutput(out, c.channel);
+        out.LoadFromImage(OutputBlock(g_PresetImage, c.channel));
         out.StoreToImage();
-        EXPECT_EQ(DiffOffsets(image, CurrentImage()), std::vector<int>{}) << "output " << channel;
+        EXPECT_EQ(DiffOffsets(c.image, CurrentImage()), std::vector<int>{}) << "output " << c.channel;
     }
 }
 
@@ -62,11 +58,11 @@ TEST_F(OutputRecord, StoreWritesOnlyItsOwnItemsOfItsOwnBlock)
     // The record holds other values than the image, so every byte it writes changes.
     CKTV_OutData out;
     BuildOutput(out, 0);
-    const Image other = RandomOutputImage(7);
+    const Image other = RandomImage(7);
     out.LoadFromImage(OutputBlock(other.data(), 3));
 
     for (int channel : {0, 3}) {
-        const Image before = RandomOutputImage(8);
+        const Image before = RandomImage(8);
         SetCurrentImage(before);
         out.SetChannelIndex(channel);
         out.StoreToImage();
@@ -80,19 +76,6 @@ TEST_F(OutputRecord, StoreWritesOnlyItsOwnItemsOfItsOwnBlock)
         EXPECT_EQ(DiffOffsets(before, after, name, name + kItemSize), std::vector<int>{});
         EXPECT_FALSE(DiffOffsets(before, after, block, limiter).empty());
     }
-}
-
-TEST_F(OutputRecord, LoadLimitsTheLimiterItemMixLevelsTo100)
-{
-    Image image = RandomOutputImage(3);
-    BYTE* limiter = image.data() + kItemOffset(kOutputBlockOffset(2), kOutItemMixLimiter);
-    limiter[0] = 150;
-    limiter[1] = 99;
-    CKTV_OutData out;
-    BuildOutput(out, 2);
-    out.LoadFromImage(OutputBlock(image.data(), 2));
-    EXPECT_EQ(out.GetMixLevel16(), 100);
-    EXPECT_EQ(out.GetMixLevel17(), 99);
 }
 
 TEST_F(OutputRecord, NameIsReadTrimmedFromItem36)

@@ -130,6 +130,21 @@ TEST_F(RecordTreeTest, LinkGroupsAreResetAndTheOutputsPublished)
         EXPECT_EQ(out, nullptr);
 }
 
+// A damaged device or file may hold any byte there: only 1 links, so nothing copies one output onto another.
+TEST_F(RecordTreeTest, OnlyALeftRightLinkByteOfOneLinks)
+{
+    const struct {
+        std::uint8_t byte;
+        int linked;
+    } cases[] = {{0xFF, 0}, {1, 1}, {2, 0}, {0x80, 0}, {0, 0}};
+    CKTV_Data tree;
+    for (const auto& c : cases) {
+        g_PresetImage[kLockRecordOffset + kLockLRLinkFlag] = c.byte;
+        tree.InitLinkGroups();
+        EXPECT_EQ(g_bLRLinked, c.linked) << "byte " << int(c.byte);
+    }
+}
+
 TEST_F(RecordTreeTest, LoadingAStoredImageAndStoringItAgainChangesNothing)
 {
     CKTV_Data source;
