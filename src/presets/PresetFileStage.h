@@ -35,8 +35,9 @@ struct CPresetFileStage {
 
     // Under g_csQueue: the staged bytes into the arrays, then the lock step on the working image: marker 0x20
     // clears g_bDataLocked; any other marker sets it, unscrambles the output blocks and takes the lock code. A
-    // working image staged also names the working preset (WorkingPresetName.h). Last, the values the file carried
-    // for the working image, the bank and the system bytes are held to their ranges (ImageRanges.h), as the pages
-    // would show them: nothing out of range is left to be shown, questioned or sent to the device.
+    // working image staged also names the working preset (WorkingPresetName.h). Last, each value the file carried
+    // for the working image, the bank or the system bytes that lies outside its range takes the default data's
+    // value of the same output, band and byte (ImageRanges.h): nothing out of range is left to be shown, questioned
+    // or sent to the device, and the values in range stay as the file has them.
     void Commit() const;
 };

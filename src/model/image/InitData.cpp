@@ -78,24 +78,6 @@ void InitBankNames()
     }
 }
 
-void InitSystemItems()
-{
-    constexpr std::uint8_t kSources[kItemSize] = {1, 6, 60, 60, 60, 60, 60, 60};
-    std::copy(std::begin(kSources), std::end(kSources), g_SystemBlock + kSysItem2);
-
-    std::uint8_t* master = g_SystemBlock + kSysItem5;
-    SetU16(master, 60);
-    constexpr std::uint8_t kMasterRest[6] = {0, 55, 0, 0, 1, 0};
-    std::copy(std::begin(kMasterRest), std::end(kMasterRest), master + 2);
-
-    std::uint8_t* play = g_SystemBlock + kSysItem8;
-    play[1] = 1;
-    play[2] = 0;
-    play[5] = 0;
-    play[6] = 0;
-    play[7] = 2;
-}
-
 constexpr std::uint8_t kStartSpeakerCodes[kOutputCount] = {6, 12, 15, 18, 0, 0, 0, 0, 22, 23, 0, 0};
 
 void InitSpeakerTypes()
@@ -104,8 +86,6 @@ void InitSpeakerTypes()
     std::copy(std::begin(kStartSpeakerCodes), std::end(kStartSpeakerCodes),
               g_SpeakerTypeTable + kSpeakerOutputCodes);
     std::copy(std::begin(g_SpeakerTypeTable), std::end(g_SpeakerTypeTable), g_SpeakerTypeDefault);
-    std::copy(std::begin(kStartSpeakerCodes), std::end(kStartSpeakerCodes), g_SystemBlock + kSysSpeakerCodes);
-    ZeroBytes(g_SystemBlock + kSysItem11, 4, 7);
 }
 
 void InitLRPairs()
@@ -135,7 +115,7 @@ void InitData()
     InitBankNames();
     ZeroBytes(g_SystemBlock + kSysItem97, 0, kItemSize - 1);
     std::fill(std::begin(g_ModeTable), std::end(g_ModeTable), std::uint8_t(0));
-    InitSystemItems();
+    SetStartSystemItems(g_SystemBlock);
 
     g_nCurPage = 1;
     g_nCurOutCh = 0;
@@ -160,4 +140,25 @@ void InitData()
     std::fill(std::begin(g_bShowLine), std::end(g_bShowLine), 0);
 
     InitDefaultOutputs();
+}
+
+void SetStartSystemItems(std::uint8_t* system)
+{
+    constexpr std::uint8_t kSources[kItemSize] = {1, 6, 60, 60, 60, 60, 60, 60};
+    std::copy(std::begin(kSources), std::end(kSources), system + kSysItem2);
+
+    std::uint8_t* master = system + kSysItem5;
+    SetU16(master, 60);
+    constexpr std::uint8_t kMasterRest[6] = {0, 55, 0, 0, 1, 0};
+    std::copy(std::begin(kMasterRest), std::end(kMasterRest), master + 2);
+
+    std::uint8_t* play = system + kSysItem8;
+    play[1] = 1;
+    play[2] = 0;
+    play[5] = 0;
+    play[6] = 0;
+    play[7] = 2;
+
+    std::copy(std::begin(kStartSpeakerCodes), std::end(kStartSpeakerCodes), system + kSysSpeakerCodes);
+    ZeroBytes(system + kSysItem11, 4, 7);
 }

@@ -1,10 +1,11 @@
 // Presets holding values outside the pages' ranges, over a live link to the device emulator with the real output
-// and mixing pages: a one-preset and an all-presets file are loaded held to the ranges, so nothing out of range
-// reaches the device and the data-exception question is not asked at all, also for a file of random bytes, whose
-// music inputs (no page shows them, no transfer sends them) come back unchanged when it is saved again. A device
-// that holds such values: OutOfRangeDeviceLinkTest.
+// and mixing pages: a one-preset and an all-presets file are loaded with the default data's values in place of
+// those, so nothing out of range reaches the device and the data-exception question is not asked at all, also for
+// a file of random bytes, whose music inputs (no page shows them, no transfer sends them) come back unchanged when
+// it is saved again. A device that holds such values: OutOfRangeDeviceLinkTest and DamagedDevicePresetsLinkTest.
 #include "OutputBlocks.h"
 #include "OutputPageViewFixture.h"
+#include "StoredPresetFile.h"
 #include "ViewInput.h"
 
 #include "editors/view/ViewMessages.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <cjson/cJSON.h>
-
 #include <algorithm>
 #include <random>
 
@@ -32,15 +31,18 @@ namespace {
 const QString kQuestion = QStringLiteral("Data exception, do you want to restore the default data?");
 
 // Values no page can show, as a damaged or foreign file carries them: the mixing page's levels of sources 16 and
-// 17 on six outputs (107-223), a band gain above +12 dB, an output gain above 0 dB and a source level.
+// 17 on six outputs (101-255), a band gain above +12 dB, an output gain above 0 dB and a source level; each with
+// the value the default data has for it (sources 16 and 17 are mixed in at 100 on some outputs, off on others).
 struct BadValue {
-    int output, item, byte, width, value;
+    int output, item, byte, width, value, restored;
 };
 const BadValue kBadValues[] = {
-    {0, kOutItemMixLimiter, 0, 1, 107}, {0, kOutItemMixLimiter, 1, 1, 223}, {1, kOutItemMixLimiter, 0, 1, 130},
-    {1, kOutItemMixLimiter, 1, 1, 200}, {2, kOutItemMixLimiter, 0, 1, 150}, {3, kOutItemMixLimiter, 1, 1, 255},
-    {4, kOutItemMixLimiter, 0, 1, 101}, {5, kOutItemMixLimiter, 1, 1, 180}, {0, 3, kBandGain, 2, 900},
-    {2, kOutItemMain, kOutMainGain, 2, 700},  {1, kOutItemMixLow, 2, 1, 180},
+    {0, kOutItemMixLimiter, 0, 1, 107, 0},   {0, kOutItemMixLimiter, 1, 1, 223, 0},
+    {1, kOutItemMixLimiter, 0, 1, 130, 0},   {1, kOutItemMixLimiter, 1, 1, 200, 100},
+    {2, kOutItemMixLimiter, 0, 1, 150, 100}, {3, kOutItemMixLimiter, 1, 1, 255, 100},
+    {4, kOutItemMixLimiter, 0, 1, 101, 100}, {5, kOutItemMixLimiter, 1, 1, 180, 0},
+    {0, 3, kBandGain, 2, 900, 600},          {2, kOutItemMain, kOutMainGain, 2, 700, 600},
+    {1, kOutItemMixLow, 2, 1, 180, 0},
 };
 
 void PutBadValues(std::uint8_t* image)
@@ -51,6 +53,20 @@ void PutBadValues(std::uint8_t* image)
         if (v.width == 2)
             at[1] = std::uint8_t(v.value >> 8);
     }
+}
+
+// The bad values of a device image that do not hold the default data's value ("" when all do).
+std::string NotRestored(const Bytes& image)
+{
+    std::string found;
+    for (const BadValue& v : kBadValues) {
+        const std::uint8_t* at = OutputBlock(image.data(), v.output) + v.item * kItemSize + v.byte;
+        const int value = v.width == 2 ? GetU16(at) : at[0];
+        if (value != v.restored)
+            found += " output " + std::to_string(v.output) + " item " + std::to_string(v.item) + " byte " +
+                     std::to_string(v.byte) + " = " + std::to_string(value) + ";";
+    }
+    return found;
 }
 
 // The output items of a device image whose values lie outside the pages' ranges (none: ""). The emulator's
@@ -151,24 +167,12 @@ std::string OutOfRangeWrites(const std::vector<emulator::WireFrame>& frames, std
     return found;
 }
 
-// The music arrays of a stored preset file's element (0 the working image, 1-6 a slot), read apart from the codec.
+// The music arrays of a stored preset file's element (0 the working image, 1-6 a slot), one after the other.
 std::vector<int> MusicEntries(const QString& path, bool allPresets, int element)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray text = file.readAll();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        text[i] = char(std::uint8_t(text[i]) ^ std::uint8_t(i % 256));
-    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_Parse(text.constData()), cJSON_Delete);
-    const cJSON* data = cJSON_GetObjectItemCaseSensitive(root.get(), "data");
-    if (allPresets)
-        data = cJSON_GetArrayItem(data, element);
-    const cJSON* music = cJSON_GetObjectItemCaseSensitive(cJSON_GetObjectItemCaseSensitive(data, "music"), "music");
     std::vector<int> entries;
-    for (const cJSON* input = music ? music->child : nullptr; input; input = input->next)
-        for (const cJSON* entry = input->child; entry; entry = entry->next)
-            entries.push_back(entry->valueint);
+    for (const std::vector<int>& block : StoredBlocks(path, allPresets, element, "music"))
+        entries.insert(entries.end(), block.begin(), block.end());
     return entries;
 }
 
@@ -288,25 +292,23 @@ protected:
 
 } // namespace
 
-TEST_F(OutOfRangePresetLinkTest, AOnePresetFileReachesTheDeviceHeldToThePagesRanges)
+TEST_F(OutOfRangePresetLinkTest, AOnePresetFileReachesTheDeviceWithTheDefaultDataForItsBadValues)
 {
     ASSERT_NO_FATAL_FAILURE(LoadBadFileAndLookThrough(QStringLiteral("foreign.qejs"), false));
 
     EXPECT_EQ(OutOfRange(device.Image(0)), "");
-    EXPECT_EQ(DeviceItem(0, kOutItemMixLimiter)[0], kMixLevelMax);
-    EXPECT_EQ(DeviceItem(0, kOutItemMixLimiter)[1], kMixLevelMax);
-    EXPECT_EQ(GetU16(DeviceItem(0, 3).data() + kBandGain), kBandGainIndexMax + kBandGainCodeOffset);
+    EXPECT_EQ(NotRestored(device.Image(0)), "");
     ExpectNoQuestionAndNoRejectedFrame();
 }
 
-TEST_F(OutOfRangePresetLinkTest, AnAllPresetsFileReachesTheDevicesSlotsHeldToThePagesRanges)
+TEST_F(OutOfRangePresetLinkTest, AnAllPresetsFileReachesTheDevicesSlotsWithTheDefaultDataForItsBadValues)
 {
     ASSERT_NO_FATAL_FAILURE(LoadBadFileAndLookThrough(QStringLiteral("foreign.qeja"), true));
 
     for (int slot = 0; slot <= kPresetSlotCount; ++slot)
         EXPECT_EQ(OutOfRange(device.Image(slot)), "") << "slot " << slot;
-    EXPECT_EQ(device.Image(5)[std::size_t(kItemOffset(kOutputBlockOffset(3), kOutItemMixLimiter) + 1)],
-              kMixLevelMax);
+    for (int slot : {0, 2, 5})
+        EXPECT_EQ(NotRestored(device.Image(slot)), "") << "slot " << slot;
     ExpectNoQuestionAndNoRejectedFrame();
 }
 

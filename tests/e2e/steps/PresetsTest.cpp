@@ -181,7 +181,7 @@ TEST_F(Presets, StoredInASlotCalledBackAndKeptInAFileTheDeviceHoldsWhatTheUserCh
     Shot("loaded-from-file");
 }
 
-TEST_F(Presets, AFileHoldingValuesNoPageCanShowReachesTheDeviceHeldToThePagesRanges)
+TEST_F(Presets, AFileHoldingValuesNoPageCanShowReachesTheDeviceWithTheDefaultDataInTheirPlace)
 {
     ASSERT_NO_FATAL_FAILURE(StartConnected());
     const std::string kept = work.filePath(QStringLiteral("kept.qejs")).toStdString();
@@ -190,7 +190,8 @@ TEST_F(Presets, AFileHoldingValuesNoPageCanShowReachesTheDeviceHeldToThePagesRan
     ASSERT_TRUE(Eventually([&] { return QFileInfo(QString::fromStdString(kept)).size() > 0; })) << "no file";
 
     // The kept file with levels of sources 16 and 17 (output item 35) from 107 to 223 on six outputs, a band gain
-    // above +12 dB and an output gain above 0 dB, as a damaged or foreign file carries them.
+    // above +12 dB and an output gain above 0 dB, as a damaged or foreign file carries them; each with the value the
+    // default data has there (the emulator's outputs hold it, and so does the kept file).
     QFile keptFile(QString::fromStdString(kept));
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
     std::string text = XorByOffset(keptFile.readAll()).toStdString();
@@ -199,10 +200,12 @@ TEST_F(Presets, AFileHoldingValuesNoPageCanShowReachesTheDeviceHeldToThePagesRan
     const int kGain = kOutItemMain * kItemSize + kOutMainGain;
     const int kBand4Gain = 3 * kItemSize + kBandGain;
     const struct {
-        int output, entry, value;
-    } bad[] = {{0, kMix16, 107}, {0, kMix17, 223}, {1, kMix16, 130}, {1, kMix17, 200}, {2, kMix16, 150},
-               {3, kMix17, 255}, {4, kMix16, 101}, {5, kMix17, 180}, {0, kBand4Gain, 900 & 0xFF},
-               {0, kBand4Gain + 1, 900 >> 8}, {2, kGain, 700 & 0xFF}, {2, kGain + 1, 700 >> 8}};
+        int output, entry, value, restored;
+    } bad[] = {{0, kMix16, 107, 0},   {0, kMix17, 223, 0},   {1, kMix16, 130, 0},
+               {1, kMix17, 200, 100}, {2, kMix16, 150, 100}, {3, kMix17, 255, 100},
+               {4, kMix16, 101, 100}, {5, kMix17, 180, 0},   {0, kBand4Gain, 900 & 0xFF, 600 & 0xFF},
+               {0, kBand4Gain + 1, 900 >> 8, 600 >> 8},      {2, kGain, 700 & 0xFF, 600 & 0xFF},
+               {2, kGain + 1, 700 >> 8, 600 >> 8}};
     for (const auto& b : bad)
         ASSERT_TRUE(SetOutputEntry(text, b.output, b.entry, b.value)) << "output " << b.output << " entry " << b.entry;
     const QString foreign = work.filePath(QStringLiteral("foreign.qejs"));
@@ -221,12 +224,9 @@ TEST_F(Presets, AFileHoldingValuesNoPageCanShowReachesTheDeviceHeldToThePagesRan
     EXPECT_EQ(NameOf(device.images[0]), NameField("foreign"));
     for (const auto& b : bad) {
         const int item = b.entry / kItemSize, byte = b.entry % kItemSize;
-        if (item == kOutItemMixLimiter) {
-            EXPECT_EQ(Byte(OutputItem(device, b.output, item), byte), 100) << "output " << b.output << " byte " << byte;
-        }
+        EXPECT_EQ(Byte(OutputItem(device, b.output, item), byte), b.restored)
+            << "output " << b.output << " item " << item << " byte " << byte;
     }
-    EXPECT_EQ(U16(OutputItem(device, 0, 3), kBandGain), 720) << "band 4 of output 1 at +12 dB";
-    EXPECT_EQ(U16(OutputItem(device, 2, kOutItemMain), kOutMainGain), 600) << "output 3 at 0 dB";
 
     // Looking through the outputs asks nothing: no page meets a value outside its range.
     for (int output : {0, 1, 2, 3})
