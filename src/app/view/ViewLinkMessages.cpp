@@ -31,6 +31,7 @@ bool CHMT512View::OnLinkMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_NET_REACHABLE: OnNetReachable(); break;
     case WM_STOP_NET_WATCHDOG: OnStopNetWatchdog(); break;
     case WM_DEV_COMMAND_DONE: OnDevCommandDone(); break;
+    case WM_DEV_MUTE_END_ANSWERED: m_sync.OnMuteEndAnswered(); break;
     case WM_DEV_FIRMWARE_DONE: OnDevFirmwareDone(lParam); break;
     case WM_FIRMWARE_FAILED: OnFirmwareFailed(); break;
     case WM_DEV_RESTART_RESULT: OnDevRestartResult(lParam); break;

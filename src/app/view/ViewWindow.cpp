@@ -180,10 +180,6 @@ void CHMT512View::closeEvent(QCloseEvent* event)
 void CHMT512View::OnDestroy()
 {
     TearDown();
-    // A window closed by other means than its close button, in the middle of a transfer: the next run's connect
-    // gives the device its sound back.
-    if (m_link.IsConnected())
-        m_sync.TakeLinkLoss(false);
     m_link.m_NetSocket.StopPing(FALSE);
 }
 

@@ -158,8 +158,9 @@ int CKTVCommand::CmdCallback()
         if (head)
             ReplyStep(*head);
         HandleRestartFlag(1);
-        if (head)
-            PopIfHead(head.get());
+        // Posted once the frame is off the queue: the view then finds only the unmutes still unanswered.
+        if (head && PopIfHead(head.get()) && head->GetEndsTransferMute())
+            Post(WM_DEV_MUTE_END_ANSWERED, 0, 0);
         return 1;
     }
     case frame::kCmdUpdateStep:

@@ -13,7 +13,6 @@
 
 #include <QString>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -40,7 +39,8 @@ public:
         bool soundBack = false;                  // ...and the device got its sound back first
     };
 
-    // With a settings store, a transfer left muted is remembered there for the next run.
+    // With a settings store, a transfer that mutes a sounding device is remembered there until the device answers
+    // its unmute.
     CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records, platform::SettingsStore* marks = nullptr);
     CDeviceSync(const CDeviceSync&) = delete;
     CDeviceSync& operator=(const CDeviceSync&) = delete;
@@ -50,7 +50,8 @@ public:
     // carries the restart flag and the progress dialog waits in factory mode.
     void SendSystemCommand(int subCommand, int argument);
     // 0: saves the unmute byte of system item 5 and mutes for the transfer named; 1: puts the saved byte back.
-    // Either way item 5 is queued. Takes no lock: callers hold g_csQueue or run unlocked.
+    // Either way item 5 is queued. Takes no lock: callers hold g_csQueue or run unlocked. A mute of a sounding
+    // device is remembered in the settings before its frame is queued.
     void MuteForTransfer(int restore, MutedTransfer transfer);
     // A channel's transfer.
     void MuteForTransfer(int restore);
@@ -82,22 +83,27 @@ public:
     void SetDataProgressRange();
 
     // ---- Identity ----
-    // On WM_DEV_VERSION_RECEIVED: accepts the device and reads everything, or closes the link.
+    // On WM_DEV_VERSION_RECEIVED: accepts the device and reads everything, or closes the link. A transfer
+    // remembered as cut short on this device leaves its sound owed.
     void CheckDeviceIdentity();
+    // Once the start-up read has brought the device's master item: the sound owed is given back by the item as the
+    // device has it with only its unmute flag set. Returns the transfer whose mute it lifts, for the notice.
+    std::optional<MutedTransfer> GiveBackSound();
     // The connection-failure message of the link type.
     void ShowLinkFailure();
     void ShowUsbLinkFailure();
 
     // ---- Link loss ----
-    // With the worker stopped and before the queue is emptied: what the loss cut short. A transfer still muted
-    // is remembered: the next accepted connect, of this run or a later one, first puts the device's unmute byte
-    // back.
+    // With the worker stopped and before the queue is emptied: what the loss cut short, a transfer still muted or
+    // the sound a connect still owed. Its mark stays: the next connect to the device gives the sound back.
     LinkLoss TakeLinkLoss(bool recordsPending);
     // The headline (by default the connection failure of the loss's link type, in its self-closing box of
     // `headlineMs`), and what the end cut short: then a box that stays until the user closes it.
     static void ShowLinkLoss(const LinkLoss& loss, const QString& headline = {}, int headlineMs = 2000);
     // Whether a transfer's closing unmute is still queued: until it is answered the device may be silent.
     bool TransferHoldsMute() const;
+    // On WM_DEV_MUTE_END_ANSWERED: with no other unmute queued or owed, the device's mark is removed.
+    void OnMuteEndAnswered();
     // The transfer's frames still queued are dropped, all but the one being sent and its closing unmute.
     void DropTransferBeforeUnmute();
     const MutedTransfer& CurrentTransfer() const { return m_mutedTransfer; }
@@ -124,12 +130,10 @@ private:
     void AppendOutputChannel(int channel);
     // Both progress bars to 0 .. count, the transfer flag set and the progress dialog shown.
     void StartTransferDisplay(int fromDialog);
-    // System item 5 as it stands, in the frame that ends a transfer's mute; the item is kept for a reconnect.
+    // System item 5 as it stands, in the frame that ends a transfer's mute.
     void AppendMuteEnd();
-    // After a loss that cut a muted transfer short: the item that would have ended the mute, before any read.
-    // Returns the transfer whose mute it lifts.
-    std::optional<MutedTransfer> RestoreUnmuteOfCutTransfer();
-    void KeepLeftMuted(std::optional<LeftMuted> mark);
+    void RememberMute(const MutedTransfer& transfer);
+    void ForgetMute();
 
     CDeviceLink& m_link;
     ISyncView& m_view;
@@ -137,6 +141,6 @@ private:
     BYTE m_bySavedUnmute = 1;
     platform::SettingsStore* m_marks;
     MutedTransfer m_mutedTransfer;
-    std::array<BYTE, kItemSize> m_muteEndItem{};
-    std::optional<LeftMuted> m_leftMuted; // as the settings hold it
+    LinkedDevice m_device;                    // of the last accepted connect
+    std::optional<MutedTransfer> m_soundOwed; // from the identity check until the start-up read has read item 5
 };

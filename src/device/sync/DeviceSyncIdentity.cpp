@@ -37,16 +37,15 @@ void CDeviceSync::CheckDeviceIdentity()
     }
     g_nDeviceVariant = kAcceptedVariant;
     int source = 0;
-    std::optional<MutedTransfer> lifted;
     {
         std::scoped_lock lock(g_csQueue);
-        lifted = RestoreUnmuteOfCutTransfer();
+        m_device = CurrentLinkedDevice();
         ReadSystemData(1);
         ReadPreset(0);
         source = g_SystemBlock[kSysItem2 + 0];
     }
+    // Another device's mark is left for its own device.
+    m_soundOwed = m_marks ? LoadLeftMuted(*m_marks, m_device) : std::nullopt;
     g_bRecordChanges = 1;
     m_view.LayoutMixingForSource(source);
-    if (lifted)
-        ShowMuteLifted(*lifted);
 }

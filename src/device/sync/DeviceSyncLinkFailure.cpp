@@ -1,22 +1,26 @@
-// The link's failure messages: a connection that failed or was lost, with what the loss cut short; the mute of a
-// cut transfer, remembered in the settings and lifted at the next connect; and a transfer the user stops.
+// The link's failure messages: a connection that failed or was lost, with what the loss cut short; the mute a
+// transfer holds, remembered in the settings until the device answers its unmute and otherwise lifted at the next
+// connect to the same device; and a transfer the user stops.
 #include "device/link/DeviceLink.h"
 #include "device/link/LinkFlags.h"
 #include "device/protocol/FrameBuilders.h"
 #include "device/protocol/FrameFormat.h"
 #include "device/sync/DeviceSync.h"
+#include "device/sync/SyncView.h"
 #include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
 #include "model/text/LocalText.h"
 #include "model/text/ProgramTexts.h"
 #include "platform/AppTitle.h"
 #include "platform/Language.h"
 #include "platform/MessageBoxService.h"
-#include "platform/Settings.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,8 +81,8 @@ bool IsWrite(const CSendData& frame)
     return bytes && frame.GetLength() > frame::kPosCommand && bytes[frame::kPosCommand] == frame::kCmdWrite;
 }
 
-// A write of the user's still queued. A transfer's own writes come up to its closing unmute (the start-up read's
-// unmute for a transfer cut before included), and the writes a read makes itself (corrections of what it read)
+// A write of the user's still queued. A transfer's own writes come up to its closing unmute (the unmute a connect
+// gives back after its start-up read included), and the writes a read makes itself (corrections of what it read)
 // come behind its last read: neither is the user's.
 bool HasQueuedEdit(const std::vector<std::shared_ptr<CSendData>>& queued)
 {
@@ -116,10 +120,11 @@ CDeviceSync::LinkLoss CDeviceSync::TakeLinkLoss(bool recordsPending)
 {
     LinkLoss loss;
     loss.linkType = g_nLinkType.load();
-    if (TransferHoldsMute()) {
+    if (TransferHoldsMute())
         loss.cutTransfer = m_mutedTransfer;
-        KeepLeftMuted(LeftMuted{m_mutedTransfer, m_muteEndItem});
-    }
+    else if (m_soundOwed)
+        loss.cutTransfer = *m_soundOwed;
+    m_soundOwed.reset();
     loss.unsentEdits = recordsPending || HasQueuedEdit(m_link.m_Command.Queued());
     return loss;
 }
@@ -155,24 +160,44 @@ void CDeviceSync::DropTransferBeforeUnmute()
     m_link.m_Command.DropBehindHead([](const CSendData& frame) { return !EndsTransferMute(frame); });
 }
 
-void CDeviceSync::KeepLeftMuted(std::optional<LeftMuted> mark)
+void CDeviceSync::OnMuteEndAnswered()
 {
-    m_leftMuted = std::move(mark);
-    if (m_marks)
-        SaveLeftMuted(*m_marks, m_leftMuted);
+    // Another transfer's unmute still queued, or the sound still owed, keeps the mark.
+    if (!TransferHoldsMute() && !m_soundOwed)
+        ForgetMute();
 }
 
-std::optional<CDeviceSync::MutedTransfer> CDeviceSync::RestoreUnmuteOfCutTransfer()
+void CDeviceSync::RememberMute(const MutedTransfer& transfer)
 {
-    if (!m_leftMuted)
+    if (m_marks)
+        SaveLeftMuted(*m_marks, m_device, transfer);
+}
+
+void CDeviceSync::ForgetMute()
+{
+    if (m_marks)
+        ForgetLeftMuted(*m_marks, m_device);
+}
+
+std::optional<CDeviceSync::MutedTransfer> CDeviceSync::GiveBackSound()
+{
+    if (!m_soundOwed || !Connected())
         return std::nullopt;
-    const LeftMuted mark = *m_leftMuted;
-    KeepLeftMuted(std::nullopt);
-    // The frame keeps its mark: a loss before the device answers it leaves the restore due again.
-    m_mutedTransfer = mark.transfer;
-    std::copy(mark.masterItem.begin(), mark.masterItem.end(), g_SystemBlock + kSysItem5);
-    AppendMuteEnd();
-    return mark.transfer;
+    const MutedTransfer cut = *std::exchange(m_soundOwed, std::nullopt);
+    {
+        std::scoped_lock lock(g_csQueue);
+        if (g_SystemBlock[kUnmuteByte] == 0) {
+            m_view.StartBusyTimer(); // a status answer read before the write must not show the mute again
+            g_SystemBlock[kUnmuteByte] = 1;
+            m_mutedTransfer = cut;
+            // The mark stays until the device answers: a loss or a kill before then leaves the sound owed.
+            AppendMuteEnd();
+            return cut;
+        }
+    }
+    // The device sounds already (its mute never reached it, or it was switched back on it): nothing is owed.
+    ForgetMute();
+    return std::nullopt;
 }
 
 void CDeviceSync::ShowMuteLifted(const MutedTransfer& transfer)

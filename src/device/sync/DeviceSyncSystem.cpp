@@ -9,12 +9,10 @@
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
 
-#include <algorithm>
 #include <mutex>
 
 CDeviceSync::CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records, platform::SettingsStore* marks)
-    : m_link(link), m_view(view), m_records(records), m_marks(marks),
-      m_leftMuted(marks ? LoadLeftMuted(*marks) : std::nullopt)
+    : m_link(link), m_view(view), m_records(records), m_marks(marks)
 {
 }
 
@@ -98,6 +96,9 @@ void CDeviceSync::MuteForTransfer(int restore, MutedTransfer transfer)
         m_bySavedUnmute = g_SystemBlock[kUnmuteByte];
         g_SystemBlock[kUnmuteByte] = 0;
         m_mutedTransfer = transfer;
+        // On disk before the device can be muted, so that a kill or a crash from here on leaves it too.
+        if (m_bySavedUnmute != 0)
+            RememberMute(transfer);
         AppendSystemItem(frame::kSysMaster);
     } else {
         g_SystemBlock[kUnmuteByte] = m_bySavedUnmute;
@@ -115,7 +116,6 @@ void CDeviceSync::AppendMuteEnd()
     auto frame = MakeSystemFrame(frame::kSysMaster, 0);
     if (!frame)
         return;
-    std::copy_n(g_SystemBlock + kSysItem5, kItemSize, m_muteEndItem.begin());
     frame->SetEndsTransferMute(1);
     m_link.m_Command.AddCommand(std::move(frame));
 }

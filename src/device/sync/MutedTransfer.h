@@ -1,10 +1,9 @@
 #pragma once
-// The transfers that hold the device muted, and the mark a transfer leaves when it ends before the device got its
-// sound back: kept in the user's settings, so that the next connect of any run gives the sound back.
-#include "model/image/PresetImage.h"
-#include "platform/WinTypes.h"
+// The transfers that hold the device muted, and the mark a transfer leaves while it holds a sounding device muted:
+// kept in the user's settings from the mute until the device answers the unmute, so that after a loss, a kill or a
+// crash the next connect to the same device, of this run or a later one, gives it its sound back.
+#include "device/sync/LinkedDevice.h"
 
-#include <array>
 #include <optional>
 
 namespace platform {
@@ -18,12 +17,9 @@ struct MutedTransfer {
     int slot = 0; // the recalled slot
 };
 
-// A transfer cut short while the device was muted, with the master item (system item 5) that ends its mute.
-struct LeftMuted {
-    MutedTransfer transfer;
-    std::array<BYTE, kItemSize> masterItem{};
-};
-
-std::optional<LeftMuted> LoadLeftMuted(const platform::SettingsStore& store);
-// Nothing removes the mark.
-void SaveLeftMuted(platform::SettingsStore& store, const std::optional<LeftMuted>& mark);
+// The device's own mark; failing that, a mark left by an earlier version of the program, which names no device
+// and so counts for whichever connects (and for none when its transfer would have left the device muted anyway).
+std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store, const LinkedDevice& device);
+void SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer);
+// The device's mark and one that names no device are removed; other devices keep theirs.
+void ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device);

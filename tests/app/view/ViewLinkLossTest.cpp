@@ -1,7 +1,7 @@
 // A link lost while a transfer holds the device muted, or while edits wait for the device's answer, against the
-// device emulator: the user is told what did not reach the device, and the next connect, of the same run or of the
-// next, gives the device its sound back before it reads the device. A disconnect or close asked for during such a
-// transfer stops it and gives the device its sound back first.
+// device emulator: the user is told what did not reach the device, and the next connect to that device, of the same
+// run or of the next (after a kill too), gives it its sound back over its own master item; another device is left
+// alone. A disconnect or close asked for during such a transfer stops it and gives the device its sound back first.
 #include "LinkedViewFixture.h"
 
 #include "model/image/QueueLock.h"
@@ -9,7 +9,9 @@
 #include "model/records/KTV_OutData.h"
 #include "presets/JsonPresetFile.h"
 #include "support/RecordingFileDialog.h"
+#include "support/emulator/MemoryDump.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -89,12 +91,44 @@ protected:
         return path;
     }
 
+    // The next connect, by the connect button, goes to the device served there.
+    bool ConnectTo(const emulator::TcpEmulatorServer& at)
+    {
+        SetDeviceAddress(QString::fromStdString(at.Host()), at.Port());
+        return Reconnect();
+    }
+
+    void StartLoadAllPresets()
+    {
+        dialog.answer = WrittenFile(QStringLiteral("all.qeja"), &CJsonPresetFile::WriteCompleteFile);
+        EXPECT_TRUE(view->LoadAllPresetsFile());
+    }
+
     // Load All Presets started and held up by the device at the third output record of slot 2.
     void StartLoadAllPresetsCutAtSlot2(emulator::Fault fault, int times)
     {
         device.ArmFault(fault, times, {3, 2, kOutputType});
-        dialog.answer = WrittenFile(QStringLiteral("all.qeja"), &CJsonPresetFile::WriteCompleteFile);
-        EXPECT_TRUE(view->LoadAllPresetsFile());
+        StartLoadAllPresets();
+    }
+
+    // The program killed: its settings stay as they are on disk now, whatever its teardown would write.
+    void Kill()
+    {
+        QFile file(store.FilePath());
+        const QByteArray onDisk = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+        view.reset();
+        ResetLinkGlobals();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(onDisk);
+    }
+
+    // The program started again, with the device answering, and connected.
+    bool StartAgain()
+    {
+        device.SetFault(emulator::Fault::None, 0);
+        StartView();
+        return ConnectThroughWatchdog();
     }
 
     int OutputWritesToSlot2Since(std::size_t from) const
@@ -127,7 +161,7 @@ protected:
 
 } // namespace
 
-TEST_F(ViewLinkLossTest, ATransferCutShortWhileMutedIsReportedAndTheNextConnectUnmutesBeforeItReads)
+TEST_F(ViewLinkLossTest, ATransferCutShortWhileMutedIsReportedAndTheNextConnectUnmutesTheItemItReads)
 {
     struct Case {
         const char* what;
@@ -175,13 +209,14 @@ TEST_F(ViewLinkLossTest, ATransferCutShortWhileMutedIsReportedAndTheNextConnectU
         EXPECT_EQ(shown.back().text, c.headline + "\n\n" + CutTransfer(c.name, c.left)) << "the user changed nothing";
         EXPECT_EQ(shown.back().timeoutMs, -5) << "an English warning that stays until it is read";
 
+        emulator::Bytes sounding = device.SystemItem(kSysMaster);
+        sounding[kUnmuteByte] = 1;
         const std::size_t from = device.ReceivedFrames().size();
         ASSERT_TRUE(Reconnect());
-        EXPECT_EQ(DeviceUnmute(), 1);
+        EXPECT_EQ(device.SystemItem(kSysMaster), sounding) << "only the unmute flag written";
         const std::ptrdiff_t restored = FirstMasterFrame(from, kWrite), read = FirstMasterFrame(from, kRead);
         ASSERT_GE(restored, 0) << "the unmute was not written back";
-        EXPECT_LT(restored, read) << "written back before the start-up read";
-        EXPECT_EQ(device.ReceivedFrames()[std::size_t(restored)].payload[kUnmuteByte], 1);
+        EXPECT_GT(restored, read) << "written over the item the start-up read brought";
         {
             std::scoped_lock lock(g_csQueue);
             EXPECT_EQ(g_SystemBlock[kSysItem5 + kUnmuteByte], 1) << "the program reads the device's sound as on";
@@ -218,12 +253,74 @@ TEST_F(ViewLinkLossTest, TheNextRunsConnectGivesTheDeviceItsSoundBackOnce)
     EXPECT_TRUE(BoxesSince(before).empty()) << "said once";
 }
 
+TEST_F(ViewLinkLossTest, TheSoundIsGivenBackOnlyToTheDeviceTheTransferMutedAndOverItsOwnMasterItem)
+{
+    emulator::DeviceEmulator other;
+    emulator::TcpEmulatorServer otherServer{other};
+    other.SetSystemItem(kSysMaster, {50, 0, 0, 40, 0, 7, 1, 0}); // -10 dB, gate 40, attenuation 7, sounding
+    StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+    ASSERT_TRUE(Lost());
+    ASSERT_EQ(DeviceUnmute(), 0);
+
+    const std::size_t before = boxes.Requests().size();
+    const emulator::MemoryDump untouched = emulator::TakeMemoryDump(other);
+    ASSERT_TRUE(ConnectTo(otherServer));
+    const emulator::MemoryDump otherNow = emulator::TakeMemoryDump(other);
+    EXPECT_EQ(otherNow.system, untouched.system) << "another device is left alone";
+    EXPECT_EQ(otherNow.images, untouched.images);
+    EXPECT_TRUE(BoxesSince(before).empty());
+    view->OnConnectButton();
+    ASSERT_EQ(view->Link().IsConnected(), 0);
+
+    // The muted device, its level turned down meanwhile, connects again.
+    emulator::Bytes own = device.SystemItem(kSysMaster);
+    own[0] = 40;
+    device.SetSystemItem(kSysMaster, own);
+    ASSERT_TRUE(ConnectTo(server));
+    own[kUnmuteByte] = 1;
+    EXPECT_EQ(device.SystemItem(kSysMaster), own) << "sounding again at its own level";
+    const auto shown = BoxesSince(before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text, MuteLifted(kAllPresets));
+}
+
+TEST_F(ViewLinkLossTest, AKillWhileATransferHoldsTheDeviceMutedLeavesTheSoundOwedToTheNextRunAndOnlyThen)
+{
+    // Killed while the device is held muted: the next run gives the sound back and says so.
+    const std::size_t start = device.ReceivedFrames().size();
+    StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+    ASSERT_TRUE(WaitUntil([&] { return OutputWritesToSlot2Since(start) == 3; }));
+    ASSERT_EQ(DeviceUnmute(), 0);
+    ASSERT_NO_FATAL_FAILURE(Kill());
+    std::size_t before = boxes.Requests().size();
+    ASSERT_TRUE(StartAgain());
+    EXPECT_EQ(DeviceUnmute(), 1);
+    auto shown = BoxesSince(before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text, MuteLifted(kAllPresets));
+
+    // Killed after a transfer the device answered to its end, and muted since at the device: it stays muted.
+    StartLoadAllPresets();
+    ASSERT_EQ(g_bTransferring, 1);
+    ASSERT_TRUE(WaitUntil([&] { return g_bTransferring == 0 && DeviceUnmute() == 1; }, 30s) && Quiet());
+    view->Link().StopIoThread(TRUE); // its last reports are in
+    QCoreApplication::processEvents();
+    emulator::Bytes muted = device.SystemItem(kSysMaster);
+    muted[kUnmuteByte] = 0;
+    device.SetSystemItem(kSysMaster, muted);
+    ASSERT_NO_FATAL_FAILURE(Kill());
+    before = boxes.Requests().size();
+    ASSERT_TRUE(StartAgain());
+    EXPECT_EQ(DeviceUnmute(), 0);
+    EXPECT_TRUE(BoxesSince(before).empty());
+}
+
 TEST_F(ViewLinkLossTest, ALossDuringTheStartUpReadNamesTheCutTransferAndNoEdits)
 {
     StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
     ASSERT_TRUE(Lost());
     const std::size_t before = boxes.Requests().size();
-    // The next connect is lost at its first write, the unmute it owes the device.
+    // The next connect is lost at its first write, before the device has its sound back.
     device.SetFault(emulator::Fault::None, 0);
     device.ArmFault(emulator::Fault::Silence, -1, {1, 0, kSystemType});
     view->OnConnectButton();

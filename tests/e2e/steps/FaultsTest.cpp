@@ -2,7 +2,7 @@
 // again on a new connection; a request that fails twice loses the link, which the top bar shows until the user
 // connects again; nothing the device stores is written twice, and the window never stops answering. A transfer the
 // loss cuts short is reported, and the connect of the program started again gives the device back the sound the
-// transfer had muted.
+// transfer had muted, over the master item the device has.
 #include "DeviceMemory.h"
 #include "EndToEnd.h"
 
@@ -122,17 +122,24 @@ TEST_F(LinkFaults, ALoadOfAllPresetsCutShortIsReportedAndTheNextRunsConnectGives
     Shot("sound-back-notice");
     Key("Return");
     ASSERT_TRUE(WaitUntilClosed(*notice));
-    // The sound goes back on just before the start-up read asks the device for the item.
-    const std::vector<std::string> master = device->LogLines(std::regex("^pc>dev (write|read) slot=0 type=9 sub=5 "));
+    // The sound goes back on over the item the start-up read brought from the device: only its unmute flag changes.
+    const std::vector<std::string> master =
+        device->LogLines(std::regex("^(pc>dev (write|read)|dev>pc data) slot=0 type=9 sub=5 "));
     const auto read = std::find_if(master.rbegin(), master.rend(),
                                    [](const std::string& line) { return line.rfind("pc>dev read", 0) == 0; });
     ASSERT_NE(read, master.rend()) << "the start-up read did not read the item";
-    ASSERT_NE(std::next(read), master.rend()) << "nothing written before the read";
-    const std::string& restore = *std::next(read);
-    const std::size_t bytes = restore.find(" bytes=");
+    ASSERT_GE(std::distance(master.rbegin(), read), 2) << "nothing written after the read";
+    const std::string &answer = *std::prev(read), &restore = *std::prev(read, 2);
+    const auto bytesOf = [](const std::string& line) {
+        const std::size_t at = line.find(" bytes=");
+        return at == std::string::npos ? std::string() : line.substr(at + 7);
+    };
+    ASSERT_EQ(answer.rfind("dev>pc data", 0), 0u) << answer;
     ASSERT_EQ(restore.rfind("pc>dev write", 0), 0u) << restore;
-    ASSERT_NE(bytes, std::string::npos) << restore;
-    EXPECT_EQ(restore.substr(bytes + 7 + 2 * kUnmute, 2), "01") << "not the unmute: " << restore;
+    std::string sounding = bytesOf(answer);
+    ASSERT_EQ(sounding.size(), 16u) << answer;
+    sounding.replace(2 * kUnmute, 2, "01");
+    EXPECT_EQ(bytesOf(restore), sounding) << "not the device's own item with only its unmute set";
     EXPECT_TRUE(Eventually([&] { return ShowsConnected(Screen()); }));
     Shot("connected-again");
 }

@@ -1,0 +1,69 @@
+// The marks of transfers that left a device muted, as the settings keep them: a mark counts only for the device it
+// names, by link address and identity, and goes with that device's only; a mark of an earlier version names no
+// device and counts for whichever connects, when its transfer would have given the sound back.
+#include "device/sync/MutedTransfer.h"
+#include "platform/Settings.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const LinkedDevice kDevice{QStringLiteral("net 127.0.0.1:8899"), QByteArray("RERI-V1.0.8")};
+const LinkedDevice kElsewhere{QStringLiteral("net 127.0.0.1:8900"), kDevice.identity};
+
+class LeftMutedMarkTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
+};
+
+TEST_F(LeftMutedMarkTest, CountsOnlyForTheDeviceItNamesAndGoesWithItsOnly)
+{
+    SaveLeftMuted(store, kDevice, {TransferKind::Recall, 3});
+    SaveLeftMuted(store, kElsewhere, {TransferKind::AllPresets, 0});
+    struct Case {
+        const char* what;
+        LinkedDevice device;
+        std::optional<TransferKind> found;
+    };
+    const Case cases[] = {
+        {"the same device", kDevice, TransferKind::Recall},
+        {"another address", kElsewhere, TransferKind::AllPresets},
+        {"another identity at the address", {kDevice.address, QByteArray("RERI-V2.0.0")}, std::nullopt},
+        {"the device path of a USB link", {QStringLiteral("usb /dev/hidraw0"), kDevice.identity}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<MutedTransfer> mark = LoadLeftMuted(store, c.device);
+        EXPECT_EQ(mark ? std::optional(mark->transfer) : std::nullopt, c.found);
+    }
+    EXPECT_EQ(LoadLeftMuted(store, kDevice)->slot, 3);
+
+    ForgetLeftMuted(store, kDevice);
+    EXPECT_FALSE(LoadLeftMuted(store, kDevice));
+    EXPECT_TRUE(LoadLeftMuted(store, kElsewhere)) << "another device keeps its mark";
+}
+
+TEST_F(LeftMutedMarkTest, OfAnEarlierVersionCountsForAnyDeviceWhenItsTransferWouldHaveGivenTheSoundBack)
+{
+    const QString key = platform::SettingsStore::kProgramKey + QStringLiteral("\\LeftMuted");
+    struct Case {
+        const char* what;
+        const char* master; // the item the transfer would have ended with
+        bool found;
+    };
+    const Case cases[] = {{"ending sounding", "3c00003700000100", true}, {"ending muted", "3c00003700000000", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.SetInt(key, QStringLiteral("Transfer"), int(TransferKind::AllPresets));
+        store.SetInt(key, QStringLiteral("Slot"), 0);
+        store.SetString(key, QStringLiteral("Master"), QString::fromLatin1(c.master));
+        for (const LinkedDevice& device : {kDevice, kElsewhere})
+            EXPECT_EQ(LoadLeftMuted(store, device).has_value(), c.found);
+        ForgetLeftMuted(store, kElsewhere);
+        EXPECT_FALSE(LoadLeftMuted(store, kDevice)) << "gone with the mark of the device that took it";
+    }
+}
+
+} // namespace
