@@ -9,10 +9,9 @@ namespace {
 const QString kKey = platform::SettingsStore::kProgramKey + QStringLiteral("\\LeftMuted");
 const QString kTransfer = QStringLiteral("Transfer");
 const QString kSlot = QStringLiteral("Slot");
-// An earlier version kept its single mark in kKey itself, with the master item (system item 5) the transfer would
-// have ended with, in hexadecimal. Only the item's unmute flag is still read: whether there is sound to give back.
+// An earlier version kept a single mark in kKey itself, with the master item it would have written. It names no
+// device, so it gives no device its sound back (it may be one its user muted); it goes with the next mark forgotten.
 const QString kMaster = QStringLiteral("Master");
-constexpr int kUnmuteOfMaster = 6;
 
 constexpr int kLastKind = int(TransferKind::Recall);
 
@@ -31,24 +30,11 @@ std::optional<MutedTransfer> ReadMark(const platform::SettingsStore& store, cons
     return MutedTransfer{TransferKind(*transfer), *slot};
 }
 
-std::optional<MutedTransfer> ReadUnnamedMark(const platform::SettingsStore& store)
-{
-    const std::optional<QString> master = store.GetString(kKey, kMaster);
-    if (!master)
-        return std::nullopt;
-    const QByteArray item = QByteArray::fromHex(master->toLatin1());
-    if (item.size() != kItemSize || item[kUnmuteOfMaster] == 0)
-        return std::nullopt;
-    return ReadMark(store, kKey);
-}
-
 } // namespace
 
 std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store, const LinkedDevice& device)
 {
-    if (std::optional<MutedTransfer> own = ReadMark(store, KeyOf(device)))
-        return own;
-    return ReadUnnamedMark(store);
+    return ReadMark(store, KeyOf(device));
 }
 
 void SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer)

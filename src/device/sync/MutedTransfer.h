@@ -17,8 +17,7 @@ struct MutedTransfer {
     int slot = 0; // the recalled slot
 };
 
-// The device's own mark; failing that, a mark left by an earlier version of the program, which names no device
-// and so counts for whichever connects (and for none when its transfer would have left the device muted anyway).
+// The device's own mark. One left by an earlier version of the program names no device and counts for none.
 std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store, const LinkedDevice& device);
 void SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer);
 // The device's mark and one that names no device are removed; other devices keep theirs.

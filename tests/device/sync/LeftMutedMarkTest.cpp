@@ -1,6 +1,6 @@
 // The marks of transfers that left a device muted, as the settings keep them: a mark counts only for the device it
 // names, by link address and identity, and goes with that device's only; a mark of an earlier version names no
-// device and counts for whichever connects, when its transfer would have given the sound back.
+// device and counts for none.
 #include "device/sync/MutedTransfer.h"
 #include "platform/Settings.h"
 
@@ -45,25 +45,16 @@ TEST_F(LeftMutedMarkTest, CountsOnlyForTheDeviceItNamesAndGoesWithItsOnly)
     EXPECT_TRUE(LoadLeftMuted(store, kElsewhere)) << "another device keeps its mark";
 }
 
-TEST_F(LeftMutedMarkTest, OfAnEarlierVersionCountsForAnyDeviceWhenItsTransferWouldHaveGivenTheSoundBack)
+TEST_F(LeftMutedMarkTest, OfAnEarlierVersionNamesNoDeviceAndCountsForNone)
 {
     const QString key = platform::SettingsStore::kProgramKey + QStringLiteral("\\LeftMuted");
-    struct Case {
-        const char* what;
-        const char* master; // the item the transfer would have ended with
-        bool found;
-    };
-    const Case cases[] = {{"ending sounding", "3c00003700000100", true}, {"ending muted", "3c00003700000000", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        store.SetInt(key, QStringLiteral("Transfer"), int(TransferKind::AllPresets));
-        store.SetInt(key, QStringLiteral("Slot"), 0);
-        store.SetString(key, QStringLiteral("Master"), QString::fromLatin1(c.master));
-        for (const LinkedDevice& device : {kDevice, kElsewhere})
-            EXPECT_EQ(LoadLeftMuted(store, device).has_value(), c.found);
-        ForgetLeftMuted(store, kElsewhere);
-        EXPECT_FALSE(LoadLeftMuted(store, kDevice)) << "gone with the mark of the device that took it";
-    }
+    store.SetInt(key, QStringLiteral("Transfer"), int(TransferKind::AllPresets));
+    store.SetInt(key, QStringLiteral("Slot"), 0);
+    store.SetString(key, QStringLiteral("Master"), QStringLiteral("3c00003700000100"));
+    for (const LinkedDevice& device : {kDevice, kElsewhere})
+        EXPECT_FALSE(LoadLeftMuted(store, device));
+    ForgetLeftMuted(store, kElsewhere);
+    EXPECT_FALSE(store.GetString(key, QStringLiteral("Master"))) << "gone with the next mark forgotten";
 }
 
 } // namespace
