@@ -198,11 +198,14 @@ void CNumEdit::OnFocusGained()
 void CNumEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // The application gives a click's focus before it delivers the press: that press is the focusing click.
+    m_bFocusingClick = event->reason() == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
     OnFocusGained();
 }
 
 void CNumEdit::focusOutEvent(QFocusEvent* event)
 {
+    m_bFocusingClick = false;
     QLineEdit::focusOutEvent(event);
     if (CommitOnFocusLoss(m_state, text(), m_bModified)) {
         if (const std::optional<QString> shown = FormatValue(m_state))
@@ -248,13 +251,27 @@ void CNumEdit::mousePressEvent(QMouseEvent* event)
         QLineEdit::mousePressEvent(event);
         return;
     }
-    // The page hears of the click before the focus moves.
+    // The page hears of the click before the focus moves (unless the application moved it first). The click that
+    // gives the edit the focus leaves its whole text selected: it places no caret, and a move until its release
+    // selects nothing.
     ClickNotice();
-    if (!hasFocus()) {
-        setFocus(Qt::MouseFocusReason); // the click itself places no caret
+    if (!hasFocus() || m_bFocusingClick) {
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        m_bFocusingClick = true;
         return;
     }
     QLineEdit::mousePressEvent(event);
+}
+
+// The release of the focusing click is the edit's too, as its press was.
+void CNumEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_bFocusingClick) {
+        m_bFocusingClick = false;
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void CNumEdit::mouseDoubleClickEvent(QMouseEvent* event)
@@ -266,7 +283,7 @@ void CNumEdit::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CNumEdit::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!isReadOnly())
+    if (!isReadOnly() && !m_bFocusingClick)
         QLineEdit::mouseMoveEvent(event);
 }
 
@@ -275,10 +292,11 @@ LRESULT CNumEdit::OnMessage(UINT message, WPARAM, LPARAM)
     if (message == WM_SETFOCUS && hasFocus())
         OnFocusGained();
     else if (message == WM_LBUTTONDOWN) {
-        // From the arrow bar: tell the page and take the focus back.
+        // From the arrow bar: tell the page and take the focus back. The click was the bar's, not the edit's.
         ClickNotice();
         if (!hasFocus())
             setFocus(Qt::MouseFocusReason);
+        m_bFocusingClick = false;
     }
     return 0;
 }

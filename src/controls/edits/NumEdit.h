@@ -1,9 +1,9 @@
 #pragma once
 // The numeric edit of every editor page: an integer value with a range and a value type that decides how it is
 // shown and how a typed text is read back (the model's value formats). It commits a typed text when it loses the
-// focus and tells its parent with WM_COMMAND (code 0); a left click tells the parent first, before the focus
-// moves. While it has the focus it is highlighted, together with its buddy fader; a read-only edit can carry an
-// arrow bar that steps its spin.
+// focus and tells its parent with WM_COMMAND (code 0); a left click tells the parent too. The click that gives it
+// the focus leaves its whole text selected, so that typing replaces it. While it has the focus it is highlighted,
+// together with its buddy fader; a read-only edit can carry an arrow bar that steps its spin.
 #include "controls/edits/SpinBtn.h"
 #include "model/text/ValueFormat.h"
 #include "platform/Messages.h"
@@ -62,6 +62,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -79,6 +80,8 @@ private:
     // Value.
     NumEditState m_state;
     bool m_bModified = false;
+    // From the press of the click that gave the edit the focus to its release.
+    bool m_bFocusingClick = false;
     int m_nTextLimit = 32767;
 
     // Companions.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QTest>
 
 using namespace controls_test;
 
@@ -115,6 +116,39 @@ TEST_F(EditFixture, FocusSelectsTheWholeTextAndDoubleClickSelectsItAgain)
     EXPECT_EQ(edit.selectedText(), edit.text()) << "the whole text, not one word";
     other.setFocus();
     EXPECT_FALSE(edit.IsHighlighted());
+}
+
+// A click as the windowing system delivers it: the application gives the edit the focus, then the press. The
+// click into an unfocused edit, from the page or from another edit, a jitter while the button is down too, leaves
+// the whole text selected, and a digit typed replaces it; a click into the focused edit then places a caret.
+TEST_F(EditFixture, AClickThroughTheWindowSelectsTheWholeTextForTyping)
+{
+    const struct {
+        const char* name;
+        QWidget* focused; // before the click
+        QPoint jitter;
+    } cases[] = {{"from the page", &page, {}}, {"from another edit, with a jitter", &other, {3, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit.SetRange(0, 2000);
+        edit.SetValueType(0);
+        edit.SetValue(1500);
+        c.focused->setFocus();
+        ASSERT_FALSE(edit.hasFocus());
+        QWindow& window = *page.windowHandle();
+        const QPoint at = edit.geometry().topLeft() + QPoint(12, edit.height() / 2); // inside the text
+        QTest::mousePress(&window, Qt::LeftButton, {}, at);
+        QTest::mouseMove(&window, at + c.jitter);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, at + c.jitter);
+        ASSERT_TRUE(edit.hasFocus());
+        EXPECT_EQ(edit.selectedText().toStdString(), edit.text().toStdString());
+        TypeKeys(edit, QStringLiteral("6"));
+        EXPECT_EQ(edit.text().toStdString(), "6");
+
+        edit.selectAll();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+        EXPECT_FALSE(edit.hasSelectedText()) << "a caret in the focused edit";
+    }
 }
 
 TEST_F(EditFixture, RangeValueAndTextRules)
