@@ -3,6 +3,7 @@
 // held to its ranges, and a click into an edit, a Tab, a click on a fader's thumb or an arrow step at the range
 // end writes nothing; a value the user gives (typed, the range end too, or stepped) is written once, as given.
 // The same for a mixing level outside its range.
+#include "HeldValueGestures.h"
 #include "OutputBlocks.h"
 #include "OutputPageViewFixture.h"
 
@@ -41,14 +42,6 @@ int OutputWritesSince(const emulator::DeviceEmulator& device, std::size_t from)
     for (std::size_t i = from; i < frames.size(); ++i)
         writes += frames[i].command == 0xA1 && frames[i].type == frame::kTypeOutput;
     return writes;
-}
-
-void ClickThumb(CBitmapSlider& fader)
-{
-    const FaderGeometry& g = fader.Geometry();
-    const int pixel = g.Pos2Pixel(fader.GetRawPos());
-    controls_test::Click(fader, g.vertical ? QPoint(fader.width() / 2, pixel) : QPoint(pixel, fader.height() / 2));
-    controls_test::Flush();
 }
 
 class HeldValueClickLinkTest : public OutputPageViewFixture, public testing::WithParamInterface<Case> {
