@@ -48,4 +48,13 @@ inline emulator::Bytes SystemItem(const emulator::MemoryDump& dump, int sub)
     return found != dump.system.end() ? found->second : emulator::Bytes(kItemSize, 0);
 }
 
+// The master item (system item 5) and its unmute flag.
+inline constexpr int kMasterItem = 5, kUnmuteByte = 6;
+
+// A condition on the device: its sound switched on (1) or off (0).
+inline auto UnmuteIs(int value)
+{
+    return [=](const emulator::MemoryDump& d) { return Byte(SystemItem(d, kMasterItem), kUnmuteByte) == value; };
+}
+
 } // namespace e2e

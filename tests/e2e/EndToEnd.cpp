@@ -1,6 +1,7 @@
 #include "EndToEnd.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -134,6 +135,19 @@ void EndToEnd::AnswerFileDialog(const std::string& path)
     Shot("file-dialog");
     Key("Return");
     ASSERT_TRUE(WaitUntilClosed(*dialog)) << "the file dialog did not take the path";
+}
+
+void EndToEnd::SaveAllPresets(const std::string& path)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kSaveAllPresetsItem, "preset-menu"));
+    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(path));
+    ASSERT_TRUE(Eventually([&] { return QFileInfo(QString::fromStdString(path)).size() > 0; }, 30s)) << "no file";
+}
+
+void EndToEnd::LoadAllPresets(const std::string& path)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kLoadAllPresetsItem, "load-all"));
+    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(path));
 }
 
 void EndToEnd::DragIn(QPoint from, QPoint to)

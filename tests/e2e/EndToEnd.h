@@ -56,6 +56,10 @@ protected:
     void ChooseFromMenu(QPoint button, QPoint item, const std::string& shotName);
     // Types a path into the file dialog that the last action opened, and accepts it.
     void AnswerFileDialog(const std::string& path);
+    // File > Save All Presets into `path`, until the file is written.
+    void SaveAllPresets(const std::string& path);
+    // File > Load All Presets from `path`.
+    void LoadAllPresets(const std::string& path);
     void DragIn(QPoint from, QPoint to);
     void Type(const std::string& text);
     void Key(const std::string& keys);

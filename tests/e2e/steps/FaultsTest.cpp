@@ -6,8 +6,6 @@
 #include "DeviceMemory.h"
 #include "EndToEnd.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <iterator>
 
@@ -83,24 +81,17 @@ TEST_F(LinkFaults, ALinkThatKeepsFailingIsShownLostUntilTheUserConnectsAgain)
 
 TEST_F(LinkFaults, ALoadOfAllPresetsCutShortIsReportedAndTheNextRunsConnectGivesTheDeviceItsSoundBack)
 {
-    constexpr int kMaster = 5, kUnmute = 6;
-    const auto unmute = [&](int value) {
-        return [=](const emulator::MemoryDump& d) { return Byte(SystemItem(d, kMaster), kUnmute) == value; };
-    };
     ASSERT_NO_FATAL_FAILURE(StartConnected());
-    ASSERT_TRUE(WaitForDevice(unmute(1)));
+    ASSERT_TRUE(WaitForDevice(UnmuteIs(1)));
     // The device's presets kept in a file, as the user keeps them.
     const std::string file = work.filePath(QStringLiteral("all.qeja")).toStdString();
-    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kSaveAllPresetsItem, "preset-menu"));
-    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(file));
-    ASSERT_TRUE(Eventually([&] { return QFileInfo(QString::fromStdString(file)).size() > 0; }, 30s)) << "no file";
+    ASSERT_NO_FATAL_FAILURE(SaveAllPresets(file));
 
     // The device falls silent at the third output record written to slot 2.
     ASSERT_EQ(device->Control("fault silence:-1@3/2/4"), "ok");
-    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kLoadAllPresetsItem, "load-all"));
-    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(file));
+    ASSERT_NO_FATAL_FAILURE(LoadAllPresets(file));
     EXPECT_TRUE(Eventually([&] { return !ShowsConnected(Screen()); }, 30s)) << "the lost link is not shown";
-    EXPECT_TRUE(WaitForDevice(unmute(0))) << "the transfer was not cut short while the device was muted";
+    EXPECT_TRUE(WaitForDevice(UnmuteIs(0))) << "the transfer was not cut short while the device was muted";
     // The report is longer than the plain failure's line, so its box is taller than the plain one.
     const std::optional<Window> report = WaitForWindow(
         [](QSize s) { return s.width() == places::kMessageBox.width() && s.height() > places::kMessageBox.height(); });
@@ -115,7 +106,7 @@ TEST_F(LinkFaults, ALoadOfAllPresetsCutShortIsReportedAndTheNextRunsConnectGives
     program.reset();
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     ASSERT_TRUE(WaitForLog("^dev>pc data slot=0 type=9 sub=204 ", handshakes + 1, 30s)) << "no new handshake";
-    EXPECT_TRUE(WaitForDevice(unmute(1), 30s)) << "the device stays muted";
+    EXPECT_TRUE(WaitForDevice(UnmuteIs(1), 30s)) << "the device stays muted";
     const std::optional<Window> notice =
         WaitForWindow([](QSize s) { return s.width() == places::kMessageBox.width(); });
     ASSERT_TRUE(notice) << "no notice that the sound is back";
@@ -138,7 +129,7 @@ TEST_F(LinkFaults, ALoadOfAllPresetsCutShortIsReportedAndTheNextRunsConnectGives
     ASSERT_EQ(restore.rfind("pc>dev write", 0), 0u) << restore;
     std::string sounding = bytesOf(answer);
     ASSERT_EQ(sounding.size(), 16u) << answer;
-    sounding.replace(2 * kUnmute, 2, "01");
+    sounding.replace(2 * kUnmuteByte, 2, "01");
     EXPECT_EQ(bytesOf(restore), sounding) << "not the device's own item with only its unmute set";
     EXPECT_TRUE(Eventually([&] { return ShowsConnected(Screen()); }));
     Shot("connected-again");

@@ -3,8 +3,6 @@
 #include "DeviceMemory.h"
 #include "EndToEnd.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 using namespace e2e;
@@ -21,22 +19,15 @@ TEST_F(EndToEnd, TheCloseButtonEndsTheConnectedProgramCleanly)
 
 TEST_F(EndToEnd, AWindowManagersCloseDuringLoadAllPresetsStopsItGivesTheSoundBackAndEndsTheProgram)
 {
-    constexpr int kMaster = 5, kUnmute = 6;
-    const auto unmute = [&](int value) {
-        return [=](const emulator::MemoryDump& d) { return Byte(SystemItem(d, kMaster), kUnmute) == value; };
-    };
     ASSERT_NO_FATAL_FAILURE(StartConnected());
     const std::string file = work.filePath(QStringLiteral("all.qeja")).toStdString();
-    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kSaveAllPresetsItem, "preset-menu"));
-    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(file));
-    ASSERT_TRUE(Eventually([&] { return QFileInfo(QString::fromStdString(file)).size() > 0; }, 30s)) << "no file";
+    ASSERT_NO_FATAL_FAILURE(SaveAllPresets(file));
 
     // The device leaves one answer out at the third output record written to slot 2: the transfer waits there.
     ASSERT_EQ(device->Control("fault silence:1@3/2/4"), "ok");
-    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(places::kPresetMenuButton, places::kLoadAllPresetsItem, "load-all"));
-    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(file));
+    ASSERT_NO_FATAL_FAILURE(LoadAllPresets(file));
     ASSERT_TRUE(WaitForLog(" fault=silence$", 1, 30s)) << "the transfer did not reach slot 2";
-    ASSERT_TRUE(WaitForDevice(unmute(0)));
+    ASSERT_TRUE(WaitForDevice(UnmuteIs(0)));
     const std::vector<std::string> windows = display->WindowIdsOf(program->Pid());
     const auto main = std::find_if(windows.begin(), windows.end(),
                                    [&](const std::string& id) { return display->Geometry(id) == mainWindow; });
@@ -47,7 +38,7 @@ TEST_F(EndToEnd, AWindowManagersCloseDuringLoadAllPresetsStopsItGivesTheSoundBac
         WaitForWindow([](QSize s) { return s.width() == places::kMessageBox.width(); }, 30s);
     ASSERT_TRUE(report) << "the stopped transfer is not reported";
     Shot("transfer-stopped-report");
-    EXPECT_TRUE(WaitForDevice(unmute(1))) << "the device stays muted";
+    EXPECT_TRUE(WaitForDevice(UnmuteIs(1))) << "the device stays muted";
     Key("Return");
     const std::optional<int> exitCode = program->WaitForExit(kWaitLimit);
     Shot("closed");
