@@ -1,6 +1,7 @@
 #pragma once
 // The system bytes the main view reads and writes, and the source codes behind the input selector's items. The
 // worker files the device's replies into the same bytes, so the view reads and writes them under g_csQueue.
+#include "model/image/MasterLevel.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
 
@@ -24,8 +25,7 @@ inline std::uint8_t SystemByte(int offset)
 
 inline int MasterLevel()
 {
-    std::scoped_lock lock(g_csQueue);
-    return g_SystemBlock[kMasterLevelLow] | (g_SystemBlock[kMasterLevelHigh] << 8);
+    return StoredMasterLevel();
 }
 
 } // namespace view_bytes

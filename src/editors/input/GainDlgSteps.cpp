@@ -8,6 +8,7 @@
 #include "editors/input/EditNavigation.h"
 #include "editors/view/MainView.h"
 #include "editors/view/ViewMessages.h"
+#include "model/image/MasterLevel.h"
 #include "model/document/SessionState.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
@@ -20,12 +21,6 @@
 
 namespace {
 constexpr int kUnmuteByte = kSysItem5 + 6;
-
-int StoredMasterLevel()
-{
-    std::scoped_lock lock(g_csQueue);
-    return g_SystemBlock[kSysItem5] | (g_SystemBlock[kSysItem5 + 1] << 8);
-}
 } // namespace
 
 bool CGainDlg::OnCommand(UINT id, WORD code)

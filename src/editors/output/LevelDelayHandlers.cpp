@@ -8,6 +8,7 @@
 #include "editors/input/InPutDlg.h"
 #include "editors/output/OutputPageMessages.h"
 #include "editors/view/MainView.h"
+#include "model/image/MasterLevel.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/KTV_OutData.h"
@@ -25,12 +26,6 @@ using platform::ui::IdInRange;
 constexpr UINT WM_INPUT_CHANNEL_CHECK = 1624;
 constexpr int kMasterLow = kSysItem5 + 0, kMasterHigh = kSysItem5 + 1, kUnmuteByte = kSysItem5 + 6;
 constexpr int kInputOffByte = kSysItem5 + 4, kChannelByte = kSysItem2 + 0;
-
-int StoredMasterLevel()
-{
-    std::scoped_lock lock(g_csQueue);
-    return g_SystemBlock[kMasterLow] | (g_SystemBlock[kMasterHigh] << 8);
-}
 
 } // namespace
 
