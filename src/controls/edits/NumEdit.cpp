@@ -95,7 +95,7 @@ int CNumEdit::GetValue()
 BOOL CNumEdit::ShowValue()
 {
     if (const std::optional<QString> shown = FormatValue(m_state))
-        setText(*shown);
+        ShowText(*shown);
     if (m_bSpinBtnCreated)
         m_SpinBtn.SetWindowText(text());
     InvalidateUnder();
@@ -131,7 +131,17 @@ void CNumEdit::RefreshLanguage()
         shown = QStringLiteral("OFF");
     else if (g_nLanguage != 0 && shown == QStringLiteral("OFF"))
         shown = chineseOff;
+    ShowText(shown);
+}
+
+// A value shown again while the whole text waits to be typed over stays selected: setting the text alone would
+// drop the selection and leave the caret after the old value, so that typing would go beside it.
+void CNumEdit::ShowText(const QString& shown)
+{
+    const bool wholeSelected = hasFocus() && !m_bModified && hasSelectedText() && selectedText() == text();
     setText(shown);
+    if (wholeSelected)
+        selectAll();
 }
 
 void CNumEdit::ShowWindow(int nCmdShow)
@@ -193,6 +203,12 @@ void CNumEdit::OnFocusGained()
     } else {
         selectAll();
     }
+}
+
+void CNumEdit::SelectAllForTyping()
+{
+    if (hasFocus() && !isReadOnly())
+        selectAll();
 }
 
 void CNumEdit::focusInEvent(QFocusEvent* event)
@@ -259,6 +275,7 @@ void CNumEdit::mousePressEvent(QMouseEvent* event)
         if (!hasFocus())
             setFocus(Qt::MouseFocusReason);
         m_bFocusingClick = true;
+        SelectAllForTyping(); // whatever the page showed while it heard of the click
         return;
     }
     QLineEdit::mousePressEvent(event);
@@ -269,6 +286,7 @@ void CNumEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && m_bFocusingClick) {
         m_bFocusingClick = false;
+        SelectAllForTyping();
         return;
     }
     QLineEdit::mouseReleaseEvent(event);

@@ -2,8 +2,9 @@
 // The numeric edit of every editor page: an integer value with a range and a value type that decides how it is
 // shown and how a typed text is read back (the model's value formats). It commits a typed text when it loses the
 // focus and tells its parent with WM_COMMAND (code 0); a left click tells the parent too. The click that gives it
-// the focus leaves its whole text selected, so that typing replaces it. While it has the focus it is highlighted,
-// together with its buddy fader; a read-only edit can carry an arrow bar that steps its spin.
+// the focus leaves its whole text selected, so that typing replaces it, whatever the page shows again while it
+// hears of the click. While it has the focus it is highlighted, together with its buddy fader; a read-only edit
+// can carry an arrow bar that steps its spin.
 #include "controls/edits/SpinBtn.h"
 #include "model/text/ValueFormat.h"
 #include "platform/Messages.h"
@@ -72,6 +73,8 @@ protected:
 
 private:
     void OnFocusGained();
+    void SelectAllForTyping();
+    void ShowText(const QString& shown);
     void ClickNotice();
     void NotifyCommitted();
     void InvalidateUnder();

@@ -38,12 +38,15 @@ protected:
     }
 
     // Connected, outputs 0 and 1 linked, 0 current, the output page shown.
-    void StartLinked()
+    void StartLinked() { StartOutputPage(true); }
+    // The same with no output linked.
+    void StartOutputPage(bool linked = false)
     {
         StartView();
         SeedDeviceWithDefaults();
         ASSERT_TRUE(ConnectThroughWatchdog());
-        g_LinkGroupTable[1] = g_LinkGroupTable[0];
+        if (linked)
+            g_LinkGroupTable[1] = g_LinkGroupTable[0];
         g_nCurOutCh = 0;
         view->SelectPage(1, TRUE);
         QCoreApplication::processEvents();
