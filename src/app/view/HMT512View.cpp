@@ -189,6 +189,8 @@ bool CHMT512View::eventFilter(QObject* watched, QEvent* event)
     platform::HandOverFence::SyncOnReceive();
     if (m_pendingMixing && IsUserInput(event->type()))
         FinishStartup();
+    if (event->type() == QEvent::FocusIn && IsOutOfSight(qobject_cast<QWidget*>(watched)))
+        QMetaObject::invokeMethod(this, &CHMT512View::TakeFocusFromOutOfSight, Qt::QueuedConnection);
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* target = qobject_cast<QWidget*>(watched);
@@ -197,6 +199,8 @@ bool CHMT512View::eventFilter(QObject* watched, QEvent* event)
     // A key the focused window leaves goes on to its parents: it is offered once, on its first delivery.
     if (QWidget* focus = QApplication::focusWidget(); focus && focus != target)
         return false;
+    if (IsOutOfSight(target))
+        return true;
     auto* key = static_cast<QKeyEvent*>(event);
     return platform::ui::WalkPreTranslateTree(target, this, key) || PreTranslateMessage(key);
 }

@@ -432,6 +432,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A control of a page another page covers, or of a hidden strip: it takes no key and gives any focus it is
+    // handed to the view.
+    bool IsOutOfSight(const QWidget* w) const;
+    void TakeFocusFromOutOfSight();
+
     void BindControls();
     void CreatePages();
     void CreateHostedPage(IHostedWindow& page);

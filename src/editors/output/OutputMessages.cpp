@@ -195,7 +195,8 @@ BOOL COutputDlg::PreTranslateMessage(QKeyEvent* event)
 
 void COutputDlg::FocusFirstEdit()
 {
-    if (dynamic_cast<CNumEdit*>(QApplication::focusWidget()))
+    // Covered by the mixing page or the lock overlay, the page takes no key: Tab selects nothing behind them.
+    if (!isVisible() || dynamic_cast<CNumEdit*>(QApplication::focusWidget()))
         return;
     platform::PostMessage(GetSafeHwnd(), WM_EDIT_NAVIGATE, m_nEqMode ? kBeforeGainEdits : kBeforeFreqEdits,
                           kNavigateNext);

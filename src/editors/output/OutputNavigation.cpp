@@ -98,7 +98,8 @@ NavTarget COutputDlg::NavigationTarget(UINT id, int direction, bool geq)
 void COutputDlg::MoveFocus(UINT id, int direction)
 {
     const NavTarget target = NavigationTarget(id, direction, m_nEqMode != 0);
-    if (target.id == kStay)
+    // A move that arrives after the page was covered selects nothing behind what covers it.
+    if (target.id == kStay || !isVisible())
         return;
     if (target.clearBandFocus)
         ClearBandFocus();
