@@ -117,7 +117,9 @@ bool SettingsStore::SetString(const QString& key, const QString& name, const QSt
 {
     return WithSettings(m_filePath, [&](QSettings& s) {
         const QString path = GroupOf(key) + QLatin1Char('/') + EncodeName(name);
-        if (s.contains(path) && s.value(path).toString() == value)
+        // A write the file refused stays in QSettings' memory for the rest of the process and reads back as
+        // stored: a value found is known to be on disk only when the file took every change so far.
+        if (s.status() != QSettings::AccessError && s.contains(path) && s.value(path).toString() == value)
             return true;
         s.setValue(path, value);
         s.sync();

@@ -26,7 +26,8 @@ public:
     void EmptyKey(const QString& key);
 
     std::optional<QString> GetString(const QString& key, const QString& name) const;
-    // False when the value could not be written to the file.
+    // False when the value could not be written to the file; while the file refuses this process's writes, also
+    // for a value it may already hold.
     bool SetString(const QString& key, const QString& name, const QString& value);
     std::optional<int> GetInt(const QString& key, const QString& name) const;
     bool SetInt(const QString& key, const QString& name, int value);

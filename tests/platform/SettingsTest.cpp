@@ -1,8 +1,10 @@
 #include "platform/DeviceAddress.h"
 #include "platform/Settings.h"
+#include "support/UnwritableSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -86,6 +88,39 @@ TEST(Settings, AChangeThatChangesNothingLeavesTheFileAsItIs)
     store.SetString(kUsbKey, kHidPath, "1");
     EXPECT_NE(fileId(), before);
     EXPECT_EQ(store.GetString(kUsbKey, kHidPath).value_or(""), QString("1"));
+}
+
+TEST(Settings, AValueIsReportedWrittenOnlyOnceTheFileHoldsIt)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.ini");
+    ASSERT_TRUE(SettingsStore(file).SetString(kUsbKey, "/dev/hidraw4", "0"));
+    QFile onDisk(file);
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    const QByteArray before = onDisk.readAll();
+    onDisk.close();
+    testing_support::ReadOnlyFile readOnly(file);
+
+    struct Case {
+        const char* what;
+        QString path;
+    };
+    const Case cases[] = {
+        {"a folder that cannot be made", testing_support::SettingsPathUnderPlainFile(dir.path())},
+        {"a file left read-only, as by another user's run", file},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.path == file && !readOnly.Holds())
+            GTEST_SKIP() << "nothing stops this user writing the file";
+        SettingsStore store(c.path);
+        EXPECT_FALSE(store.SetInt(kUsbKey, "Count", 3));
+        // QSettings still holds the refused value in memory: it must not pass for one already on disk.
+        EXPECT_FALSE(store.SetInt(kUsbKey, "Count", 3)) << "set again";
+        EXPECT_FALSE(store.SetString(kUsbKey, kHidPath, "0"));
+    }
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(onDisk.readAll(), before);
 }
 
 TEST(DeviceAddress, EnvironmentThenSettingsThenBuiltIn)

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CDeviceLink;
 class CSendData;
@@ -37,10 +38,11 @@ public:
         bool unsentEdits = false;                // the user's edits, queued or waiting, the device did not acknowledge
         bool stoppedByUser = false;              // the user's disconnect or close stopped the transfer...
         bool soundBack = false;                  // ...and the device got its sound back first
+        bool markSaved = true; // the settings keep the cut transfer's mark, so a later run gives the sound back too
     };
 
     // With a settings store, a transfer that mutes a sounding device is remembered there until the device answers
-    // its unmute.
+    // its unmute; a mark the store could not keep is remembered in memory for the rest of the run.
     CDeviceSync(CDeviceLink& link, ISyncView& view, ISyncRecords& records, platform::SettingsStore* marks = nullptr);
     CDeviceSync(const CDeviceSync&) = delete;
     CDeviceSync& operator=(const CDeviceSync&) = delete;
@@ -84,7 +86,8 @@ public:
 
     // ---- Identity ----
     // On WM_DEV_VERSION_RECEIVED: accepts the device and reads everything, or closes the link. A transfer
-    // remembered as cut short on this device leaves its sound owed.
+    // remembered as cut short on this device leaves its sound owed: the mark of this run that the settings could
+    // not keep, else theirs.
     void CheckDeviceIdentity();
     // Once the start-up read has brought the device's master item: the sound owed is given back by the item as the
     // device has it with only its unmute flag set. Returns the transfer whose mute it lifts, for the notice.
@@ -134,6 +137,11 @@ private:
     void AppendMuteEnd();
     void RememberMute(const MutedTransfer& transfer);
     void ForgetMute();
+    // The device's mark: the one of this run that the settings could not keep, else theirs.
+    std::optional<MutedTransfer> MarkOf(const LinkedDevice& device) const;
+    // The mark of this run that the settings could not keep for the device; null when none.
+    const MutedTransfer* UnsavedMarkOf(const LinkedDevice& device) const;
+    void DropUnsavedMark(const LinkedDevice& device);
 
     CDeviceLink& m_link;
     ISyncView& m_view;
@@ -143,4 +151,9 @@ private:
     MutedTransfer m_mutedTransfer;
     LinkedDevice m_device;                    // of the last accepted connect
     std::optional<MutedTransfer> m_soundOwed; // from the identity check until the start-up read has read item 5
+    struct DeviceMark {
+        LinkedDevice device;
+        MutedTransfer transfer;
+    };
+    std::vector<DeviceMark> m_unsavedMarks; // the marks the settings could not keep, one a device at most
 };

@@ -1,6 +1,6 @@
 // The link's failure messages: a connection that failed or was lost, with what the loss cut short; the mute a
-// transfer holds, remembered in the settings until the device answers its unmute and otherwise lifted at the next
-// connect to the same device; and a transfer the user stops.
+// transfer holds, remembered in the settings (in memory for the run when they cannot keep it) until the device
+// answers its unmute and otherwise lifted at the next connect to the same device; and a transfer the user stops.
 #include "device/link/DeviceLink.h"
 #include "device/link/LinkFlags.h"
 #include "device/protocol/FrameBuilders.h"
@@ -57,8 +57,9 @@ QString CutTransferText(const CDeviceSync::LinkLoss& loss)
                              : InLanguage(g_strPresetsPartlyWrittenZh, g_strPresetsPartlyWrittenEn);
     const QString what = loss.stoppedByUser ? InLanguage(g_strTransferStoppedZh, g_strTransferStoppedEn)
                                             : InLanguage(g_strTransferInterruptedZh, g_strTransferInterruptedEn);
-    const QString sound = loss.soundBack ? InLanguage(g_strSoundBackZh, g_strSoundBackEn)
-                                         : InLanguage(g_strMutedUntilConnectZh, g_strMutedUntilConnectEn);
+    const QString sound = loss.soundBack   ? InLanguage(g_strSoundBackZh, g_strSoundBackEn)
+                          : loss.markSaved ? InLanguage(g_strMutedUntilConnectZh, g_strMutedUntilConnectEn)
+                                           : InLanguage(g_strMutedThisRunZh, g_strMutedThisRunEn);
     return what.arg(TransferName(cut), left) + QLatin1Char('\n') + sound;
 }
 
@@ -125,6 +126,7 @@ CDeviceSync::LinkLoss CDeviceSync::TakeLinkLoss(bool recordsPending)
     else if (m_soundOwed)
         loss.cutTransfer = *m_soundOwed;
     m_soundOwed.reset();
+    loss.markSaved = UnsavedMarkOf(m_device) == nullptr;
     loss.unsentEdits = recordsPending || HasQueuedEdit(m_link.m_Command.Queued());
     return loss;
 }
@@ -169,14 +171,42 @@ void CDeviceSync::OnMuteEndAnswered()
 
 void CDeviceSync::RememberMute(const MutedTransfer& transfer)
 {
-    if (m_marks)
-        SaveLeftMuted(*m_marks, m_device, transfer);
+    if (!m_marks)
+        return;
+    // A mark the file refused (read-only, full) is kept for this run only: the user is told so at a loss.
+    const bool saved = SaveLeftMuted(*m_marks, m_device, transfer);
+    DropUnsavedMark(m_device);
+    if (!saved)
+        m_unsavedMarks.push_back({m_device, transfer});
 }
 
 void CDeviceSync::ForgetMute()
 {
-    if (m_marks)
-        ForgetLeftMuted(*m_marks, m_device);
+    if (!m_marks)
+        return;
+    ForgetLeftMuted(*m_marks, m_device);
+    DropUnsavedMark(m_device);
+}
+
+const CDeviceSync::MutedTransfer* CDeviceSync::UnsavedMarkOf(const LinkedDevice& device) const
+{
+    const auto found = std::find_if(m_unsavedMarks.begin(), m_unsavedMarks.end(),
+                                    [&](const DeviceMark& mark) { return mark.device == device; });
+    return found != m_unsavedMarks.end() ? &found->transfer : nullptr;
+}
+
+void CDeviceSync::DropUnsavedMark(const LinkedDevice& device)
+{
+    std::erase_if(m_unsavedMarks, [&](const DeviceMark& mark) { return mark.device == device; });
+}
+
+std::optional<CDeviceSync::MutedTransfer> CDeviceSync::MarkOf(const LinkedDevice& device) const
+{
+    if (!m_marks)
+        return std::nullopt;
+    // The unsaved mark is the newer: its write would have replaced the one in the file.
+    const MutedTransfer* unsaved = UnsavedMarkOf(device);
+    return unsaved ? std::optional(*unsaved) : LoadLeftMuted(*m_marks, device);
 }
 
 std::optional<CDeviceSync::MutedTransfer> CDeviceSync::GiveBackSound()

@@ -7,6 +7,8 @@
 struct LinkedDevice {
     QString address;     // the network address and port, the USB device path or the serial port
     QByteArray identity; // the identity text, as the device sent it
+
+    bool operator==(const LinkedDevice&) const = default;
 };
 
 // The device of the open link. Called under g_csQueue: the worker files the identity reply under it.

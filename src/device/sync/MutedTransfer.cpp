@@ -37,11 +37,13 @@ std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store,
     return ReadMark(store, KeyOf(device));
 }
 
-void SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer)
+bool SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer)
 {
     const QString key = KeyOf(device);
-    store.SetInt(key, kTransfer, int(transfer.transfer));
-    store.SetInt(key, kSlot, transfer.slot);
+    // Both are written whatever the first gives: the mark is then as complete as the file lets it be.
+    const bool transferKept = store.SetInt(key, kTransfer, int(transfer.transfer));
+    const bool slotKept = store.SetInt(key, kSlot, transfer.slot);
+    return transferKept && slotKept;
 }
 
 void ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device)

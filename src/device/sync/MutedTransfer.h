@@ -19,6 +19,7 @@ struct MutedTransfer {
 
 // The device's own mark. One left by an earlier version of the program names no device and counts for none.
 std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store, const LinkedDevice& device);
-void SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer);
+// False when the settings file did not take the mark: a later run will not find it.
+bool SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer);
 // The device's mark and one that names no device are removed; other devices keep theirs.
 void ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device);

@@ -22,6 +22,11 @@ const QString g_strPresetPartlyRecalledEn = QStringLiteral("preset %1 may be onl
 const QString g_strMutedUntilConnectZh = QString::fromUtf8("设备将保持静音，直到下次连接时恢复原来的声音设置。");
 const QString g_strMutedUntilConnectEn =
     QStringLiteral("The device stays muted until the next connect, which switches its sound back as it was.");
+const QString g_strMutedThisRunZh =
+    QString::fromUtf8("设备将保持静音，直到本程序运行期间的下次连接时恢复原来的声音设置；如果先关闭程序，请按MUTE恢复声音。");
+const QString g_strMutedThisRunEn = QStringLiteral(
+    "The device stays muted until the next connect while this program runs; if the program is closed first, press "
+    "MUTE to switch its sound back.");
 const QString g_strSoundBackZh = QString::fromUtf8("设备已恢复原来的声音设置。");
 const QString g_strSoundBackEn = QStringLiteral("The device's sound is switched back as it was.");
 const QString g_strMuteLiftedZh = QString::fromUtf8("%1曾被中断，设备因此保持静音。\n现已恢复原来的声音设置。");

@@ -16,6 +16,8 @@ extern const QString g_strTransferStoppedZh, g_strTransferStoppedEn;
 extern const QString g_strPresetsPartlyWrittenZh, g_strPresetsPartlyWrittenEn;
 extern const QString g_strPresetPartlyRecalledZh, g_strPresetPartlyRecalledEn; // %1 the slot
 extern const QString g_strMutedUntilConnectZh, g_strMutedUntilConnectEn;
+// The same when the settings could not keep the mute's mark: only this run's next connect gives the sound back.
+extern const QString g_strMutedThisRunZh, g_strMutedThisRunEn;
 extern const QString g_strSoundBackZh, g_strSoundBackEn;
 extern const QString g_strMuteLiftedZh, g_strMuteLiftedEn; // %1 the transfer
 extern const QString g_strSendingAllPresetsZh, g_strSendingAllPresetsEn;

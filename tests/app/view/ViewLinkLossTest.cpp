@@ -1,7 +1,8 @@
 // A link lost while a transfer holds the device muted, or while edits wait for the device's answer, against the
 // device emulator: the user is told what did not reach the device, and the next connect to that device, of the same
 // run or of the next (after a kill too), gives it its sound back over its own master item; another device is left
-// alone. A disconnect or close asked for during such a transfer stops it and gives the device its sound back first.
+// alone. Where the settings cannot keep that, only this run's connect does, and the user is told so. A disconnect or
+// close asked for during such a transfer stops it and gives the device its sound back first.
 #include "LinkedViewFixture.h"
 
 #include "model/image/QueueLock.h"
@@ -9,6 +10,7 @@
 #include "model/records/KTV_OutData.h"
 #include "presets/JsonPresetFile.h"
 #include "support/RecordingFileDialog.h"
+#include "support/UnwritableSettings.h"
 #include "support/emulator/MemoryDump.h"
 
 #include <QFile>
@@ -124,10 +126,10 @@ protected:
     }
 
     // The program started again, with the device answering, and connected.
-    bool StartAgain()
+    bool StartAgain(int locale = platform::kLocaleEnglishUS)
     {
         device.SetFault(emulator::Fault::None, 0);
-        StartView();
+        StartView(locale);
         return ConnectThroughWatchdog();
     }
 
@@ -313,6 +315,61 @@ TEST_F(ViewLinkLossTest, AKillWhileATransferHoldsTheDeviceMutedLeavesTheSoundOwe
     ASSERT_TRUE(StartAgain());
     EXPECT_EQ(DeviceUnmute(), 0);
     EXPECT_TRUE(BoxesSince(before).empty());
+}
+
+TEST_F(ViewLinkLossTest, SettingsThatCannotKeepTheMuteGiveTheSoundBackInThisRunOnlyAndSaySo)
+{
+    struct Case {
+        const char* what;
+        int locale;
+        QString sound; // the box's last sentence
+    };
+    const Case cases[] = {
+        {"English", platform::kLocaleEnglishUS,
+         QStringLiteral("The device stays muted until the next connect while this program runs; if the program is "
+                        "closed first, press MUTE to switch its sound back.")},
+        {"simplified Chinese", platform::kLocaleChineseSimplified,
+         QString::fromUtf8("设备将保持静音，直到本程序运行期间的下次连接时恢复原来的声音设置；如果先关闭程序，请按MUTE恢复声音。")},
+    };
+    view.reset();
+    ResetLinkGlobals();
+    store = platform::SettingsStore(testing_support::SettingsPathUnderPlainFile(dir.path()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartAgain(c.locale));
+        ASSERT_EQ(DeviceUnmute(), 1);
+        std::size_t before = boxes.Requests().size();
+        StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+        ASSERT_TRUE(Lost());
+        auto shown = BoxesSince(before);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown.back().text.endsWith(QLatin1Char('\n') + c.sound)) << shown.back().text.toStdString();
+
+        // This run's next connect still gives the sound back.
+        before = boxes.Requests().size();
+        ASSERT_TRUE(Reconnect());
+        EXPECT_EQ(DeviceUnmute(), 1);
+        EXPECT_EQ(BoxesSince(before).size(), 1u) << "the sound is back, and said so";
+
+        // Cut again, then the program closed and started again: it finds no mark, writes nothing, says nothing.
+        StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+        ASSERT_TRUE(Lost());
+        view.reset();
+        ResetLinkGlobals();
+        before = boxes.Requests().size();
+        const std::size_t from = device.ReceivedFrames().size();
+        ASSERT_TRUE(StartAgain(c.locale));
+        EXPECT_EQ(DeviceUnmute(), 0) << "left to the user's MUTE, as the box said";
+        EXPECT_LT(FirstMasterFrame(from, kWrite), 0);
+        EXPECT_TRUE(BoxesSince(before).empty());
+
+        // The user's MUTE gives the sound back before the next language's run.
+        view.reset();
+        ResetLinkGlobals();
+        emulator::Bytes sounding = device.SystemItem(kSysMaster);
+        sounding[kUnmuteByte] = 1;
+        device.SetSystemItem(kSysMaster, sounding);
+    }
 }
 
 TEST_F(ViewLinkLossTest, ALossDuringTheStartUpReadNamesTheCutTransferAndNoEdits)

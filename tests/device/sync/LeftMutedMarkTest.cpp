@@ -1,8 +1,9 @@
 // The marks of transfers that left a device muted, as the settings keep them: a mark counts only for the device it
 // names, by link address and identity, and goes with that device's only; a mark of an earlier version names no
-// device and counts for none.
+// device and counts for none; a mark the file did not take is reported so.
 #include "device/sync/MutedTransfer.h"
 #include "platform/Settings.h"
+#include "support/UnwritableSettings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,6 +56,28 @@ TEST_F(LeftMutedMarkTest, OfAnEarlierVersionNamesNoDeviceAndCountsForNone)
         EXPECT_FALSE(LoadLeftMuted(store, device));
     ForgetLeftMuted(store, kElsewhere);
     EXPECT_FALSE(store.GetString(key, QStringLiteral("Master"))) << "gone with the next mark forgotten";
+}
+
+TEST_F(LeftMutedMarkTest, IsReportedSavedOnlyWhenTheFileTookIt)
+{
+    EXPECT_TRUE(SaveLeftMuted(store, kDevice, {TransferKind::AllPresets, 0}));
+    testing_support::ReadOnlyFile readOnly(store.FilePath());
+    struct Case {
+        const char* what;
+        QString path;
+    };
+    const Case cases[] = {
+        {"a folder that cannot be made", testing_support::SettingsPathUnderPlainFile(dir.path())},
+        {"a file left read-only", store.FilePath()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.path == store.FilePath() && !readOnly.Holds())
+            GTEST_SKIP() << "nothing stops this user writing the file";
+        platform::SettingsStore unwritable(c.path);
+        EXPECT_FALSE(SaveLeftMuted(unwritable, kDevice, {TransferKind::Recall, 3}));
+        EXPECT_FALSE(SaveLeftMuted(unwritable, kDevice, {TransferKind::Recall, 3})) << "saved again";
+    }
 }
 
 } // namespace

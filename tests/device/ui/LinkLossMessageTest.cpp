@@ -36,6 +36,7 @@ TEST(LinkLossMessage, EveryReportOfACutTransferOrUnsentEditsShowsWholeInEveryLan
     const CDeviceSync::MutedTransfer recall{CDeviceSync::Transfer::Recall, 2};
     const Report reports[] = {
         {loss({2, allPresets, true, false, false}), "transfer"},
+        {loss({2, allPresets, false, false, false, false}), "transfer-mark-unsaved"},
         {loss({2, std::nullopt, true, false, false}), "edits"},
         {[&] {
              const QString firmware = g_nLanguage != 0 ? GetLocalText(QString::fromUtf8("设备异常 请更新固件!"))
