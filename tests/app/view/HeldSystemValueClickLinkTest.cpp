@@ -54,12 +54,6 @@ struct Controls {
 class HeldSystemValueClickLinkTest : public InputPagesViewFixture,
                                      public testing::WithParamInterface<std::tuple<Row, Answer>> {
 protected:
-    void TearDown() override
-    {
-        dialog.reset();
-        InputPagesViewFixture::TearDown();
-    }
-
     // The strip stands in the view; a dialog is set up as the settings menu runs it.
     Controls Open(Screen screen)
     {
@@ -67,27 +61,14 @@ protected:
         case Screen::MasterStrip:
             return {&GainStrip().m_editLevel, &GainStrip().m_sliderLevel, &GainStrip().m_btnPlus};
         case Screen::SourceVolumes: {
-            CInputSourceVolume& volumes = Show(std::make_unique<CInputSourceVolume>());
+            CInputSourceVolume& volumes = ShowSettingsDialog(std::make_unique<CInputSourceVolume>());
             return {&volumes.m_edit[0], &volumes.m_slider[0]};
         }
         case Screen::AdvancedSettings:
-            return {&Show(std::make_unique<CInputNoise>()).m_edit[CInputNoise::kAttenuation]};
+            return {&ShowSettingsDialog(std::make_unique<CInputNoise>()).m_edit[CInputNoise::kAttenuation]};
         }
         return {};
     }
-    template <class Dialog>
-    Dialog& Show(std::unique_ptr<Dialog> created)
-    {
-        Dialog& shown = *created;
-        dialog = std::move(created);
-        shown.m_pView = view.get();
-        EXPECT_TRUE(shown.Create());
-        shown.show();
-        shown.activateWindow();
-        controls_test::Flush();
-        return shown;
-    }
-
     // A click into the edit, what is typed, then the focus moves elsewhere in its window and the edit commits.
     static void ClickInto(CNumEdit& edit, const QString& typed = {})
     {
@@ -108,8 +89,6 @@ protected:
             }
         return memory;
     }
-
-    std::unique_ptr<QWidget> dialog;
 };
 
 TEST_P(HeldSystemValueClickLinkTest, WritesOnlyATypedValue)

@@ -18,9 +18,12 @@
 #include "support/emulator/DeviceEmulator.h"
 #include "support/emulator/TcpEmulatorServer.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 namespace view_test {
 
@@ -50,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        settingsDialog.reset();
         if (view) {
             // The worker first, never under g_csQueue; then what it used.
             view->Link().StopIoThread(TRUE);
@@ -137,7 +141,24 @@ protected:
         return writes;
     }
 
+    // A settings dialog set up as the settings menu runs it and shown as the active window; closed when the test
+    // ends.
+    template <class Dialog>
+    Dialog& ShowSettingsDialog(std::unique_ptr<Dialog> created)
+    {
+        Dialog& shown = *created;
+        settingsDialog = std::move(created);
+        shown.m_pView = view.get();
+        EXPECT_TRUE(shown.Create());
+        shown.show();
+        shown.activateWindow();
+        QApplication::setActiveWindow(&shown);
+        EXPECT_TRUE(WaitUntil([&] { return shown.isActiveWindow(); }));
+        return shown;
+    }
+
     testing_support::RecordingMessageBox boxes;
+    std::unique_ptr<QWidget> settingsDialog;
     emulator::DeviceEmulator device;
     emulator::TcpEmulatorServer server{device};
 };

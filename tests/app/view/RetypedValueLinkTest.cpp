@@ -94,11 +94,6 @@ protected:
         realInputPages = true;
         OutputPageViewFixture::SetUp();
     }
-    void TearDown() override
-    {
-        dialog.reset();
-        OutputPageViewFixture::TearDown();
-    }
 
     Controls Open(Kind kind)
     {
@@ -118,11 +113,11 @@ protected:
         case Kind::MasterLevel:
             return {&GainStrip().m_editLevel, &page->DelayEdit(), &page->GainFader(), {frame::kTypeSystem, 5, 0, 2}};
         case Kind::SourceVolume: {
-            CInputSourceVolume& volumes = Show(std::make_unique<CInputSourceVolume>());
+            CInputSourceVolume& volumes = ShowSettingsDialog(std::make_unique<CInputSourceVolume>());
             return {&volumes.m_edit[0], &volumes.m_edit[1], &volumes.m_slider[1], {frame::kTypeSystem, 2, 3, 1}};
         }
         case Kind::Attenuation: // the dialog's only edit, without a fader
-            return {&Show(std::make_unique<CInputNoise>()).m_edit[CInputNoise::kAttenuation], nullptr, nullptr,
+            return {&ShowSettingsDialog(std::make_unique<CInputNoise>()).m_edit[CInputNoise::kAttenuation], nullptr, nullptr,
                     {frame::kTypeSystem, 5, 5, 1}};
         }
         return {};
@@ -145,19 +140,6 @@ protected:
         const int at = kMixSources[shown[0]].blockByte;
         return {&mixing.m_editLevel[shown[0]], &mixing.m_editLevel[shown[1]], &mixing.m_sliderLevel[shown[1]],
                 {frame::kTypeOutput, at / kItemSize, at % kItemSize, 1}};
-    }
-
-    // A settings dialog as the settings menu runs it, the active window.
-    template <class Dialog>
-    Dialog& Show(std::unique_ptr<Dialog> created)
-    {
-        Dialog& shown = *created;
-        dialog = std::move(created);
-        shown.m_pView = view.get();
-        EXPECT_TRUE(shown.Create());
-        controls_test::ShowActive(shown);
-        controls_test::Flush();
-        return shown;
     }
 
     CGainDlg& GainStrip() { return *static_cast<CGainDlg*>(view->m_pages.gain.get()); }
@@ -232,8 +214,6 @@ protected:
         }
         return written;
     }
-
-    std::unique_ptr<QWidget> dialog;
 };
 
 TEST_P(RetypedValueLinkTest, AClickSelectsTheWholeValueAndTheTypedValueIsWrittenOnce)
