@@ -4,13 +4,11 @@
 // shows.
 #include "OutputBlocks.h"
 #include "OutputPageViewFixture.h"
+#include "WindowSystemInput.h"
 
 #include "device/protocol/FrameFormat.h"
-#include "editors/input/MixInPutCom.h"
 #include "editors/input/MixSources.h"
 #include "model/image/ByteOrder.h"
-
-#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -25,48 +23,27 @@ constexpr int kBlock = kOutputBlockOffset(0);
 
 class CoveredPageKeysLinkTest : public OutputPageViewFixture {
 protected:
-    void SetUp() override
-    {
-        realInputPages = true;
-        OutputPageViewFixture::SetUp();
-    }
+    CoveredPageKeysLinkTest() { realInputPages = true; }
 
-    CMixInPutCom& Mixing() { return *static_cast<CMixInPutCom*>(view->m_pages.mixing.get()); }
-    QWindow* Window() { return view->windowHandle(); }
-
-    void ClickThroughWindow(QWidget& w)
-    {
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, w.mapTo(w.window(), QPoint(6, w.height() / 2)));
-        controls_test::Flush();
-    }
-    // Keys as the window system delivers them, to whatever holds the focus; a digit or a sign is typed.
+    // Keys pressed in the view's window: a key, or a character typed.
     void Keys(const std::vector<std::variant<Qt::Key, char>>& keys)
     {
         for (const auto& key : keys) {
             if (const char* c = std::get_if<char>(&key))
-                QTest::keyClick(Window(), *c);
+                TypeThroughWindow(*view, QString(QLatin1Char(*c)));
             else
-                QTest::keyClick(Window(), std::get<Qt::Key>(key));
-            controls_test::Flush();
+                KeyThroughWindow(*view, std::get<Qt::Key>(key));
         }
     }
     void ToggleMixer(bool shown)
     {
         ClickThroughWindow(view->m_btnMixerEq);
-        ASSERT_TRUE(WaitUntil([&] { return Mixing().isVisible() == shown && page->isVisible() == !shown; }));
+        ASSERT_TRUE(WaitUntil([&] { return MixingPage().isVisible() == shown && page->isVisible() == !shown; }));
     }
     bool FocusOnOutputPage() const
     {
         QWidget* focus = QApplication::focusWidget();
         return focus && page->isAncestorOf(focus);
-    }
-    int OutputWritesSince(std::size_t from) const
-    {
-        const auto frames = device.ReceivedFrames();
-        int writes = 0;
-        for (std::size_t i = from; i < frames.size(); ++i)
-            writes += frames[i].command == 0xA1 && frames[i].type == frame::kTypeOutput;
-        return writes;
     }
 };
 
@@ -79,10 +56,10 @@ TEST_F(CoveredPageKeysLinkTest, KeysTypedOverTheMixingPageReachNothingBehindIt)
 
     const std::vector<std::pair<const char*, std::function<void()>>> roads = {
         {"Tab, nothing focused", [] {}},
-        {"Tab after a click on the page", [&] { ClickThroughWindow(Mixing()); }},
+        {"Tab after a click on the page", [&] { ClickThroughWindow(MixingPage()); }},
         {"Tab after a click into a level edit and Escape",
          [&] {
-             ClickThroughWindow(Mixing().m_editLevel[0]);
+             ClickThroughWindow(MixingPage().m_editLevel[0]);
              Keys({Qt::Key_Escape});
          }},
         // A road other than the keyboard's: the covered page hands the focus to one of its edits.
@@ -97,21 +74,21 @@ TEST_F(CoveredPageKeysLinkTest, KeysTypedOverTheMixingPageReachNothingBehindIt)
         Keys({Qt::Key_Tab, '4', Qt::Key_Return, '6', Qt::Key_Return, '5', Qt::Key_Return});
         ASSERT_TRUE(Quiet());
         EXPECT_FALSE(FocusOnOutputPage());
-        EXPECT_EQ(OutputWritesSince(from), 0);
+        EXPECT_EQ(WritesSince(from, frame::kTypeOutput), 0);
         EXPECT_TRUE(OutputBlocks(device.Image(0)) == outputs);
         EXPECT_EQ(page->HighlightedLabel(), label) << "no band selected behind the mixing page";
     }
 
     // The mixing page's own level edit takes what is typed into it.
-    const auto shown = std::find_if(Mixing().m_editLevel.begin(), Mixing().m_editLevel.end(),
+    const auto shown = std::find_if(MixingPage().m_editLevel.begin(), MixingPage().m_editLevel.end(),
                                     [](const CNumEdit& edit) { return edit.isVisible(); });
-    ASSERT_NE(shown, Mixing().m_editLevel.end());
-    const MixSource& source = kMixSources[std::size_t(shown - Mixing().m_editLevel.begin())];
-    std::size_t from = device.ReceivedFrames().size();
+    ASSERT_NE(shown, MixingPage().m_editLevel.end());
+    const MixSource& source = kMixSources[std::size_t(shown - MixingPage().m_editLevel.begin())];
+    const std::size_t from = device.ReceivedFrames().size();
     ClickThroughWindow(*shown);
     Keys({'3', '0', Qt::Key_Return});
     ASSERT_TRUE(Quiet());
-    EXPECT_EQ(OutputWritesSince(from), 1);
+    EXPECT_EQ(WritesSince(from, frame::kTypeOutput), 1);
     EXPECT_EQ(device.Image(0)[std::size_t(kBlock + source.blockByte)], 30);
 
     // Shown again, the output page's first edit takes the focus by Tab and its value by Enter, as before.

@@ -34,16 +34,6 @@ struct Case {
     int answer;
 };
 
-// Writes to the outputs' records since the device's first `from` frames.
-int OutputWritesSince(const emulator::DeviceEmulator& device, std::size_t from)
-{
-    const auto frames = device.ReceivedFrames();
-    int writes = 0;
-    for (std::size_t i = from; i < frames.size(); ++i)
-        writes += frames[i].command == 0xA1 && frames[i].type == frame::kTypeOutput;
-    return writes;
-}
-
 class HeldValueClickLinkTest : public OutputPageViewFixture, public testing::WithParamInterface<Case> {
 protected:
     void DamageTheDevice()
@@ -145,7 +135,7 @@ TEST_P(HeldValueClickLinkTest, WritesOnlyWhatTheUserGives)
             Type(g.edit, g.typed);
         }
         ASSERT_TRUE(Quiet());
-        EXPECT_EQ(OutputWritesSince(device, from), 1);
+        EXPECT_EQ(WritesSince(from, frame::kTypeOutput), 1);
         SetU16(memory.data() + g.at, std::uint16_t(g.expected));
         EXPECT_TRUE(OutputBlocks(device.Image(0)) == OutputBlocks(memory));
         EXPECT_EQ(GetU16(device.Image(0).data() + g.at), g.expected);
@@ -185,7 +175,7 @@ TEST_P(HeldMixLevelLinkTest, WritesOnlyATypedLevel)
     view->setFocus();
     controls_test::Flush();
     ASSERT_TRUE(Quiet());
-    EXPECT_EQ(OutputWritesSince(device, from), 1);
+    EXPECT_EQ(WritesSince(from, frame::kTypeOutput), 1);
     EXPECT_EQ(device.Image(0)[kLevelAt], 50);
 }
 

@@ -131,15 +131,19 @@ protected:
         }
     }
 
-    // The write frames the device received after its first `from` frames.
-    int WritesSince(std::size_t from) const
+    // The write frames the device received after its first `from` frames; of one block type only, when given.
+    int WritesSince(std::size_t from, int type = -1) const
     {
         const auto frames = device.ReceivedFrames();
         int writes = 0;
         for (std::size_t i = from; i < frames.size(); ++i)
-            writes += frames[i].command == 0xA1;
+            writes += frames[i].command == 0xA1 && (type < 0 || frames[i].type == type);
         return writes;
     }
+
+    // The real mixing page and master-level strip, where a fixture asks for them (realInputPages).
+    CMixInPutCom& MixingPage() { return *static_cast<CMixInPutCom*>(view->m_pages.mixing.get()); }
+    CGainDlg& GainStrip() { return *static_cast<CGainDlg*>(view->m_pages.gain.get()); }
 
     // A settings dialog set up as the settings menu runs it and shown as the active window; closed when the test
     // ends.
@@ -171,8 +175,6 @@ protected:
         realInputPages = true;
         LinkedViewFixture::SetUp();
     }
-    CMixInPutCom& MixingPage() { return *static_cast<CMixInPutCom*>(view->m_pages.mixing.get()); }
-    CGainDlg& GainStrip() { return *static_cast<CGainDlg*>(view->m_pages.gain.get()); }
 };
 
 } // namespace view_test

@@ -4,17 +4,14 @@
 // click; what is typed then replaces the text, and Enter, Tab or a click into another edit writes that value once.
 #include "OutputBlocks.h"
 #include "OutputPageViewFixture.h"
+#include "WindowSystemInput.h"
 
 #include "device/protocol/FrameFormat.h"
-#include "editors/input/GainDlg.h"
 #include "editors/input/InputNoise.h"
 #include "editors/input/InputSourceVolume.h"
-#include "editors/input/MixInPutCom.h"
 #include "editors/input/MixSources.h"
 #include "model/filters/ValueTables.h"
 #include "model/text/ValueFormat.h"
-
-#include <QTest>
 
 #include <functional>
 
@@ -89,11 +86,7 @@ constexpr int kBlock = kOutputBlockOffset(0);
 
 class RetypedValueLinkTest : public OutputPageViewFixture, public testing::WithParamInterface<Row> {
 protected:
-    void SetUp() override
-    {
-        realInputPages = true;
-        OutputPageViewFixture::SetUp();
-    }
+    RetypedValueLinkTest() { realInputPages = true; }
 
     Controls Open(Kind kind)
     {
@@ -116,9 +109,10 @@ protected:
             CInputSourceVolume& volumes = ShowSettingsDialog(std::make_unique<CInputSourceVolume>());
             return {&volumes.m_edit[0], &volumes.m_edit[1], &volumes.m_slider[1], {frame::kTypeSystem, 2, 3, 1}};
         }
-        case Kind::Attenuation: // the dialog's only edit, without a fader
-            return {&ShowSettingsDialog(std::make_unique<CInputNoise>()).m_edit[CInputNoise::kAttenuation], nullptr, nullptr,
-                    {frame::kTypeSystem, 5, 5, 1}};
+        case Kind::Attenuation: { // the dialog's only edit, without a fader
+            CInputNoise& noise = ShowSettingsDialog(std::make_unique<CInputNoise>());
+            return {&noise.m_edit[CInputNoise::kAttenuation], nullptr, nullptr, {frame::kTypeSystem, 5, 5, 1}};
+        }
         }
         return {};
     }
@@ -126,8 +120,8 @@ protected:
     // The mixing page in the output page's place; the first two sources whose level edits show.
     Controls OpenMixingPage()
     {
-        QTest::mouseClick(view->windowHandle(), Qt::LeftButton, {}, At(view->m_btnMixerEq));
-        CMixInPutCom& mixing = *static_cast<CMixInPutCom*>(view->m_pages.mixing.get());
+        ClickThroughWindow(view->m_btnMixerEq);
+        CMixInPutCom& mixing = MixingPage();
         EXPECT_TRUE(WaitUntil([&] { return mixing.isVisible(); }));
         std::vector<std::size_t> shown;
         for (std::size_t i = 0; i < kMixSources.size(); ++i)
@@ -140,39 +134,6 @@ protected:
         const int at = kMixSources[shown[0]].blockByte;
         return {&mixing.m_editLevel[shown[0]], &mixing.m_editLevel[shown[1]], &mixing.m_sliderLevel[shown[1]],
                 {frame::kTypeOutput, at / kItemSize, at % kItemSize, 1}};
-    }
-
-    CGainDlg& GainStrip() { return *static_cast<CGainDlg*>(view->m_pages.gain.get()); }
-
-    // A point of w in its window, where the window system would report a click on it.
-    static QPoint At(QWidget& w, QPoint inside = {-1, -1})
-    {
-        if (inside.x() < 0)
-            inside = QPoint(6, w.height() / 2);
-        return w.mapTo(w.window(), inside);
-    }
-    static QWindow* WindowOf(QWidget& w) { return w.window()->windowHandle(); }
-
-    // A click as the window system delivers it: the application gives the focus, then the press arrives.
-    static void ClickThroughWindow(QWidget& w, QPoint inside = {-1, -1})
-    {
-        QTest::mouseClick(WindowOf(w), Qt::LeftButton, {}, At(w, inside));
-        controls_test::Flush();
-    }
-    static void ClickOnThumb(CBitmapSlider& fader)
-    {
-        const FaderGeometry& g = fader.Geometry();
-        const int pixel = g.Pos2Pixel(fader.GetRawPos());
-        ClickThroughWindow(fader,
-                           g.vertical ? QPoint(fader.width() / 2, pixel) : QPoint(pixel, fader.height() / 2));
-    }
-    static void KeyThroughWindow(QWidget& w, Qt::Key key, char text = 0)
-    {
-        if (text)
-            QTest::keyClick(WindowOf(w), text);
-        else
-            QTest::keyClick(WindowOf(w), key);
-        controls_test::Flush();
     }
 
     // The outputs' blocks of the working image and the system items, where the fields lie.
@@ -235,7 +196,7 @@ TEST_P(RetypedValueLinkTest, AClickSelectsTheWholeValueAndTheTypedValueIsWritten
     else
         origins.emplace_back("from its window", [&] { edit.window()->setFocus(); });
     if (controls.fader)
-        origins.emplace_back("from a fader's thumb", [&] { ClickOnThumb(*controls.fader); });
+        origins.emplace_back("from a fader's thumb", [&] { ClickThumbThroughWindow(*controls.fader); });
     const std::size_t at = IndexOf(controls.field);
     const int width = controls.field.width;
     int turn = 0;
@@ -259,8 +220,7 @@ TEST_P(RetypedValueLinkTest, AClickSelectsTheWholeValueAndTheTypedValueIsWritten
             ClickThroughWindow(edit);
             ASSERT_TRUE(edit.hasFocus());
             EXPECT_EQ(edit.selectedText().toStdString(), edit.text().toStdString()) << "the whole text selected";
-            for (char c : QString::number(value).toStdString())
-                KeyThroughWindow(edit, Qt::Key_unknown, c);
+            TypeThroughWindow(edit, QString::number(value));
             switch (commit) {
             case Commit::Enter: KeyThroughWindow(edit, Qt::Key_Return); break;
             case Commit::ClickIntoAnotherEdit: ClickThroughWindow(*controls.other); break;
