@@ -48,6 +48,17 @@ auto WithSettings(const QString& path, Fn fn)
     return result;
 }
 
+// A removal the file refused stays in QSettings' memory for the rest of the process, as a refused write does: an
+// absent entry is known to be absent on disk only when the file took every change so far.
+bool RemoveWrittenThrough(QSettings& s, const QString& path, bool present)
+{
+    if (!present && s.status() != QSettings::AccessError)
+        return true;
+    s.remove(path);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
@@ -76,15 +87,13 @@ void SettingsStore::CreateKey(const QString& key)
     });
 }
 
-void SettingsStore::DeleteKey(const QString& key)
+bool SettingsStore::DeleteKey(const QString& key)
 {
-    WithSettings(m_filePath, [&](QSettings& s) {
+    return WithSettings(m_filePath, [&](QSettings& s) {
         s.beginGroup(GroupOf(key));
         const bool present = !s.allKeys().isEmpty();
         s.endGroup();
-        if (present)
-            s.remove(GroupOf(key));
-        return 0;
+        return RemoveWrittenThrough(s, GroupOf(key), present);
     });
 }
 
@@ -142,13 +151,11 @@ bool SettingsStore::SetInt(const QString& key, const QString& name, int value)
     return SetString(key, name, QString::number(value));
 }
 
-void SettingsStore::DeleteValue(const QString& key, const QString& name)
+bool SettingsStore::DeleteValue(const QString& key, const QString& name)
 {
-    WithSettings(m_filePath, [&](QSettings& s) {
+    return WithSettings(m_filePath, [&](QSettings& s) {
         const QString path = GroupOf(key) + QLatin1Char('/') + EncodeName(name);
-        if (s.contains(path))
-            s.remove(path);
-        return 0;
+        return RemoveWrittenThrough(s, path, s.contains(path));
     });
 }
 

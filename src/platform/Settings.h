@@ -21,7 +21,9 @@ public:
 
     bool KeyExists(const QString& key) const;
     void CreateKey(const QString& key);
-    void DeleteKey(const QString& key); // with its values and subkeys
+    // With its values and subkeys. False when the removal could not be written to the file; while the file refuses
+    // this process's writes, also for a key it may not hold.
+    bool DeleteKey(const QString& key);
     // The key afterwards exists with no values or subkeys, in one write (none when it already is so).
     void EmptyKey(const QString& key);
 
@@ -31,7 +33,7 @@ public:
     bool SetString(const QString& key, const QString& name, const QString& value);
     std::optional<int> GetInt(const QString& key, const QString& name) const;
     bool SetInt(const QString& key, const QString& name, int value);
-    void DeleteValue(const QString& key, const QString& name);
+    bool DeleteValue(const QString& key, const QString& name); // false as for DeleteKey
     QStringList ValueNames(const QString& key) const;
 
 private:

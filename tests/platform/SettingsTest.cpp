@@ -123,6 +123,37 @@ TEST(Settings, AValueIsReportedWrittenOnlyOnceTheFileHoldsIt)
     EXPECT_EQ(onDisk.readAll(), before);
 }
 
+TEST(Settings, ARemovalIsReportedDoneOnlyOnceTheFileHasLostTheEntry)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.ini");
+    SettingsStore store(file);
+    ASSERT_TRUE(store.SetString(kUsbKey, kHidPath, "0"));
+    ASSERT_TRUE(store.SetInt(kUsbKey + "\\Sub", "Count", 3));
+    const auto onDisk = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = onDisk();
+    {
+        testing_support::ReadOnlyFile readOnly(file);
+        if (!readOnly.Holds())
+            GTEST_SKIP() << "nothing stops this user writing the file";
+        EXPECT_FALSE(store.DeleteValue(kUsbKey, kHidPath));
+        // QSettings holds the refused removal in memory: the value reads as gone, but is still on disk.
+        EXPECT_FALSE(store.DeleteValue(kUsbKey, kHidPath)) << "removed again";
+        EXPECT_FALSE(store.DeleteKey(kUsbKey));
+        EXPECT_FALSE(store.DeleteKey(kUsbKey)) << "removed again";
+        EXPECT_EQ(onDisk(), before);
+    }
+    // The file takes writes again: the removal reaches it.
+    EXPECT_TRUE(store.DeleteKey(kUsbKey));
+    EXPECT_FALSE(onDisk().contains("Count"));
+    EXPECT_TRUE(store.DeleteKey(kUsbKey)) << "nothing left to remove";
+    EXPECT_TRUE(SettingsStore(testing_support::SettingsPathUnderPlainFile(dir.path())).DeleteKey(kUsbKey))
+        << "a file that was never made holds nothing";
+}
+
 TEST(DeviceAddress, EnvironmentThenSettingsThenBuiltIn)
 {
     QTemporaryDir dir;

@@ -81,7 +81,7 @@ void CHMT512View::OnPresetReceived(WPARAM preset)
 {
     // The start-up read has brought the master item: sound owed to the device is given back before the pages show
     // the item, and told once they do.
-    const std::optional<CDeviceSync::MutedTransfer> soundBack = m_sync.GiveBackSound();
+    const std::optional<CDeviceSync::SoundNotice> sound = m_sync.GiveBackSound();
     g_bySys98Value = std::uint8_t(preset & 0xFF);
     ReceiveLockRecord();
     ShowPagesByLockState();
@@ -104,8 +104,8 @@ void CHMT512View::OnPresetReceived(WPARAM preset)
     m_btnPlayType.SetCheck(SystemByte(kPlayTypeByte));
     UpdateSwitchControls();
     m_btnBridge.SetCheck(SystemByte(kBridgeByte));
-    if (soundBack)
-        CDeviceSync::ShowMuteLifted(*soundBack);
+    if (sound)
+        CDeviceSync::ShowSoundNotice(*sound);
 }
 
 // A Yes to the data-exception question stops the refresh at the refused value: the pages are refreshed once more,

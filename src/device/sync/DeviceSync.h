@@ -87,11 +87,17 @@ public:
     // ---- Identity ----
     // On WM_DEV_VERSION_RECEIVED: accepts the device and reads everything, or closes the link. A transfer
     // remembered as cut short on this device leaves its sound owed: the mark of this run that the settings could
-    // not keep, else theirs.
+    // not keep, else theirs, when they can remove it or this run wrote it.
     void CheckDeviceIdentity();
+    // What the end of the start-up read tells the user about a cut transfer's mark.
+    struct SoundNotice {
+        MutedTransfer transfer;
+        bool soundBack = false; // its mute is lifted; else the device, muted, is left to the user's MUTE
+        bool markKept = false;  // the settings cannot remove the mark
+    };
     // Once the start-up read has brought the device's master item: the sound owed is given back by the item as the
-    // device has it with only its unmute flag set. Returns the transfer whose mute it lifts, for the notice.
-    std::optional<MutedTransfer> GiveBackSound();
+    // device has it with only its unmute flag set. Returns what to tell the user.
+    std::optional<SoundNotice> GiveBackSound();
     // The connection-failure message of the link type.
     void ShowLinkFailure();
     void ShowUsbLinkFailure();
@@ -110,8 +116,9 @@ public:
     // The transfer's frames still queued are dropped, all but the one being sent and its closing unmute.
     void DropTransferBeforeUnmute();
     const MutedTransfer& CurrentTransfer() const { return m_mutedTransfer; }
-    // The next connect's notice that it gave the device back the sound a cut transfer had left muted.
-    static void ShowMuteLifted(const MutedTransfer& transfer);
+    // The next connect's notice that it gave the device back the sound a cut transfer had left muted, or that it
+    // left alone a muted device whose mark the settings cannot remove.
+    static void ShowSoundNotice(const SoundNotice& notice);
 
     BYTE SavedUnmute() const { return m_bySavedUnmute; }
 
@@ -137,8 +144,8 @@ private:
     void AppendMuteEnd();
     void RememberMute(const MutedTransfer& transfer);
     void ForgetMute();
-    // The device's mark: the one of this run that the settings could not keep, else theirs.
-    std::optional<MutedTransfer> MarkOf(const LinkedDevice& device) const;
+    // The sound owed to the connected device and the mark the settings cannot remove, from its marks.
+    void FindSoundOwed();
     // The mark of this run that the settings could not keep for the device; null when none.
     const MutedTransfer* UnsavedMarkOf(const LinkedDevice& device) const;
     void DropUnsavedMark(const LinkedDevice& device);
@@ -151,9 +158,12 @@ private:
     MutedTransfer m_mutedTransfer;
     LinkedDevice m_device;                    // of the last accepted connect
     std::optional<MutedTransfer> m_soundOwed; // from the identity check until the start-up read has read item 5
+    std::optional<MutedTransfer> m_markKept;  // as long, the device's mark that the settings cannot remove
     struct DeviceMark {
         LinkedDevice device;
         MutedTransfer transfer;
     };
     std::vector<DeviceMark> m_unsavedMarks; // the marks the settings could not keep, one a device at most
+    std::vector<LinkedDevice> m_markedThisRun; // the devices whose mark in the settings this run wrote
+    std::vector<LinkedDevice> m_staleMarks;    // forgotten in this run, but the settings would not let go of them
 };

@@ -45,7 +45,7 @@ void CDeviceSync::CheckDeviceIdentity()
         source = g_SystemBlock[kSysItem2 + 0];
     }
     // Another device's mark is left for its own device.
-    m_soundOwed = MarkOf(m_device);
+    FindSoundOwed();
     g_bRecordChanges = 1;
     m_view.LayoutMixingForSource(source);
 }

@@ -76,6 +76,11 @@ void ShowFailure(const QString& text, int ms = kFailureBoxMs)
         platform::RequestMessageBox(text, g_strAppTitle, platform::MB_OK, ms);
 }
 
+bool Contains(const std::vector<LinkedDevice>& devices, const LinkedDevice& device)
+{
+    return std::find(devices.begin(), devices.end(), device) != devices.end();
+}
+
 bool IsWrite(const CSendData& frame)
 {
     const BYTE* bytes = frame.GetBuffer();
@@ -126,7 +131,9 @@ CDeviceSync::LinkLoss CDeviceSync::TakeLinkLoss(bool recordsPending)
     else if (m_soundOwed)
         loss.cutTransfer = *m_soundOwed;
     m_soundOwed.reset();
-    loss.markSaved = UnsavedMarkOf(m_device) == nullptr;
+    // A mark the settings cannot remove would not give the sound back at a later start either.
+    const bool markKept = std::exchange(m_markKept, std::nullopt).has_value();
+    loss.markSaved = UnsavedMarkOf(m_device) == nullptr && !markKept;
     loss.unsentEdits = recordsPending || HasQueuedEdit(m_link.m_Command.Queued());
     return loss;
 }
@@ -176,16 +183,24 @@ void CDeviceSync::RememberMute(const MutedTransfer& transfer)
     // A mark the file refused (read-only, full) is kept for this run only: the user is told so at a loss.
     const bool saved = SaveLeftMuted(*m_marks, m_device, transfer);
     DropUnsavedMark(m_device);
+    std::erase(m_staleMarks, m_device);
     if (!saved)
         m_unsavedMarks.push_back({m_device, transfer});
+    else if (!Contains(m_markedThisRun, m_device))
+        m_markedThisRun.push_back(m_device);
 }
 
 void CDeviceSync::ForgetMute()
 {
     if (!m_marks)
         return;
-    ForgetLeftMuted(*m_marks, m_device);
+    const bool removed = ForgetLeftMuted(*m_marks, m_device);
     DropUnsavedMark(m_device);
+    std::erase(m_markedThisRun, m_device);
+    std::erase(m_staleMarks, m_device);
+    // Still in the file, it is gone for this run: a later run decides by whether it can remove it.
+    if (!removed)
+        m_staleMarks.push_back(m_device);
 }
 
 const CDeviceSync::MutedTransfer* CDeviceSync::UnsavedMarkOf(const LinkedDevice& device) const
@@ -200,38 +215,71 @@ void CDeviceSync::DropUnsavedMark(const LinkedDevice& device)
     std::erase_if(m_unsavedMarks, [&](const DeviceMark& mark) { return mark.device == device; });
 }
 
-std::optional<CDeviceSync::MutedTransfer> CDeviceSync::MarkOf(const LinkedDevice& device) const
+void CDeviceSync::FindSoundOwed()
 {
+    m_soundOwed.reset();
+    m_markKept.reset();
     if (!m_marks)
-        return std::nullopt;
+        return;
     // The unsaved mark is the newer: its write would have replaced the one in the file.
-    const MutedTransfer* unsaved = UnsavedMarkOf(device);
-    return unsaved ? std::optional(*unsaved) : LoadLeftMuted(*m_marks, device);
+    if (const MutedTransfer* unsaved = UnsavedMarkOf(m_device)) {
+        m_soundOwed = *unsaved;
+        return;
+    }
+    if (Contains(m_staleMarks, m_device))
+        return;
+    const std::optional<MutedTransfer> mark = LoadLeftMuted(*m_marks, m_device);
+    if (!mark)
+        return;
+    // A mark is acted on only where it can be removed: one the settings hold on to would act at every start, over
+    // a mute the user may have made since. Removed, it is written again until the device answers the unmute.
+    if (ForgetLeftMuted(*m_marks, m_device)) {
+        RememberMute(*mark);
+        m_soundOwed = mark;
+        return;
+    }
+    m_markKept = mark;
+    // This run saw the transfer cut itself: the device is owed its sound all the same.
+    if (Contains(m_markedThisRun, m_device))
+        m_soundOwed = mark;
+    else
+        m_staleMarks.push_back(m_device);
 }
 
-std::optional<CDeviceSync::MutedTransfer> CDeviceSync::GiveBackSound()
+std::optional<CDeviceSync::SoundNotice> CDeviceSync::GiveBackSound()
 {
-    if (!m_soundOwed || !Connected())
+    if ((!m_soundOwed && !m_markKept) || !Connected())
         return std::nullopt;
-    const MutedTransfer cut = *std::exchange(m_soundOwed, std::nullopt);
+    const std::optional<MutedTransfer> owed = std::exchange(m_soundOwed, std::nullopt);
+    const std::optional<MutedTransfer> kept = std::exchange(m_markKept, std::nullopt);
     {
         std::scoped_lock lock(g_csQueue);
         if (g_SystemBlock[kUnmuteByte] == 0) {
+            if (!owed)
+                return SoundNotice{*kept, false, true};
             m_view.StartBusyTimer(); // a status answer read before the write must not show the mute again
             g_SystemBlock[kUnmuteByte] = 1;
-            m_mutedTransfer = cut;
+            m_mutedTransfer = *owed;
             // The mark stays until the device answers: a loss or a kill before then leaves the sound owed.
             AppendMuteEnd();
-            return cut;
+            return SoundNotice{*owed, true, kept.has_value()};
         }
     }
     // The device sounds already (its mute never reached it, or it was switched back on it): nothing is owed.
-    ForgetMute();
+    if (owed)
+        ForgetMute();
     return std::nullopt;
 }
 
-void CDeviceSync::ShowMuteLifted(const MutedTransfer& transfer)
+void CDeviceSync::ShowSoundNotice(const SoundNotice& notice)
 {
-    platform::RequestMessageBox(InLanguage(g_strMuteLiftedZh, g_strMuteLiftedEn).arg(TransferName(transfer)),
-                                g_strAppTitle, platform::MB_OK, Chinese() ? kPromptCaptionZh : kPromptCaptionEn);
+    if (!notice.soundBack) {
+        platform::RequestMessageBox(InLanguage(g_strMuteLeftZh, g_strMuteLeftEn).arg(TransferName(notice.transfer)),
+                                    g_strAppTitle, platform::MB_OK, Chinese() ? kWarningCaptionZh : kWarningCaptionEn);
+        return;
+    }
+    QString text = InLanguage(g_strMuteLiftedZh, g_strMuteLiftedEn).arg(TransferName(notice.transfer));
+    if (notice.markKept)
+        text += QLatin1Char('\n') + InLanguage(g_strMarkKeptZh, g_strMarkKeptEn);
+    platform::RequestMessageBox(text, g_strAppTitle, platform::MB_OK, Chinese() ? kPromptCaptionZh : kPromptCaptionEn);
 }

@@ -46,9 +46,11 @@ bool SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, c
     return transferKept && slotKept;
 }
 
-void ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device)
+bool ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device)
 {
-    store.DeleteKey(KeyOf(device));
+    const bool removed = store.DeleteKey(KeyOf(device));
+    // An earlier version's mark counts for no device: its removal decides nothing.
     for (const QString& name : {kTransfer, kSlot, kMaster})
         store.DeleteValue(kKey, name);
+    return removed;
 }

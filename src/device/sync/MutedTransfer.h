@@ -21,5 +21,6 @@ struct MutedTransfer {
 std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store, const LinkedDevice& device);
 // False when the settings file did not take the mark: a later run will not find it.
 bool SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer);
-// The device's mark and one that names no device are removed; other devices keep theirs.
-void ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device);
+// The device's mark and one that names no device are removed; other devices keep theirs. False when the device's
+// mark may still be in the settings file: a later run may find it.
+bool ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device);

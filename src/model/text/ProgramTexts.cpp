@@ -32,6 +32,18 @@ const QString g_strSoundBackEn = QStringLiteral("The device's sound is switched 
 const QString g_strMuteLiftedZh = QString::fromUtf8("%1曾被中断，设备因此保持静音。\n现已恢复原来的声音设置。");
 const QString g_strMuteLiftedEn =
     QStringLiteral("%1 had been interrupted and left the device muted.\nIts sound is now switched back as it was.");
+const QString g_strMarkKeptZh = QString::fromUtf8(
+    "设置无法写入，其中仍记录着这次中断：在设置无法写入期间，以后启动本程序时不改变设备的声音设置；届时如果设备处于静音状态，请按MUTE恢复声音。");
+const QString g_strMarkKeptEn = QStringLiteral(
+    "The settings cannot be written, so they still note the interruption: while they cannot be written, a later "
+    "start of the program leaves the device's sound as it is; if the device is muted then, press MUTE to switch its "
+    "sound back.");
+const QString g_strMuteLeftZh = QString::fromUtf8(
+    "设置中仍记录着%1曾被中断并使设备保持静音。设置无法写入，该记录无法清除，因此本程序不改变设备的声音设置。\n设备处于静音状态：请按MUTE恢复声音。");
+const QString g_strMuteLeftEn = QStringLiteral(
+    "The settings still note that %1 had been interrupted and left the device muted. They cannot be written, so the "
+    "note cannot be cleared, and the program leaves the device's sound as it is.\nThe device is muted: press MUTE "
+    "to switch its sound back.");
 const QString g_strSendingAllPresetsZh = QString::fromUtf8("发送所有预置");
 const QString g_strSendingAllPresetsEn = QStringLiteral("Sending all presets");
 const QString g_strSendingPresetZh = QString::fromUtf8("发送当前预置");

@@ -20,6 +20,10 @@ extern const QString g_strMutedUntilConnectZh, g_strMutedUntilConnectEn;
 extern const QString g_strMutedThisRunZh, g_strMutedThisRunEn;
 extern const QString g_strSoundBackZh, g_strSoundBackEn;
 extern const QString g_strMuteLiftedZh, g_strMuteLiftedEn; // %1 the transfer
+// Added to that notice when the settings cannot remove the transfer's mark.
+extern const QString g_strMarkKeptZh, g_strMarkKeptEn;
+// A connect that finds a mark the settings cannot remove, with the device muted: it leaves the sound to the user.
+extern const QString g_strMuteLeftZh, g_strMuteLeftEn; // %1 the transfer
 extern const QString g_strSendingAllPresetsZh, g_strSendingAllPresetsEn;
 extern const QString g_strSendingPresetZh, g_strSendingPresetEn;
 extern const QString g_strRecallingPresetZh, g_strRecallingPresetEn; // %1 the slot

@@ -1,7 +1,8 @@
 // A link lost while a transfer holds the device muted, or while edits wait for the device's answer, against the
 // device emulator: the user is told what did not reach the device, and the next connect to that device, of the same
 // run or of the next (after a kill too), gives it its sound back over its own master item; another device is left
-// alone. Where the settings cannot keep that, only this run's connect does, and the user is told so. A disconnect or
+// alone. Where the settings cannot keep that, only this run's connect does, and the user is told so; a mark they
+// will not let go of is acted on only by the run that saw the cut, and said so. A disconnect or
 // close asked for during such a transfer stops it and gives the device its sound back first.
 #include "LinkedViewFixture.h"
 
@@ -370,6 +371,81 @@ TEST_F(ViewLinkLossTest, SettingsThatCannotKeepTheMuteGiveTheSoundBackInThisRunO
         sounding[kUnmuteByte] = 1;
         device.SetSystemItem(kSysMaster, sounding);
     }
+}
+
+TEST_F(ViewLinkLossTest, AMarkTheSettingsWillNotLetGoOfGivesTheSoundBackOnlyInTheRunThatSawTheCut)
+{
+    const QString kMarkKept = QStringLiteral(
+        "The settings cannot be written, so they still note the interruption: while they cannot be written, a later "
+        "start of the program leaves the device's sound as it is; if the device is muted then, press MUTE to switch "
+        "its sound back.");
+    const QString kMuteLeft = QStringLiteral(
+        "The settings still note that Sending all presets had been interrupted and left the device muted. They cannot "
+        "be written, so the note cannot be cleared, and the program leaves the device's sound as it is.\nThe device is "
+        "muted: press MUTE to switch its sound back.");
+    // A later run reads the file itself: QSettings keeps a refused removal in memory for the path it was made on.
+    int runs = 0;
+    const auto fileAsANewRunSeesIt = [&] {
+        const QString folder = dir.filePath(QStringLiteral("run%1").arg(++runs));
+        EXPECT_TRUE(QFile::link(dir.path(), folder));
+        return platform::SettingsStore(folder + QStringLiteral("/settings.ini"));
+    };
+    const auto closeThenStartOver = [&](const platform::SettingsStore& settings) {
+        view.reset();
+        ResetLinkGlobals();
+        store = settings;
+        return StartAgain();
+    };
+
+    // Cut while the settings take writes; then the file stops taking them.
+    StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+    ASSERT_TRUE(Lost());
+    ASSERT_EQ(DeviceUnmute(), 0);
+    auto readOnly = std::make_optional<testing_support::ReadOnlyFile>(store.FilePath());
+    if (!readOnly->Holds())
+        GTEST_SKIP() << "nothing stops this user writing the file";
+
+    // This run saw the cut: its reconnect gives the sound back once, and says what a later start will do.
+    std::size_t before = boxes.Requests().size();
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(DeviceUnmute(), 1);
+    auto shown = BoxesSince(before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text, MuteLifted(kAllPresets) + QLatin1Char('\n') + kMarkKept);
+    view->OnConnectButton();
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(BoxesSince(before).size(), 1u) << "said once";
+
+    // The user mutes the device and closes the program: the next start leaves the user's mute alone, and says so.
+    emulator::Bytes muted = device.SystemItem(kSysMaster);
+    muted[kUnmuteByte] = 0;
+    device.SetSystemItem(kSysMaster, muted);
+    before = boxes.Requests().size();
+    std::size_t from = device.ReceivedFrames().size();
+    ASSERT_TRUE(closeThenStartOver(fileAsANewRunSeesIt()));
+    EXPECT_EQ(device.SystemItem(kSysMaster), muted);
+    EXPECT_LT(FirstMasterFrame(from, kWrite), 0);
+    shown = BoxesSince(before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text, kMuteLeft);
+    EXPECT_EQ(shown.back().timeoutMs, -5) << "an English warning that stays until it is read";
+    view->OnConnectButton();
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(DeviceUnmute(), 0);
+    EXPECT_EQ(BoxesSince(before).size(), 1u) << "said once";
+
+    // Once the file takes writes again, a start acts on the mark as ever, and the mark goes.
+    readOnly.reset();
+    before = boxes.Requests().size();
+    ASSERT_TRUE(closeThenStartOver(fileAsANewRunSeesIt()));
+    EXPECT_EQ(DeviceUnmute(), 1);
+    shown = BoxesSince(before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text, MuteLifted(kAllPresets));
+    EXPECT_TRUE(WaitUntil([&] {
+        QFile file(store.FilePath());
+        return file.open(QIODevice::ReadOnly) && !file.readAll().contains("Transfer=");
+    })) << "the mark is gone from the file once the device answered";
 }
 
 TEST_F(ViewLinkLossTest, ALossDuringTheStartUpReadNamesTheCutTransferAndNoEdits)

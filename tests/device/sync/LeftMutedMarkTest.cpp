@@ -1,6 +1,6 @@
 // The marks of transfers that left a device muted, as the settings keep them: a mark counts only for the device it
 // names, by link address and identity, and goes with that device's only; a mark of an earlier version names no
-// device and counts for none; a mark the file did not take is reported so.
+// device and counts for none; a mark the file did not take, or would not let go of, is reported so.
 #include "device/sync/MutedTransfer.h"
 #include "platform/Settings.h"
 #include "support/UnwritableSettings.h"
@@ -78,6 +78,20 @@ TEST_F(LeftMutedMarkTest, IsReportedSavedOnlyWhenTheFileTookIt)
         EXPECT_FALSE(SaveLeftMuted(unwritable, kDevice, {TransferKind::Recall, 3}));
         EXPECT_FALSE(SaveLeftMuted(unwritable, kDevice, {TransferKind::Recall, 3})) << "saved again";
     }
+}
+
+TEST_F(LeftMutedMarkTest, IsReportedForgottenOnlyWhenTheFileLetGoOfIt)
+{
+    ASSERT_TRUE(SaveLeftMuted(store, kDevice, {TransferKind::AllPresets, 0}));
+    {
+        testing_support::ReadOnlyFile readOnly(store.FilePath());
+        if (!readOnly.Holds())
+            GTEST_SKIP() << "nothing stops this user writing the file";
+        EXPECT_FALSE(ForgetLeftMuted(store, kDevice));
+        EXPECT_FALSE(ForgetLeftMuted(store, kDevice)) << "forgotten again";
+    }
+    EXPECT_TRUE(ForgetLeftMuted(store, kDevice));
+    EXPECT_FALSE(LoadLeftMuted(platform::SettingsStore(store.FilePath()), kDevice));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The lost link's report of what it cut short, a transfer the user stopped, and the next connect's notice that the
-// sound is back, in the program's box in English, simplified and traditional Chinese: the whole text shows above
+// sound is back or, where the settings cannot remove the transfer's mark, left to the user, in the program's box in English, simplified and traditional Chinese: the whole text shows above
 // the button. The pictures are saved for a reader.
 #include "DialogTestSupport.h"
 
@@ -45,7 +45,9 @@ TEST(LinkLossMessage, EveryReportOfACutTransferOrUnsentEditsShowsWholeInEveryLan
          },
          "recall-empty-replies"},
         {loss({2, allPresets, false, true, true}), "stopped"},
-        {[&] { CDeviceSync::ShowMuteLifted(allPresets); }, "sound-back"},
+        {[&] { CDeviceSync::ShowSoundNotice({allPresets, true, false}); }, "sound-back"},
+        {[&] { CDeviceSync::ShowSoundNotice({allPresets, true, true}); }, "sound-back-mark-kept"},
+        {[&] { CDeviceSync::ShowSoundNotice({allPresets, false, true}); }, "sound-left-mark-kept"},
     };
     for (const Language& l : kLanguages) {
         dialog_test::LanguageScope language(l.language);
