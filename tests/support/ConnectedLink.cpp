@@ -18,7 +18,10 @@
 
 namespace testing_support {
 
-ConnectedLink::ConnectedLink(CDeviceLink& link, CDeviceSync& sync) : m_link(link), m_sync(sync) {}
+ConnectedLink::ConnectedLink(CDeviceLink& link, CDeviceSync& sync, PumpPending pumpPending)
+    : m_link(link), m_sync(sync), m_pumpPending(std::move(pumpPending))
+{
+}
 
 ConnectedLink::~ConnectedLink()
 {
@@ -70,13 +73,7 @@ bool ConnectedLink::Connect(std::chrono::milliseconds limit)
 
 bool ConnectedLink::WaitUntilSent(std::chrono::milliseconds limit)
 {
-    const std::size_t from = device.ReceivedFrames().size();
-    return WaitFor(
-        [&] {
-            return SentEverything(m_link.m_Command, device, from,
-                                  [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
-        },
-        limit);
+    return WaitUntilSentEverything(m_link, m_pumpPending, device, [] { QCoreApplication::processEvents(); }, limit);
 }
 
 void ConnectedLink::Close()

@@ -3,6 +3,7 @@
 // test's own) connected to it the way the program connects over Wi-Fi: the watchdog finds the device, the socket
 // connects, the handshake and identity are read, the identity is accepted and the full read has run. Pages and
 // the view under test can then follow an edit to the emulator's memory.
+#include "support/IdleLink.h"
 #include "support/emulator/DeviceEmulator.h"
 #include "support/emulator/TcpEmulatorServer.h"
 
@@ -16,7 +17,9 @@ namespace testing_support {
 
 class ConnectedLink {
 public:
-    ConnectedLink(CDeviceLink& link, CDeviceSync& sync);
+    // `pumpPending`: whether the link's change pump has a change to send (the view's link has a pump); empty for a
+    // link without one.
+    ConnectedLink(CDeviceLink& link, CDeviceSync& sync, PumpPending pumpPending = {});
     ~ConnectedLink();
     ConnectedLink(const ConnectedLink&) = delete;
     ConnectedLink& operator=(const ConnectedLink&) = delete;
@@ -25,8 +28,8 @@ public:
     bool Connect(std::chrono::milliseconds limit = std::chrono::seconds(20));
     // Stops the worker (never under g_csQueue) and closes the socket.
     void Close();
-    // Runs the caller's event loop until the link's queue is empty and the change pump has nothing left to send.
-    bool WaitUntilSent(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // Runs the caller's event loop until every change made before has reached the device and been answered.
+    bool WaitUntilSent(std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     emulator::DeviceEmulator device;
     emulator::TcpEmulatorServer server{device};
@@ -36,6 +39,7 @@ private:
 
     CDeviceLink& m_link;
     CDeviceSync& m_sync;
+    PumpPending m_pumpPending;
 };
 
 } // namespace testing_support

@@ -1,13 +1,24 @@
 #pragma once
-// Whether a live link has sent everything: an idle link polls the device's status all the time, so its queue is
-// seldom seen empty on a slow machine. The change pump makes a poll only when it finds nothing to send, so two polls
-// as the last frames the device received, both after the waiting began, mean every earlier edit has gone out.
+// Waiting until a live link has brought the device every change made so far, judged by what is left to send rather
+// than by a pause. A frame stays queued until the device has answered it, and the change pump clears a change's
+// flag and queues its frame under g_csQueue: under that lock, no change flagged and nothing but a status poll queued
+// means every change made before has been answered. The pump polls only when it finds nothing at all to send, so
+// two polls after that moment mean the frames it makes of its own accord after a change (the working name) have
+// gone out too. The caller's events are handed out before the look, so that what a click or a key set off through
+// the event loop is flagged by then, and once more after the polls, for what the replies posted; a frame other than
+// a poll meanwhile starts the wait again.
+#include "device/link/DeviceLink.h"
 #include "device/protocol/FrameFormat.h"
 #include "device/protocol/KTVCommand.h"
+#include "model/image/QueueLock.h"
 #include "support/emulator/DeviceEmulator.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace testing_support {
 
@@ -23,31 +34,62 @@ inline bool IsStatusPoll(const CSendData& frame)
            bytes[frame::kPosType] == frame::kTypeSystem && bytes[frame::kPosChannel] == frame::kSysStatus;
 }
 
-inline bool PolledTwiceLast(const CKTVCommand& queue, const emulator::DeviceEmulator& device, std::size_t from)
+// Whether the change pump has a change to send: one flagged in its records or a system item pending. Empty for a
+// link without a pump.
+using PumpPending = std::function<bool()>;
+
+// Such a change, or a frame other than a poll queued or waiting for its answer. The caller holds g_csQueue where the
+// two must be seen at one moment.
+inline bool ChangesWaiting(const CKTVCommand& queue, const PumpPending& pumpPending)
 {
-    const auto frames = device.ReceivedFrames();
-    if (frames.size() < from + 2 || !IsStatusPoll(frames.back()) || !IsStatusPoll(frames[frames.size() - 2]))
-        return false;
-    const int queued = queue.GetCount();
-    if (queued == 0)
-        return true;
-    const auto head = queue.GetHead();
-    return queued == 1 && (!head || IsStatusPoll(*head));
+    return (pumpPending && pumpPending()) ||
+           queue.HasQueued([](const CSendData& frame) { return !IsStatusPoll(frame); });
 }
 
-// One look of a wait for the link to have sent everything; `from` is the device's count of received frames when
-// the waiting began, `pause` lets a moment pass (and the caller's events run). A link that polls settles by its
-// polls; one without a change pump by an empty queue at two looks a moment apart (the pump may be between taking
-// a change and queueing it).
-inline bool SentEverything(const CKTVCommand& queue, const emulator::DeviceEmulator& device, std::size_t from,
-                           const std::function<void()>& pause)
+// Waits until every change made before the call has reached the device and been answered; false when that did not
+// happen within the limit. A link without a change pump has sent everything once its queue is empty; so has a link
+// that is down. `handOutEvents` runs the caller's events (nothing where the caller has no event loop).
+inline bool WaitUntilSentEverything(const CDeviceLink& link, const PumpPending& pumpPending,
+                                    const emulator::DeviceEmulator& device,
+                                    const std::function<void()>& handOutEvents, std::chrono::milliseconds limit)
 {
-    // Looked at twice, the caller's events run in between: a message a reply posted may still queue frames.
-    const auto settled = [&] { return PolledTwiceLast(queue, device, from) || queue.GetCount() == 0; };
-    if (!settled())
-        return false;
-    pause();
-    return settled();
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + limit;
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+    const auto pollsSince = [&](std::size_t from, bool* onlyPolls) {
+        const auto frames = device.ReceivedFramesSince(from);
+        const auto polls = std::count_if(frames.begin(), frames.end(),
+                                         [](const emulator::WireFrame& f) { return IsStatusPoll(f); });
+        if (onlyPolls)
+            *onlyPolls = std::size_t(polls) == frames.size();
+        return polls;
+    };
+    for (; Clock::now() <= deadline; pause()) {
+        handOutEvents();
+        if (!pumpPending || !link.IsConnected()) {
+            if (link.m_Command.GetCount() == 0)
+                return true;
+            continue;
+        }
+        std::size_t from = 0;
+        {
+            std::scoped_lock lock(g_csQueue);
+            if (ChangesWaiting(link.m_Command, pumpPending))
+                continue;
+            from = device.ReceivedFrameCount();
+        }
+        // No events are handed out until the polls: nothing of the caller's can be flagged meanwhile.
+        while (pollsSince(from, nullptr) < 2 && Clock::now() <= deadline)
+            pause();
+        handOutEvents();
+        bool onlyPolls = false;
+        if (pollsSince(from, &onlyPolls) >= 2 && onlyPolls) {
+            std::scoped_lock lock(g_csQueue);
+            if (!ChangesWaiting(link.m_Command, pumpPending))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace testing_support

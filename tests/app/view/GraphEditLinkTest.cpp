@@ -38,7 +38,7 @@ TEST_F(GraphEditLinkTest, ADraggedBandReachesTheDevice)
     graph.SelectOutputChannel(2);
     graph.SetMode(CFStatic::kModeOutput);
 
-    testing_support::ConnectedLink link(view->Link(), view->Sync());
+    testing_support::ConnectedLink link(view->Link(), view->Sync(), ChangePumpPending());
     // The device holds what the view shows: the preset the view loads on connecting leaves the records as they are.
     link.device.SetImageBytes(0, 0, emulator::Bytes(g_PresetImage, g_PresetImage + kPresetImageSize));
     ASSERT_TRUE(link.Connect());

@@ -102,16 +102,14 @@ protected:
         return reachable;
     }
 
-    // Every edit made before the call has reached the device (or, without a link, nothing is left queued).
-    bool Quiet()
+    // Every edit made before the call has reached the device and been answered (or, without a link, nothing is
+    // left queued).
+    bool Quiet(std::chrono::milliseconds limit = 30s) { return QuietAt(device, limit); }
+    // The same for the link to another device.
+    bool QuietAt(const emulator::DeviceEmulator& linked, std::chrono::milliseconds limit = 30s)
     {
-        const std::size_t from = device.ReceivedFrames().size();
-        return WaitUntil([&] {
-            return testing_support::SentEverything(view->Link().m_Command, device, from, [] {
-                QThread::msleep(30);
-                QCoreApplication::processEvents();
-            });
-        });
+        return testing_support::WaitUntilSentEverything(view->Link(), ChangePumpPending(), linked,
+                                                        [] { QCoreApplication::processEvents(); }, limit);
     }
 
     // The device's six slots named and filled with outputs of their own (unlocked, not left/right linked).

@@ -177,8 +177,9 @@ TEST_F(OutputLevelLinkTest, GainFaderStepsBothLinkedOutputsAlikeWithinTheirRange
     DragGainTo(after0 + 50);
     ASSERT_TRUE(Quiet());
     EXPECT_EQ(Out(1).GetGain() - before1, Out(0).GetGain() - after0) << "the same steps up";
-    for (int o : kLinked)
-        EXPECT_EQ(DeviceGain(o), Out(o).GetGain()) << o;
+    const auto deviceHoldsRecord = [&](int o) { return DeviceGain(o) == Out(o).GetGain(); };
+    EXPECT_TRUE(WaitUntil([&] { return std::all_of(std::begin(kLinked), std::end(kLinked), deviceHoldsRecord); }))
+        << "the device holds the gains the page shows, " << DeviceGain(0) << " and " << DeviceGain(1);
     EXPECT_EQ(page->GainEdit().GetValue(), Out(0).GetGain());
 }
 
@@ -188,26 +189,30 @@ TEST_F(OutputLevelLinkTest, MutePolarityAndDelayChangeOnlyTheCurrentOutputOnTheD
     const Bytes linkedBefore = DeviceItem(1, kOutItemMain);
     ASSERT_EQ(Out(0).GetOnOff(), 1);
 
+    const auto deviceOn = [&](int on) {
+        return WaitUntil([&] { return DeviceItem(0, kOutItemMain)[kOutMainOn] == on; });
+    };
     Click(page->MuteButton());
     Flush();
-    ASSERT_TRUE(Quiet());
     EXPECT_TRUE(page->MuteButton().GetCheck());
-    EXPECT_EQ(DeviceItem(0, kOutItemMain)[kOutMainOn], 0);
+    EXPECT_TRUE(deviceOn(0));
 
     Click(page->PolarityButton());
     Type(page->DelayEdit(), QStringLiteral("2"));
-    ASSERT_TRUE(Quiet());
+    Flush();
     EXPECT_TRUE(page->PolarityButton().GetCheck());
-    EXPECT_EQ(DeviceItem(0, kOutItemMain)[kOutMainPolarity], 1);
     EXPECT_GT(Out(0).GetDelay(), 0);
-    EXPECT_EQ(GetU16(DeviceItem(0, kOutItemMain).data() + kOutMainDelay), Out(0).GetDelay());
+    EXPECT_TRUE(WaitUntil([&] {
+        const Bytes main = DeviceItem(0, kOutItemMain);
+        return main[kOutMainPolarity] == 1 && GetU16(main.data() + kOutMainDelay) == Out(0).GetDelay();
+    })) << "polarity and delay on the device";
+    ASSERT_TRUE(Quiet());
     EXPECT_EQ(DeviceItem(1, kOutItemMain), linkedBefore) << "the linked output keeps its own";
 
     Click(page->MuteButton());
     Flush();
-    ASSERT_TRUE(Quiet());
     EXPECT_FALSE(page->MuteButton().GetCheck());
-    EXPECT_EQ(DeviceItem(0, kOutItemMain)[kOutMainOn], 1);
+    EXPECT_TRUE(deviceOn(1));
 }
 
 // Tab leaves the delay edit for the master-level strip's edit beside the page; leaving it sends the typed delay.

@@ -17,6 +17,7 @@
 #include "model/filters/ValueTables.h"
 #include "model/image/InitData.h"
 #include "model/image/PresetImage.h"
+#include "model/records/KTV_Data.h"
 #include "model/records/RecordFlags.h"
 #include "platform/Language.h"
 #include "platform/Locale.h"
@@ -131,6 +132,12 @@ protected:
         Start();
         view->KillTimer(kFirstUsbTimer);
         view->Link().m_NetSocket.SetProbes({nullptr, [](const QString&) { return false; }});
+    }
+
+    // Whether the view's change pump has a change to send, for waiting until the device has every edit.
+    std::function<bool()> ChangePumpPending() const
+    {
+        return [tree = view->RecordTree()] { return tree->HasPendingChange(); };
     }
 
     // The worker first, never under g_csQueue; then the watchdog.

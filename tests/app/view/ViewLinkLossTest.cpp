@@ -66,13 +66,14 @@ protected:
     }
 
     // The connect button, as the user presses it after a loss: the link is ready once the start-up read is done.
-    bool Reconnect()
+    bool Reconnect() { return ReconnectTo(device); }
+    bool ReconnectTo(const emulator::DeviceEmulator& linked)
     {
         device.SetFault(emulator::Fault::None, 0);
         g_bySys98Value = 0x77;
         view->OnConnectButton();
         return WaitUntil([&] { return view->Link().IsConnected() && g_bRecordChanges && g_bySys98Value == 0; }, 20s)
-            && Quiet();
+            && QuietAt(linked);
     }
 
     // The first frame the device received from `from` on with that command on system item 5; -1 when none.
@@ -98,7 +99,7 @@ protected:
     bool ConnectTo(const emulator::TcpEmulatorServer& at)
     {
         SetDeviceAddress(QString::fromStdString(at.Host()), at.Port());
-        return Reconnect();
+        return ReconnectTo(at.Device());
     }
 
     void StartLoadAllPresets()

@@ -71,7 +71,7 @@ TEST_F(ViewLinkTest, WithoutADeviceOnlyTheWatchdogStarts)
 TEST_F(ViewLinkTest, APresetNameGivenWhileConnectedReachesTheDevice)
 {
     StartQuietly();
-    testing_support::ConnectedLink link(view->Link(), view->Sync());
+    testing_support::ConnectedLink link(view->Link(), view->Sync(), ChangePumpPending());
     ASSERT_TRUE(link.Connect());
 
     view->SetPresetName(QStringLiteral("Evening"));

@@ -46,7 +46,7 @@ protected:
     {
         ViewFixture::SetUp();
         StartQuietly();
-        link = std::make_unique<testing_support::ConnectedLink>(view->Link(), view->Sync());
+        link = std::make_unique<testing_support::ConnectedLink>(view->Link(), view->Sync(), ChangePumpPending());
         ASSERT_TRUE(link->Connect());
     }
     void TearDown() override

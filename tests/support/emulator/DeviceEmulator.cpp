@@ -431,6 +431,18 @@ std::vector<WireFrame> DeviceEmulator::ReceivedFrames() const
     return m_received;
 }
 
+std::vector<WireFrame> DeviceEmulator::ReceivedFramesSince(std::size_t from) const
+{
+    std::lock_guard lock(m_mutex);
+    return {m_received.begin() + std::ptrdiff_t(std::min(from, m_received.size())), m_received.end()};
+}
+
+std::size_t DeviceEmulator::ReceivedFrameCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_received.size();
+}
+
 int DeviceEmulator::RejectedFrames() const
 {
     std::lock_guard lock(m_mutex);

@@ -108,6 +108,9 @@ public:
     bool Locked() const; // the lock record of output 0 says locked
 
     std::vector<WireFrame> ReceivedFrames() const;
+    // The frames received after the first `from`, without copying those.
+    std::vector<WireFrame> ReceivedFramesSince(std::size_t from) const;
+    std::size_t ReceivedFrameCount() const;
     int RejectedFrames() const;
     int FactoryResets() const;
 

@@ -23,6 +23,7 @@ public:
     bool Listening() const { return m_listenFd >= 0; }
     std::uint16_t Port() const { return m_port; }
     const std::string& Host() const { return m_host; }
+    const DeviceEmulator& Device() const { return m_device; }
     int Connections() const { return m_connections; }
     // Closes the current client connection (the device's module dropping the link).
     void DropClient() { m_dropRequested = true; }
