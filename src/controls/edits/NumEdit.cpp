@@ -3,6 +3,7 @@
 #include "controls/common/ControlMessages.h"
 #include "controls/faders/BitmapSlider.h"
 #include "controls/edits/NumSpin.h"
+#include "controls/edits/TabKeyWatch.h"
 #include "platform/Language.h"
 #include "platform/LocalText.h"
 #include "platform/ui/ControlId.h"
@@ -31,6 +32,7 @@ CNumEdit::CNumEdit(QWidget* parent, UINT id) : QLineEdit(parent)
     // Only single-byte characters can be typed: no input method.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     QObject::connect(this, &QLineEdit::textEdited, this, [this] { m_bModified = true; });
+    WatchTabKey();
     RefreshLook();
 }
 
@@ -138,7 +140,7 @@ void CNumEdit::RefreshLanguage()
 // drop the selection and leave the caret after the old value, so that typing would go beside it.
 void CNumEdit::ShowText(const QString& shown)
 {
-    const bool wholeSelected = hasFocus() && !m_bModified && hasSelectedText() && selectedText() == text();
+    const bool wholeSelected = WholeTextAwaitsTyping();
     setText(shown);
     if (wholeSelected)
         selectAll();
@@ -211,17 +213,28 @@ void CNumEdit::SelectAllForTyping()
         selectAll();
 }
 
+bool CNumEdit::WholeTextAwaitsTyping() const
+{
+    return hasFocus() && !m_bModified && hasSelectedText() && selectedText() == text();
+}
+
 void CNumEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
     // The application gives a click's focus before it delivers the press: that press is the focusing click.
-    m_bFocusingClick = event->reason() == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+    m_bFocusingClick = reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+    // The pages move the focus for Enter and for Tab with the same reason: only the key tells them apart.
+    m_bFocusFromProgram =
+        (reason == Qt::OtherFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+        !TabKeyPressedLast();
     OnFocusGained();
 }
 
 void CNumEdit::focusOutEvent(QFocusEvent* event)
 {
     m_bFocusingClick = false;
+    m_bFocusFromProgram = false;
     QLineEdit::focusOutEvent(event);
     if (CommitOnFocusLoss(m_state, text(), m_bModified)) {
         if (const std::optional<QString> shown = FormatValue(m_state))
@@ -269,9 +282,11 @@ void CNumEdit::mousePressEvent(QMouseEvent* event)
     }
     // The page hears of the click before the focus moves (unless the application moved it first). The click that
     // gives the edit the focus leaves its whole text selected: it places no caret, and a move until its release
-    // selects nothing.
+    // selects nothing. The first click after the program gave the focus does the same, unless something was typed.
+    const bool firstAfterProgram = m_bFocusFromProgram && WholeTextAwaitsTyping();
+    m_bFocusFromProgram = false;
     ClickNotice();
-    if (!hasFocus() || m_bFocusingClick) {
+    if (!hasFocus() || m_bFocusingClick || firstAfterProgram) {
         if (!hasFocus())
             setFocus(Qt::MouseFocusReason);
         m_bFocusingClick = true;

@@ -3,8 +3,9 @@
 // shown and how a typed text is read back (the model's value formats). It commits a typed text when it loses the
 // focus and tells its parent with WM_COMMAND (code 0); a left click tells the parent too. The click that gives it
 // the focus leaves its whole text selected, so that typing replaces it, whatever the page shows again while it
-// hears of the click. While it has the focus it is highlighted, together with its buddy fader; a read-only edit
-// can carry an arrow bar that steps its spin.
+// hears of the click; so does the first click after the program gave it the focus (its fader's press, Enter's
+// move), while nothing has been typed. While it has the focus it is highlighted, together with its buddy fader; a
+// read-only edit can carry an arrow bar that steps its spin.
 #include "controls/edits/SpinBtn.h"
 #include "model/text/ValueFormat.h"
 #include "platform/Messages.h"
@@ -74,6 +75,7 @@ protected:
 private:
     void OnFocusGained();
     void SelectAllForTyping();
+    bool WholeTextAwaitsTyping() const;
     void ShowText(const QString& shown);
     void ClickNotice();
     void NotifyCommitted();
@@ -85,6 +87,9 @@ private:
     bool m_bModified = false;
     // From the press of the click that gave the edit the focus to its release.
     bool m_bFocusingClick = false;
+    // From a focus the program gave (not the user's click, nor Tab) to the first click, which then counts as the
+    // focusing click.
+    bool m_bFocusFromProgram = false;
     int m_nTextLimit = 32767;
 
     // Companions.
