@@ -9,6 +9,7 @@
 #include "model/records/KTV_OutData.h"
 #include "model/records/PumpRequests.h"
 
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -34,7 +35,8 @@ TEST_F(SettledLinkTest, DoesNotEndWhileAChangeWaitsForASlowWorker)
 {
     StartView();
     ASSERT_TRUE(ConnectThroughWatchdog());
-    int gain = 0, level = 0;
+    int gain = 0;
+    std::size_t from = 0;
     struct Case {
         const char* what;
         std::function<void()> change; // made under the queue lock
@@ -47,16 +49,18 @@ TEST_F(SettledLinkTest, DoesNotEndWhileAChangeWaitsForASlowWorker)
              Out(0).SetGain(gain);
          },
          [&] { return DeviceGain(0) == gain; }},
-        {"the master level's system item pending",
+        // A status answer may bring the device's own level back first: the write is what must have gone out.
+        {"the master level's system item pending", [&] { g_bSendSys5Pending = 1; },
          [&] {
-             level = g_SystemBlock[kSysItem5] == 50 ? 40 : 50;
-             g_SystemBlock[kSysItem5] = std::uint8_t(level);
-             g_bSendSys5Pending = 1;
-         },
-         [&] { return device.SystemItem(5)[0] == level; }},
+             const auto frames = device.ReceivedFramesSince(from);
+             return std::any_of(frames.begin(), frames.end(), [](const emulator::WireFrame& f) {
+                 return f.command == frame::kCmdWrite && f.type == frame::kTypeSystem && f.channel == 5;
+             });
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        from = device.ReceivedFrameCount();
         std::promise<void> made, checked;
         std::future<void> changeMade = made.get_future(), changeChecked = checked.get_future();
         std::thread slowWorker([&] {
