@@ -19,6 +19,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace testing_support {
 
@@ -56,13 +57,9 @@ inline bool WaitUntilSentEverything(const CDeviceLink& link, const PumpPending& 
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + limit;
     const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
-    const auto pollsSince = [&](std::size_t from, bool* onlyPolls) {
-        const auto frames = device.ReceivedFramesSince(from);
-        const auto polls = std::count_if(frames.begin(), frames.end(),
-                                         [](const emulator::WireFrame& f) { return IsStatusPoll(f); });
-        if (onlyPolls)
-            *onlyPolls = std::size_t(polls) == frames.size();
-        return polls;
+    const auto pollsAmong = [](const std::vector<emulator::WireFrame>& frames) {
+        return std::size_t(std::count_if(frames.begin(), frames.end(),
+                                         [](const emulator::WireFrame& f) { return IsStatusPoll(f); }));
     };
     for (; Clock::now() <= deadline; pause()) {
         handOutEvents();
@@ -79,11 +76,12 @@ inline bool WaitUntilSentEverything(const CDeviceLink& link, const PumpPending& 
             from = device.ReceivedFrameCount();
         }
         // No events are handed out until the polls: nothing of the caller's can be flagged meanwhile.
-        while (pollsSince(from, nullptr) < 2 && Clock::now() <= deadline)
+        while (pollsAmong(device.ReceivedFramesSince(from)) < 2 && Clock::now() <= deadline)
             pause();
         handOutEvents();
-        bool onlyPolls = false;
-        if (pollsSince(from, &onlyPolls) >= 2 && onlyPolls) {
+        const auto since = device.ReceivedFramesSince(from);
+        const std::size_t polls = pollsAmong(since);
+        if (polls >= 2 && polls == since.size()) {
             std::scoped_lock lock(g_csQueue);
             if (!ChangesWaiting(link.m_Command, pumpPending))
                 return true;
