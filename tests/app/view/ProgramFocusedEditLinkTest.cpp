@@ -77,14 +77,13 @@ protected:
             return output(page->DelayEdit(), nullptr, page->Band(COutputDlg::kBandCount - 1).gain, kOutItemMain,
                           kOutMainDelay);
         case Target::MixLevel: {
-            const std::vector<std::size_t> shown = OpenMixingPage();
-            if (shown.size() < 2) {
-                ADD_FAILURE() << "two level edits show";
+            const auto shown = OpenMixingPage();
+            if (!shown)
                 return {};
-            }
+            const auto [first, second] = *shown;
             CMixInPutCom& mixing = MixingPage();
-            return {&mixing.m_editLevel[shown[1]], &mixing.m_sliderLevel[shown[1]], &mixing.m_editLevel[shown[0]],
-                    MixLevelField(shown[1])};
+            return {&mixing.m_editLevel[second], &mixing.m_sliderLevel[second], &mixing.m_editLevel[first],
+                    MixLevelField(second)};
         }
         case Target::MasterLevel:
             return {&GainStrip().m_editLevel, &GainStrip().m_sliderLevel, nullptr, {frame::kTypeSystem, 5, 0, 2}};

@@ -90,14 +90,13 @@ protected:
     // The mixing page in the output page's place; the first two sources whose level edits show.
     Controls OpenMixing()
     {
-        const std::vector<std::size_t> shown = OpenMixingPage();
-        if (shown.size() < 2) {
-            ADD_FAILURE() << "two level edits show";
+        const auto shown = OpenMixingPage();
+        if (!shown)
             return {};
-        }
+        const auto [first, second] = *shown;
         CMixInPutCom& mixing = MixingPage();
-        return {&mixing.m_editLevel[shown[0]], &mixing.m_editLevel[shown[1]], &mixing.m_sliderLevel[shown[1]],
-                MixLevelField(shown[0])};
+        return {&mixing.m_editLevel[first], &mixing.m_editLevel[second], &mixing.m_sliderLevel[second],
+                MixLevelField(first)};
     }
 };
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace view_test {
@@ -136,8 +138,9 @@ protected:
         }
     }
 
-    // The mixing page in the output page's place; the sources whose level edits show.
-    std::vector<std::size_t> OpenMixingPage()
+    // The mixing page in the output page's place; the first two sources whose level edits show (none, and a
+    // failure, when fewer show).
+    std::optional<std::array<std::size_t, 2>> OpenMixingPage()
     {
         ClickThroughWindow(view->m_btnMixerEq);
         CMixInPutCom& mixing = MixingPage();
@@ -146,7 +149,11 @@ protected:
         for (std::size_t i = 0; i < kMixSources.size(); ++i)
             if (mixing.m_editLevel[i].isVisible())
                 shown.push_back(i);
-        return shown;
+        if (shown.size() < 2) {
+            ADD_FAILURE() << "two level edits show";
+            return std::nullopt;
+        }
+        return std::array{shown[0], shown[1]};
     }
 };
 
