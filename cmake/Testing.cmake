@@ -13,14 +13,21 @@ set(VRQA_TEST_ENVIRONMENT
 add_custom_target(threads_tests)
 
 # The tests of program `name` as it lists them itself when CTest starts, so that each instance of a parameterised
-# test is an entry of its own, named as GoogleTest names it. gtest_discover_tests flattens list-valued properties (the environment), so a script
-# of ours includes its listing and sets them; the script also gives the listing run the tests' own environment (the
-# sanitizers' options), which CTest then hands every test anyway.
-function(vrqa_discover_tests name labels timeout)
+# test is an entry of its own, named as GoogleTest names it. gtest_discover_tests flattens list-valued properties
+# (the environment), so a script of ours includes its listing and sets them; the script also gives the listing run
+# the tests' own environment (the sanitizers' options), which CTest then hands every test anyway. Every entry gets
+# `labels`; the entries of the tests named in `threaded` (Suite.Test, as in the source) get "threads" too.
+function(vrqa_register_tests name labels threaded timeout)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_LIST ${name}_TESTS
     NO_PRETTY_TYPES NO_PRETTY_VALUES)
   get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
   list(POP_BACK includes listing)
+  set(threadedNames "")
+  foreach(test IN LISTS threaded)
+    string(APPEND threadedNames "set([=[threaded ${test}]=] 1)\n")
+  endforeach()
+  set(threadLabels ${labels} threads)
+  list(REMOVE_DUPLICATES threadLabels)
   set(registration ${CMAKE_CURRENT_BINARY_DIR}/${name}_registration.cmake)
   file(CONFIGURE OUTPUT ${registration} @ONLY CONTENT [==[
 set(environment [=[@VRQA_TEST_ENVIRONMENT@]=])
@@ -29,22 +36,38 @@ foreach(setting IN LISTS environment)
   set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
 endforeach()
 include([=[@listing@]=])
+@threadedNames@
 if(@name@_TESTS)
-  set_tests_properties(${@name@_TESTS} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT @timeout@ LABELS [=[@labels@]=])
+  set_tests_properties(${@name@_TESTS} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT @timeout@)
+  set(plainTests "")
+  set(threadTests "")
+  foreach(test IN LISTS @name@_TESTS)
+    # An instance of a parameterised test, Instance/Suite.Test/Parameter, is its source's Suite.Test.
+    string(REGEX REPLACE "^([^.]*/)?([^./]+)[.]([^/]+)(/.*)?$" "\\2.\\3" source "${test}")
+    if(DEFINED "threaded ${source}")
+      list(APPEND threadTests "${test}")
+    else()
+      list(APPEND plainTests "${test}")
+    endif()
+  endforeach()
+  if(plainTests AND NOT [=[@labels@]=] STREQUAL "")
+    set_tests_properties(${plainTests} PROPERTIES LABELS [=[@labels@]=])
+  endif()
+  if(threadTests)
+    set_tests_properties(${threadTests} PROPERTIES LABELS [=[@threadLabels@]=])
+  endif()
 endif()
 ]==])
   set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes} ${registration})
 endfunction()
 
-# vrqa_add_test_suite(<name> LIBS <libs...> [GUI] [LABELS <labels...>] [THREADED_IF <regex>] [TIMEOUT <seconds>]
-#                     [DISCOVER])
-# Builds every .cpp of the calling folder and its subfolders into one GoogleTest program and registers its tests with CTest.
-# GUI programs get a QApplication, others a QCoreApplication. THREADED_IF labels "threads" the tests of every source
-# with a line matching the regex, so that they run under ThreadSanitizer too. TIMEOUT is each test's limit (120 s
-# unless given). DISCOVER registers the tests as the built program lists them (see vrqa_discover_tests) instead of
-# by scanning the sources, which give a parameterised test one entry for all its instances; every test gets LABELS.
+# vrqa_add_test_suite(<name> LIBS <libs...> [GUI] [LABELS <labels...>] [THREADED_IF <regex>] [TIMEOUT <seconds>])
+# Builds every .cpp of the calling folder and its subfolders into one GoogleTest program and registers each of its
+# tests, and each instance of a parameterised one, as a CTest entry. GUI programs get a QApplication, others a
+# QCoreApplication. THREADED_IF labels "threads" the tests of every source with a line matching the regex, so that
+# they run under ThreadSanitizer too. TIMEOUT is each entry's limit (120 s unless given), there to catch a hang.
 function(vrqa_add_test_suite name)
-  cmake_parse_arguments(ARG "GUI;DISCOVER" "THREADED_IF;TIMEOUT" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "THREADED_IF;TIMEOUT" "LIBS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -62,37 +85,24 @@ function(vrqa_add_test_suite name)
     target_link_libraries(${name} PRIVATE test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
-  if("threads" IN_LIST ARG_LABELS)
-    add_dependencies(threads_tests ${name})
-  endif()
-  if(ARG_DISCOVER)
-    vrqa_discover_tests(${name} "${ARG_LABELS}" ${ARG_TIMEOUT})
-    return()
-  endif()
-  # Tests are found by scanning the sources at configure time (the sources become configure dependencies), so
-  # that their properties can be set here with proper lists.
-  set(tests "")
+  # The tests of the threaded sources, found by scanning them (the sources become configure dependencies).
   set(threaded "")
-  foreach(source IN LISTS sources)
-    gtest_add_tests(TARGET ${name} SOURCES ${source} TEST_LIST found)
-    list(APPEND tests ${found})
-    if(ARG_THREADED_IF AND found)
+  if(ARG_THREADED_IF)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
+    foreach(source IN LISTS sources)
       file(STRINGS ${source} matches REGEX "${ARG_THREADED_IF}")
       if(matches)
-        list(APPEND threaded ${found})
+        file(STRINGS ${source} declarations REGEX "^[ \t]*TEST(_F|_P)?[ \t]*\\(")
+        foreach(declaration IN LISTS declarations)
+          string(REGEX REPLACE "^[ \t]*TEST(_F|_P)?[ \t]*\\([ \t]*([A-Za-z_0-9]+)[ \t]*,[ \t]*([A-Za-z_0-9]+).*$"
+            "\\2.\\3" test "${declaration}")
+          list(APPEND threaded ${test})
+        endforeach()
       endif()
-    endif()
-  endforeach()
-  # A test that skips itself (GTEST_SKIP) shows as skipped in CTest's summary rather than passed.
-  set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${VRQA_TEST_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT}
-    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
-  if(ARG_LABELS)
-    set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
+    endforeach()
   endif()
-  if(threaded)
+  if(threaded OR "threads" IN_LIST ARG_LABELS)
     add_dependencies(threads_tests ${name})
-    set(threadLabels ${ARG_LABELS} threads)
-    list(REMOVE_DUPLICATES threadLabels)
-    set_tests_properties(${threaded} PROPERTIES LABELS "${threadLabels}")
   endif()
+  vrqa_register_tests(${name} "${ARG_LABELS}" "${threaded}" ${ARG_TIMEOUT})
 endfunction()

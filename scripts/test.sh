@@ -5,6 +5,7 @@
 #   fuzz     the libFuzzer targets (clang), each run briefly from its seed corpus so that none rots
 #   release  the whole suite, whose CTest summary ends the output; it includes the end-to-end steps (label e2e:
 #            the real program under Xvfb, driven by xdotool against the emulator program)
+# Each CTest run is followed by its ten slowest entries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,12 +18,12 @@ configure() { # <dir> <cmake args...>
 
 configure asan -DCMAKE_BUILD_TYPE=Debug -DVRQA_HEADLESS=ON -DVRQA_SANITIZE=address
 cmake --build "build/asan"
-ctest --test-dir build/asan --output-on-failure -j "$jobs"
+scripts/ctest-timed.sh --test-dir build/asan --output-on-failure -j "$jobs"
 
 # Only the programs with threaded tests are built here: the headless libraries' and the view's over a live link.
 configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRQA_HEADLESS=OFF -DVRQA_SANITIZE=thread
 cmake --build "build/tsan" --target threads_tests
-ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads
+scripts/ctest-timed.sh --test-dir build/tsan --output-on-failure -j "$jobs" -L threads
 
 cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 >/dev/null
 cmake --build build/fuzz
@@ -30,4 +31,4 @@ scripts/fuzz-smoke.sh build/fuzz 40
 
 configure release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "build/release"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+scripts/ctest-timed.sh --test-dir build/release --output-on-failure -j "$jobs"

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <functional>
 #include <random>
 
@@ -577,33 +578,68 @@ std::vector<Refusal> Refusals()
 
 } // namespace
 
-TEST_F(JsonPresetFileTest, ARefusedFileChangesNothing)
-{
-    // The files would change every array, the lock, its code and the header.
-    FillDeviceMemory(21);
-    g_bDataLocked = 1;
-    g_strLockCode = "zz9911";
-    CJsonPresetFile writer;
-    const QByteArray single = Edited(writer.MakeSingleFile(), [](cJSON* root) {
-        cJSON_ReplaceItemInObjectCaseSensitive(At(root, {"data_info"}), "data_user_info", cJSON_CreateString("X"));
-    });
-    const QByteArray complete = writer.MakeCompleteFile();
-    FillDeviceMemory(77);
-    ASSERT_TRUE(codec.ReadSingleData(Edited(single, [](cJSON*) {}))) << "the base files are good";
-    ASSERT_TRUE(codec.ReadCompleteData(complete));
+namespace {
 
-    for (const Refusal& refusal : Refusals()) {
-        SCOPED_TRACE(refusal.name);
-        CJsonPresetFile fresh;
-        FillDeviceMemory(77);
-        const DeviceMemory before = DeviceMemory::Take();
-        const QByteArray file = refusal.make(single, complete);
-        EXPECT_FALSE(refusal.readAsComplete ? fresh.ReadCompleteData(file) : fresh.ReadSingleData(file));
-        EXPECT_EQ(FirstDifference(DeviceMemory::Take(), before), "");
-        EXPECT_TRUE(fresh.Header() == CJsonPresetFile().Header());
-        EXPECT_EQ(fresh.FileType(), "single");
-    }
+struct BaseFiles {
+    QByteArray single, complete;
+};
+
+// Good files that would change every array, the lock, its code and the header; each refusal is one of them
+// spoilt. Made once: every refusal starts from the same two.
+const BaseFiles& Bases()
+{
+    static const BaseFiles files = [] {
+        FillDeviceMemory(21);
+        g_bDataLocked = 1;
+        g_strLockCode = "zz9911";
+        CJsonPresetFile writer;
+        return BaseFiles{Edited(writer.MakeSingleFile(),
+                                [](cJSON* root) {
+                                    cJSON_ReplaceItemInObjectCaseSensitive(At(root, {"data_info"}), "data_user_info",
+                                                                           cJSON_CreateString("X"));
+                                }),
+                         writer.MakeCompleteFile()};
+    }();
+    return files;
 }
+
+// Each refusal is a test entry of its own: the table is long, and a file of seven images is slow to take apart.
+class JsonPresetFileRefusal : public JsonPresetFileTest, public ::testing::WithParamInterface<Refusal> {};
+
+std::string RefusalName(const ::testing::TestParamInfo<Refusal>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+} // namespace
+
+TEST_F(JsonPresetFileTest, TheRefusalsBaseFilesAreRead)
+{
+    const BaseFiles& bases = Bases();
+    FillDeviceMemory(77);
+    ASSERT_TRUE(codec.ReadSingleData(Edited(bases.single, [](cJSON*) {})));
+    ASSERT_TRUE(codec.ReadCompleteData(bases.complete));
+}
+
+TEST_P(JsonPresetFileRefusal, ChangesNothing)
+{
+    const BaseFiles& bases = Bases();
+    const Refusal& refusal = GetParam();
+    CJsonPresetFile fresh;
+    FillDeviceMemory(77);
+    const DeviceMemory before = DeviceMemory::Take();
+    const QByteArray file = refusal.make(bases.single, bases.complete);
+    EXPECT_FALSE(refusal.readAsComplete ? fresh.ReadCompleteData(file) : fresh.ReadSingleData(file));
+    EXPECT_EQ(FirstDifference(DeviceMemory::Take(), before), "");
+    EXPECT_TRUE(fresh.Header() == CJsonPresetFile().Header());
+    EXPECT_EQ(fresh.FileType(), "single");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, JsonPresetFileRefusal, ::testing::ValuesIn(Refusals()), RefusalName);
 
 TEST_F(JsonPresetFileTest, FilesAreReadUpToTheSizeLimitAndWrittenWholeOrNotAtAll)
 {
