@@ -1,11 +1,15 @@
 #include "platform/Settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -37,15 +41,11 @@ QString GroupOf(const QString& key)
 // Serialises this process's accesses; QSettings locks the file against other processes itself.
 std::mutex g_mutex;
 
-template <class Fn>
-auto WithSettings(const QString& path, Fn fn)
+// Every write puts a new file in the old one's place, so a write shows as another file; 0 while there is none.
+ino_t FileId(const QString& path)
 {
-    std::lock_guard lock(g_mutex);
-    QSettings settings(path, QSettings::IniFormat);
-    settings.sync(); // pick up what another instance wrote
-    auto result = fn(settings);
-    settings.sync();
-    return result;
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 // A removal the file refused stays in QSettings' memory for the rest of the process, as a refused write does: an
@@ -61,6 +61,29 @@ bool RemoveWrittenThrough(QSettings& s, const QString& path, bool present)
 
 } // namespace
 
+template <class Fn>
+auto SettingsStore::WithSettings(Fn fn) const
+{
+    std::lock_guard lock(g_mutex);
+    ino_t file = m_writeObserver ? FileId(m_filePath) : 0;
+    const auto reportWrite = [&] {
+        if (!m_writeObserver)
+            return;
+        if (const ino_t now = FileId(m_filePath); now != file) {
+            file = now;
+            m_writeObserver();
+        }
+    };
+    QSettings settings(m_filePath, QSettings::IniFormat);
+    // Picks up what another instance wrote, and writes what the file refused before if it takes it now.
+    settings.sync();
+    reportWrite();
+    auto result = fn(settings);
+    settings.sync();
+    reportWrite();
+    return result;
+}
+
 SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
@@ -68,7 +91,7 @@ SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
 
 bool SettingsStore::KeyExists(const QString& key) const
 {
-    return WithSettings(m_filePath, [&](QSettings& s) {
+    return WithSettings([&](QSettings& s) {
         s.beginGroup(GroupOf(key));
         return !s.allKeys().isEmpty();
     });
@@ -79,7 +102,7 @@ bool SettingsStore::KeyExists(const QString& key) const
 
 void SettingsStore::CreateKey(const QString& key)
 {
-    WithSettings(m_filePath, [&](QSettings& s) {
+    WithSettings([&](QSettings& s) {
         const QString marker = GroupOf(key) + QLatin1Char('/') + kKeyMarker;
         if (!s.contains(marker))
             s.setValue(marker, QString());
@@ -89,7 +112,7 @@ void SettingsStore::CreateKey(const QString& key)
 
 bool SettingsStore::DeleteKey(const QString& key)
 {
-    return WithSettings(m_filePath, [&](QSettings& s) {
+    return WithSettings([&](QSettings& s) {
         s.beginGroup(GroupOf(key));
         const bool present = !s.allKeys().isEmpty();
         s.endGroup();
@@ -99,7 +122,7 @@ bool SettingsStore::DeleteKey(const QString& key)
 
 void SettingsStore::EmptyKey(const QString& key)
 {
-    WithSettings(m_filePath, [&](QSettings& s) {
+    WithSettings([&](QSettings& s) {
         const QString group = GroupOf(key);
         s.beginGroup(group);
         const QStringList contents = s.allKeys();
@@ -114,7 +137,7 @@ void SettingsStore::EmptyKey(const QString& key)
 
 std::optional<QString> SettingsStore::GetString(const QString& key, const QString& name) const
 {
-    return WithSettings(m_filePath, [&](QSettings& s) -> std::optional<QString> {
+    return WithSettings([&](QSettings& s) -> std::optional<QString> {
         const QString path = GroupOf(key) + QLatin1Char('/') + EncodeName(name);
         if (!s.contains(path))
             return std::nullopt;
@@ -124,13 +147,24 @@ std::optional<QString> SettingsStore::GetString(const QString& key, const QStrin
 
 bool SettingsStore::SetString(const QString& key, const QString& name, const QString& value)
 {
-    return WithSettings(m_filePath, [&](QSettings& s) {
-        const QString path = GroupOf(key) + QLatin1Char('/') + EncodeName(name);
+    return SetStrings(key, {{name, value}});
+}
+
+bool SettingsStore::SetStrings(const QString& key, const std::vector<std::pair<QString, QString>>& values, Write write)
+{
+    return WithSettings([&](QSettings& s) {
+        const QString group = GroupOf(key) + QLatin1Char('/');
+        const auto stored = [&](const std::pair<QString, QString>& entry) {
+            const QString path = group + EncodeName(entry.first);
+            return s.contains(path) && s.value(path).toString() == entry.second;
+        };
         // A write the file refused stays in QSettings' memory for the rest of the process and reads back as
         // stored: a value found is known to be on disk only when the file took every change so far.
-        if (s.status() != QSettings::AccessError && s.contains(path) && s.value(path).toString() == value)
+        if (write == Write::IfChanged && s.status() != QSettings::AccessError &&
+            std::all_of(values.begin(), values.end(), stored))
             return true;
-        s.setValue(path, value);
+        for (const auto& [name, value] : values)
+            s.setValue(group + EncodeName(name), value);
         s.sync();
         return s.status() == QSettings::NoError;
     });
@@ -153,7 +187,7 @@ bool SettingsStore::SetInt(const QString& key, const QString& name, int value)
 
 bool SettingsStore::DeleteValue(const QString& key, const QString& name)
 {
-    return WithSettings(m_filePath, [&](QSettings& s) {
+    return WithSettings([&](QSettings& s) {
         const QString path = GroupOf(key) + QLatin1Char('/') + EncodeName(name);
         return RemoveWrittenThrough(s, path, s.contains(path));
     });
@@ -161,7 +195,7 @@ bool SettingsStore::DeleteValue(const QString& key, const QString& name)
 
 QStringList SettingsStore::ValueNames(const QString& key) const
 {
-    return WithSettings(m_filePath, [&](QSettings& s) {
+    return WithSettings([&](QSettings& s) {
         s.beginGroup(GroupOf(key));
         QStringList names;
         for (const QString& encoded : s.childKeys())

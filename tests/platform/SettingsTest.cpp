@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+#include <vector>
+
 using platform::SettingsStore;
 
 namespace {
@@ -121,6 +124,36 @@ TEST(Settings, AValueIsReportedWrittenOnlyOnceTheFileHoldsIt)
     }
     ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
     EXPECT_EQ(onDisk.readAll(), before);
+}
+
+TEST(Settings, SeveralValuesOfAKeyGoToTheFileInOneWriteAndAreWrittenAgainOnlyWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.ini");
+    SettingsStore store(file);
+    std::vector<QByteArray> written; // the file after each write
+    store.SetWriteObserver([&] {
+        QFile f(file);
+        written.push_back(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    });
+    const std::vector<std::pair<QString, QString>> values{{kHidPath, "0"}, {"Count", "3"}};
+
+    ASSERT_TRUE(store.SetStrings(kUsbKey, values));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(store.GetString(kUsbKey, kHidPath).value_or(""), QString("0"));
+    EXPECT_EQ(store.GetInt(kUsbKey, "Count").value_or(-1), 3);
+    EXPECT_TRUE(store.SetStrings(kUsbKey, values));
+    EXPECT_EQ(written.size(), 1u) << "rewritten without a change";
+    EXPECT_TRUE(store.SetStrings(kUsbKey, values, SettingsStore::Write::Always));
+    ASSERT_EQ(written.size(), 2u) << "a write asked for is made";
+    EXPECT_EQ(written[1], written[0]);
+
+    testing_support::ReadOnlyFile readOnly(file);
+    if (!readOnly.Holds())
+        GTEST_SKIP() << "nothing stops this user writing the file";
+    EXPECT_TRUE(store.SetStrings(kUsbKey, values)) << "the file holds them";
+    EXPECT_FALSE(store.SetStrings(kUsbKey, values, SettingsStore::Write::Always)) << "a write refused";
+    EXPECT_EQ(written.size(), 2u);
 }
 
 TEST(Settings, ARemovalIsReportedDoneOnlyOnceTheFileHasLostTheEntry)
