@@ -39,11 +39,9 @@ std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store,
 
 bool SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer)
 {
-    const QString key = KeyOf(device);
-    // Both are written whatever the first gives: the mark is then as complete as the file lets it be.
-    const bool transferKept = store.SetInt(key, kTransfer, int(transfer.transfer));
-    const bool slotKept = store.SetInt(key, kSlot, transfer.slot);
-    return transferKept && slotKept;
+    // Both values in one write: a kill between two writes would leave half a mark, which counts for none.
+    const QString kind = QString::number(int(transfer.transfer)), slot = QString::number(transfer.slot);
+    return store.SetStrings(KeyOf(device), {{kTransfer, kind}, {kSlot, slot}});
 }
 
 bool ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device)

@@ -19,7 +19,8 @@ struct MutedTransfer {
 
 // The device's own mark. One left by an earlier version of the program names no device and counts for none.
 std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store, const LinkedDevice& device);
-// False when the settings file did not take the mark: a later run will not find it.
+// The mark goes to the settings file whole, in one write. False when the file did not take it: a later run will not
+// find it.
 bool SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer);
 // The device's mark and one that names no device are removed; other devices keep theirs. False when the device's
 // mark may still be in the settings file: a later run may find it.

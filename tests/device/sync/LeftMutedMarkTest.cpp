@@ -1,12 +1,16 @@
 // The marks of transfers that left a device muted, as the settings keep them: a mark counts only for the device it
 // names, by link address and identity, and goes with that device's only; a mark of an earlier version names no
-// device and counts for none; a mark the file did not take, or would not let go of, is reported so.
+// device and counts for none; a mark goes to the file whole, in one write; a mark the file did not take, or would not
+// let go of, is reported so.
 #include "device/sync/MutedTransfer.h"
 #include "platform/Settings.h"
 #include "support/UnwritableSettings.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -15,8 +19,25 @@ const LinkedDevice kElsewhere{QStringLiteral("net 127.0.0.1:8900"), kDevice.iden
 
 class LeftMutedMarkTest : public ::testing::Test {
 protected:
+    QByteArray FileNow() const
+    {
+        QFile file(store.FilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The device's mark in that file, as a new run reads it.
+    std::optional<MutedTransfer> MarkIn(const QByteArray& contents)
+    {
+        QFile file(dir.filePath(QStringLiteral("copy%1.ini").arg(++copies)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        return LoadLeftMuted(platform::SettingsStore(file.fileName()), kDevice);
+    }
+
     QTemporaryDir dir;
     platform::SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
+    int copies = 0;
 };
 
 TEST_F(LeftMutedMarkTest, CountsOnlyForTheDeviceItNamesAndGoesWithItsOnly)
@@ -56,6 +77,18 @@ TEST_F(LeftMutedMarkTest, OfAnEarlierVersionNamesNoDeviceAndCountsForNone)
         EXPECT_FALSE(LoadLeftMuted(store, device));
     ForgetLeftMuted(store, kElsewhere);
     EXPECT_FALSE(store.GetString(key, QStringLiteral("Master"))) << "gone with the next mark forgotten";
+}
+
+TEST_F(LeftMutedMarkTest, GoesToTheFileWholeInOneWrite)
+{
+    std::vector<QByteArray> written; // the file after each write
+    store.SetWriteObserver([&] { written.push_back(FileNow()); });
+    ASSERT_TRUE(SaveLeftMuted(store, kDevice, {TransferKind::Recall, 3}));
+    ASSERT_EQ(written.size(), 1u);
+    const std::optional<MutedTransfer> mark = MarkIn(written[0]);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->transfer, TransferKind::Recall);
+    EXPECT_EQ(mark->slot, 3);
 }
 
 TEST_F(LeftMutedMarkTest, IsReportedSavedOnlyWhenTheFileTookIt)
