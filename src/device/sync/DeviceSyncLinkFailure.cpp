@@ -232,9 +232,11 @@ void CDeviceSync::FindSoundOwed()
     if (!mark)
         return;
     // A mark is acted on only where it can be removed: one the settings hold on to would act at every start, over
-    // a mute the user may have made since. Removed, it is written again until the device answers the unmute.
-    if (ForgetLeftMuted(*m_marks, m_device)) {
-        RememberMute(*mark);
+    // a mute the user may have made since. A file that takes the mark written again as it stands would take its
+    // removal; the mark stays on disk, whole, until the device answers the unmute.
+    if (RewriteLeftMuted(*m_marks, m_device, *mark)) {
+        if (!Contains(m_markedThisRun, m_device))
+            m_markedThisRun.push_back(m_device);
         m_soundOwed = mark;
         return;
     }

@@ -30,6 +30,14 @@ std::optional<MutedTransfer> ReadMark(const platform::SettingsStore& store, cons
     return MutedTransfer{TransferKind(*transfer), *slot};
 }
 
+// Both values in one write: a kill between two writes would leave half a mark, which counts for none.
+bool WriteMark(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer,
+               platform::SettingsStore::Write write)
+{
+    const QString kind = QString::number(int(transfer.transfer)), slot = QString::number(transfer.slot);
+    return store.SetStrings(KeyOf(device), {{kTransfer, kind}, {kSlot, slot}}, write);
+}
+
 } // namespace
 
 std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store, const LinkedDevice& device)
@@ -39,9 +47,12 @@ std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store,
 
 bool SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer)
 {
-    // Both values in one write: a kill between two writes would leave half a mark, which counts for none.
-    const QString kind = QString::number(int(transfer.transfer)), slot = QString::number(transfer.slot);
-    return store.SetStrings(KeyOf(device), {{kTransfer, kind}, {kSlot, slot}});
+    return WriteMark(store, device, transfer, platform::SettingsStore::Write::IfChanged);
+}
+
+bool RewriteLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer)
+{
+    return WriteMark(store, device, transfer, platform::SettingsStore::Write::Always);
 }
 
 bool ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device)

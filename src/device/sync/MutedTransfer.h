@@ -22,6 +22,9 @@ std::optional<MutedTransfer> LoadLeftMuted(const platform::SettingsStore& store,
 // The mark goes to the settings file whole, in one write. False when the file did not take it: a later run will not
 // find it.
 bool SaveLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer);
+// The device's stored mark written again as it stands, a write that leaves the file as it was: false when the file
+// refuses writes, and so would refuse the mark's removal.
+bool RewriteLeftMuted(platform::SettingsStore& store, const LinkedDevice& device, const MutedTransfer& transfer);
 // The device's mark and one that names no device are removed; other devices keep theirs. False when the device's
 // mark may still be in the settings file: a later run may find it.
 bool ForgetLeftMuted(platform::SettingsStore& store, const LinkedDevice& device);

@@ -1,11 +1,13 @@
 // A link lost while a transfer holds the device muted, or while edits wait for the device's answer, against the
 // device emulator: the user is told what did not reach the device, and the next connect to that device, of the same
-// run or of the next (after a kill too), gives it its sound back over its own master item; another device is left
-// alone. Where the settings cannot keep that, only this run's connect does, and the user is told so; a mark they
-// will not let go of is acted on only by the run that saw the cut, and said so. A disconnect or
-// close asked for during such a transfer stops it and gives the device its sound back first.
+// run or of the next (after a kill too, even one at any settings write of that connect), gives it its sound back over
+// its own master item; another device is left alone. Where the settings cannot keep that, only this run's connect
+// does, and the user is told so; a mark they will not let go of is acted on only by the run that saw the cut, and
+// said so. A disconnect or close asked for during such a transfer stops it and gives the device its sound back first.
 #include "LinkedViewFixture.h"
 
+#include "device/sync/LinkedDevice.h"
+#include "device/sync/MutedTransfer.h"
 #include "model/image/QueueLock.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/KTV_OutData.h"
@@ -115,16 +117,37 @@ protected:
         StartLoadAllPresets();
     }
 
-    // The program killed: its settings stay as they are on disk now, whatever its teardown would write.
-    void Kill()
+    QByteArray SettingsOnDisk() const
     {
         QFile file(store.FilePath());
-        const QByteArray onDisk = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        file.close();
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The program killed: its settings stay as they are on disk now, whatever its teardown would write.
+    void Kill() { KillLeaving(SettingsOnDisk()); }
+    // Killed when its settings file was `onDisk`.
+    void KillLeaving(const QByteArray& onDisk)
+    {
         view.reset();
         ResetLinkGlobals();
+        QFile file(store.FilePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(onDisk);
+    }
+
+    // The mute mark of the linked device in those settings, as a new run reads it.
+    std::optional<MutedTransfer> MarkIn(const QByteArray& settings)
+    {
+        QFile file(files.filePath(QStringLiteral("settings%1.ini").arg(++copies)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+        file.close();
+        LinkedDevice linked;
+        {
+            std::scoped_lock lock(g_csQueue);
+            linked = CurrentLinkedDevice();
+        }
+        return LoadLeftMuted(platform::SettingsStore(file.fileName()), linked);
     }
 
     // The program started again, with the device answering, and connected.
@@ -160,6 +183,7 @@ protected:
     }
 
     QTemporaryDir files;
+    int copies = 0;
     testing_support::RecordingFileDialog dialog;
 };
 
@@ -317,6 +341,53 @@ TEST_F(ViewLinkLossTest, AKillWhileATransferHoldsTheDeviceMutedLeavesTheSoundOwe
     ASSERT_TRUE(StartAgain());
     EXPECT_EQ(DeviceUnmute(), 0);
     EXPECT_TRUE(BoxesSince(before).empty());
+}
+
+TEST_F(ViewLinkLossTest, AKillAtAnySettingsWriteOfTheConnectGivingTheSoundBackLeavesTheMarkWholeAndTheSoundOwed)
+{
+    // What a kill at a moment leaves, the settings file and the device's master item; and the boxes shown until then.
+    struct Moment {
+        QByteArray settings;
+        emulator::Bytes master;
+        std::size_t boxes;
+    };
+    const auto now = [&] { return Moment{SettingsOnDisk(), device.SystemItem(kSysMaster), boxes.Requests().size()}; };
+    const auto soundNotices = [&](std::size_t from, std::size_t to) {
+        const auto shown = boxes.Requests();
+        const auto lifted = [](const platform::MessageBoxRequest& box) { return box.text == MuteLifted(kAllPresets); };
+        return std::count_if(shown.begin() + std::ptrdiff_t(from), shown.begin() + std::ptrdiff_t(to), lifted);
+    };
+    StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+    ASSERT_TRUE(Lost());
+    ASSERT_NO_FATAL_FAILURE(Kill());
+    ASSERT_EQ(DeviceUnmute(), 0);
+
+    // The next start gives the sound back: each of its writes to the settings file, up to the mark's removal once
+    // the device has answered the unmute.
+    std::vector<Moment> writes;
+    store.SetWriteObserver([&] { writes.push_back(now()); });
+    const std::size_t started = boxes.Requests().size();
+    ASSERT_TRUE(StartAgain());
+    ASSERT_EQ(DeviceUnmute(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return !MarkIn(SettingsOnDisk()); }));
+    store.SetWriteObserver(nullptr);
+    ASSERT_FALSE(writes.empty());
+
+    for (std::size_t write = 0; write < writes.size(); ++write) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << write + 1 << " of " << writes.size());
+        const Moment& at = writes[write];
+        if (at.master[kUnmuteByte] == 0) {
+            const std::optional<MutedTransfer> mark = MarkIn(at.settings);
+            EXPECT_TRUE(mark && mark->transfer == TransferKind::AllPresets) << "the device muted, the mark not whole";
+        }
+        ASSERT_NO_FATAL_FAILURE(KillLeaving(at.settings));
+        device.SetSystemItem(kSysMaster, at.master);
+        const std::size_t before = boxes.Requests().size();
+        ASSERT_TRUE(StartAgain());
+        EXPECT_EQ(DeviceUnmute(), 1);
+        EXPECT_EQ(soundNotices(started, at.boxes) + soundNotices(before, boxes.Requests().size()), 1)
+            << "the sound given back once, and said so";
+    }
 }
 
 TEST_F(ViewLinkLossTest, SettingsThatCannotKeepTheMuteGiveTheSoundBackInThisRunOnlyAndSaySo)

@@ -89,6 +89,11 @@ TEST_F(LeftMutedMarkTest, GoesToTheFileWholeInOneWrite)
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->transfer, TransferKind::Recall);
     EXPECT_EQ(mark->slot, 3);
+
+    // Written again as it stands: the write is made, and leaves the file as it was.
+    EXPECT_TRUE(RewriteLeftMuted(store, kDevice, *mark));
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1], written[0]);
 }
 
 TEST_F(LeftMutedMarkTest, IsReportedSavedOnlyWhenTheFileTookIt)
@@ -113,13 +118,14 @@ TEST_F(LeftMutedMarkTest, IsReportedSavedOnlyWhenTheFileTookIt)
     }
 }
 
-TEST_F(LeftMutedMarkTest, IsReportedForgottenOnlyWhenTheFileLetGoOfIt)
+TEST_F(LeftMutedMarkTest, IsReportedForgottenOrWrittenAgainOnlyWhenTheFileTakesWrites)
 {
     ASSERT_TRUE(SaveLeftMuted(store, kDevice, {TransferKind::AllPresets, 0}));
     {
         testing_support::ReadOnlyFile readOnly(store.FilePath());
         if (!readOnly.Holds())
             GTEST_SKIP() << "nothing stops this user writing the file";
+        EXPECT_FALSE(RewriteLeftMuted(store, kDevice, {TransferKind::AllPresets, 0}));
         EXPECT_FALSE(ForgetLeftMuted(store, kDevice));
         EXPECT_FALSE(ForgetLeftMuted(store, kDevice)) << "forgotten again";
     }
