@@ -189,72 +189,91 @@ protected:
 
 } // namespace
 
-TEST_F(ViewLinkLossTest, ATransferCutShortWhileMutedIsReportedAndTheNextConnectUnmutesTheItemItReads)
-{
-    struct Case {
-        const char* what;
-        emulator::Fault fault;
-        emulator::WriteTrigger trigger; // where the device stops answering
-        std::function<void()> start;
-        QString name;
-        QString left;     // what the transfer may have left on the device
-        QString headline; // how the link ended
-    };
-    const QString allPresets = WrittenFile(QStringLiteral("all.qeja"), &CJsonPresetFile::WriteCompleteFile);
-    const QString onePreset = WrittenFile(QStringLiteral("one.qejs"), &CJsonPresetFile::WriteSingleFile);
-    const auto recall = [&] { view->ReadPreset(2); };
-    const QString recalled = QStringLiteral("preset 2 may be only partly recalled.");
-    const Case cases[] = {
-        {"Load All Presets: the third output record of slot 2", emulator::Fault::Silence, {3, 2, kOutputType},
-         [&] {
-             dialog.answer = allPresets;
-             EXPECT_TRUE(view->LoadAllPresetsFile());
-         },
-         kAllPresets, kPresetsPartlyWritten, kFailure},
-        {"a one-preset file: the third output record", emulator::Fault::Silence, {3, 0, kOutputType},
-         [&] {
-             dialog.answer = onePreset;
-             EXPECT_TRUE(view->LoadPresetFile());
-         },
-         QStringLiteral("Sending the current preset"), kPresetsPartlyWritten, kFailure},
-        {"a slot recalled: its first write, the mute", emulator::Fault::Silence, {1, 0, kSystemType}, recall,
-         QStringLiteral("Recalling preset 2"), recalled, kFailure},
-        {"a slot recalled: empty replies from the mute on", emulator::Fault::EmptyReply, {1, 0, kSystemType}, recall,
-         QStringLiteral("Recalling preset 2"), recalled, kUpdateFirmware},
-        {"a slot recalled: empty replies from its name on", emulator::Fault::EmptyReply, {2, 0, kSystemType}, recall,
-         QStringLiteral("Recalling preset 2"), recalled, kUpdateFirmware},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(DeviceUnmute(), 1);
-        const std::size_t before = boxes.Requests().size();
-        device.ArmFault(c.fault, -1, c.trigger);
-        c.start();
-        ASSERT_TRUE(Lost());
-        EXPECT_EQ(DeviceUnmute(), 0) << "the link was lost while the transfer held the device muted";
-        auto shown = BoxesSince(before);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown.back().text, c.headline + "\n\n" + CutTransfer(c.name, c.left)) << "the user changed nothing";
-        EXPECT_EQ(shown.back().timeoutMs, -5) << "an English warning that stays until it is read";
+namespace {
 
-        emulator::Bytes sounding = device.SystemItem(kSysMaster);
-        sounding[kUnmuteByte] = 1;
-        const std::size_t from = device.ReceivedFrames().size();
-        ASSERT_TRUE(Reconnect());
-        EXPECT_EQ(device.SystemItem(kSysMaster), sounding) << "only the unmute flag written";
-        const std::ptrdiff_t restored = FirstMasterFrame(from, kWrite), read = FirstMasterFrame(from, kRead);
-        ASSERT_GE(restored, 0) << "the unmute was not written back";
-        EXPECT_GT(restored, read) << "written over the item the start-up read brought";
-        {
-            std::scoped_lock lock(g_csQueue);
-            EXPECT_EQ(g_SystemBlock[kSysItem5 + kUnmuteByte], 1) << "the program reads the device's sound as on";
+// A transfer cut short while it holds the device muted: each is a test entry of its own, every one a connect, a
+// loss and a reconnect.
+struct CutTransferCase {
+    const char* name;
+    enum class Start { AllPresetsFile, OnePresetFile, Recall } start;
+    emulator::Fault fault;
+    emulator::WriteTrigger trigger; // where the device stops answering
+    QString transfer;
+    QString left;     // what the transfer may have left on the device
+    QString headline; // how the link ended
+};
+
+const QString kRecalling = QStringLiteral("Recalling preset 2");
+const QString kRecalled = QStringLiteral("preset 2 may be only partly recalled.");
+
+const CutTransferCase kCutTransfers[] = {
+    {"LoadAllPresetsAtTheThirdOutputRecordOfSlot2", CutTransferCase::Start::AllPresetsFile, emulator::Fault::Silence,
+     {3, 2, kOutputType}, kAllPresets, kPresetsPartlyWritten, kFailure},
+    {"AOnePresetFileAtTheThirdOutputRecord", CutTransferCase::Start::OnePresetFile, emulator::Fault::Silence,
+     {3, 0, kOutputType}, QStringLiteral("Sending the current preset"), kPresetsPartlyWritten, kFailure},
+    {"ASlotRecalledAtItsFirstWriteTheMute", CutTransferCase::Start::Recall, emulator::Fault::Silence,
+     {1, 0, kSystemType}, kRecalling, kRecalled, kFailure},
+    {"ASlotRecalledWithEmptyRepliesFromTheMuteOn", CutTransferCase::Start::Recall, emulator::Fault::EmptyReply,
+     {1, 0, kSystemType}, kRecalling, kRecalled, kUpdateFirmware},
+    {"ASlotRecalledWithEmptyRepliesFromItsNameOn", CutTransferCase::Start::Recall, emulator::Fault::EmptyReply,
+     {2, 0, kSystemType}, kRecalling, kRecalled, kUpdateFirmware},
+};
+
+class ViewLinkLossCutTest : public ViewLinkLossTest, public ::testing::WithParamInterface<CutTransferCase> {
+protected:
+    void Start(CutTransferCase::Start start)
+    {
+        switch (start) {
+        case CutTransferCase::Start::AllPresetsFile:
+            dialog.answer = WrittenFile(QStringLiteral("all.qeja"), &CJsonPresetFile::WriteCompleteFile);
+            EXPECT_TRUE(view->LoadAllPresetsFile());
+            break;
+        case CutTransferCase::Start::OnePresetFile:
+            dialog.answer = WrittenFile(QStringLiteral("one.qejs"), &CJsonPresetFile::WriteSingleFile);
+            EXPECT_TRUE(view->LoadPresetFile());
+            break;
+        case CutTransferCase::Start::Recall: view->ReadPreset(2); break;
         }
-        shown = BoxesSince(before + 1);
-        ASSERT_EQ(shown.size(), 1u) << "the connect says once that the sound is back";
-        EXPECT_EQ(shown.back().text, MuteLifted(c.name));
-        EXPECT_EQ(shown.back().timeoutMs, -3) << "an English prompt that stays until it is read";
     }
+};
+
+std::string CutTransferName(const ::testing::TestParamInfo<CutTransferCase>& info) { return info.param.name; }
+
+} // namespace
+
+TEST_P(ViewLinkLossCutTest, ATransferCutShortWhileMutedIsReportedAndTheNextConnectUnmutesTheItemItReads)
+{
+    const CutTransferCase& c = GetParam();
+    ASSERT_EQ(DeviceUnmute(), 1);
+    const std::size_t before = boxes.Requests().size();
+    device.ArmFault(c.fault, -1, c.trigger);
+    Start(c.start);
+    ASSERT_TRUE(Lost());
+    EXPECT_EQ(DeviceUnmute(), 0) << "the link was lost while the transfer held the device muted";
+    auto shown = BoxesSince(before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text, c.headline + "\n\n" + CutTransfer(c.transfer, c.left)) << "the user changed nothing";
+    EXPECT_EQ(shown.back().timeoutMs, -5) << "an English warning that stays until it is read";
+
+    emulator::Bytes sounding = device.SystemItem(kSysMaster);
+    sounding[kUnmuteByte] = 1;
+    const std::size_t from = device.ReceivedFrames().size();
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(device.SystemItem(kSysMaster), sounding) << "only the unmute flag written";
+    const std::ptrdiff_t restored = FirstMasterFrame(from, kWrite), read = FirstMasterFrame(from, kRead);
+    ASSERT_GE(restored, 0) << "the unmute was not written back";
+    EXPECT_GT(restored, read) << "written over the item the start-up read brought";
+    {
+        std::scoped_lock lock(g_csQueue);
+        EXPECT_EQ(g_SystemBlock[kSysItem5 + kUnmuteByte], 1) << "the program reads the device's sound as on";
+    }
+    shown = BoxesSince(before + 1);
+    ASSERT_EQ(shown.size(), 1u) << "the connect says once that the sound is back";
+    EXPECT_EQ(shown.back().text, MuteLifted(c.transfer));
+    EXPECT_EQ(shown.back().timeoutMs, -3) << "an English prompt that stays until it is read";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachTransfer, ViewLinkLossCutTest, ::testing::ValuesIn(kCutTransfers), CutTransferName);
 
 TEST_F(ViewLinkLossTest, TheNextRunsConnectGivesTheDeviceItsSoundBackOnce)
 {
@@ -390,60 +409,65 @@ TEST_F(ViewLinkLossTest, AKillAtAnySettingsWriteOfTheConnectGivingTheSoundBackLe
     }
 }
 
-TEST_F(ViewLinkLossTest, SettingsThatCannotKeepTheMuteGiveTheSoundBackInThisRunOnlyAndSaySo)
+namespace {
+
+// Settings that cannot keep the mute, in each language of the box's last sentence: an entry each.
+struct UnkeptMuteCase {
+    const char* name;
+    int locale;
+    QString sound; // the box's last sentence
+};
+
+const UnkeptMuteCase kUnkeptMuteCases[] = {
+    {"English", platform::kLocaleEnglishUS,
+     QStringLiteral("The device stays muted until the next connect while this program runs; if the program is "
+                    "closed first, press MUTE to switch its sound back.")},
+    {"SimplifiedChinese", platform::kLocaleChineseSimplified,
+     QString::fromUtf8("设备将保持静音，直到本程序运行期间的下次连接时恢复原来的声音设置；如果先关闭程序，请按MUTE恢复声音。")},
+};
+
+class ViewLinkLossUnkeptMuteTest : public ViewLinkLossTest, public ::testing::WithParamInterface<UnkeptMuteCase> {};
+
+std::string UnkeptMuteName(const ::testing::TestParamInfo<UnkeptMuteCase>& info) { return info.param.name; }
+
+} // namespace
+
+TEST_P(ViewLinkLossUnkeptMuteTest, SettingsThatCannotKeepTheMuteGiveTheSoundBackInThisRunOnlyAndSaySo)
 {
-    struct Case {
-        const char* what;
-        int locale;
-        QString sound; // the box's last sentence
-    };
-    const Case cases[] = {
-        {"English", platform::kLocaleEnglishUS,
-         QStringLiteral("The device stays muted until the next connect while this program runs; if the program is "
-                        "closed first, press MUTE to switch its sound back.")},
-        {"simplified Chinese", platform::kLocaleChineseSimplified,
-         QString::fromUtf8("设备将保持静音，直到本程序运行期间的下次连接时恢复原来的声音设置；如果先关闭程序，请按MUTE恢复声音。")},
-    };
+    const UnkeptMuteCase& c = GetParam();
     view.reset();
     ResetLinkGlobals();
     store = platform::SettingsStore(testing_support::SettingsPathUnderPlainFile(dir.path()));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(StartAgain(c.locale));
-        ASSERT_EQ(DeviceUnmute(), 1);
-        std::size_t before = boxes.Requests().size();
-        StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
-        ASSERT_TRUE(Lost());
-        auto shown = BoxesSince(before);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_TRUE(shown.back().text.endsWith(QLatin1Char('\n') + c.sound)) << shown.back().text.toStdString();
+    ASSERT_TRUE(StartAgain(c.locale));
+    ASSERT_EQ(DeviceUnmute(), 1);
+    std::size_t before = boxes.Requests().size();
+    StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+    ASSERT_TRUE(Lost());
+    auto shown = BoxesSince(before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.back().text.endsWith(QLatin1Char('\n') + c.sound)) << shown.back().text.toStdString();
 
-        // This run's next connect still gives the sound back.
-        before = boxes.Requests().size();
-        ASSERT_TRUE(Reconnect());
-        EXPECT_EQ(DeviceUnmute(), 1);
-        EXPECT_EQ(BoxesSince(before).size(), 1u) << "the sound is back, and said so";
+    // This run's next connect still gives the sound back.
+    before = boxes.Requests().size();
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(DeviceUnmute(), 1);
+    EXPECT_EQ(BoxesSince(before).size(), 1u) << "the sound is back, and said so";
 
-        // Cut again, then the program closed and started again: it finds no mark, writes nothing, says nothing.
-        StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
-        ASSERT_TRUE(Lost());
-        view.reset();
-        ResetLinkGlobals();
-        before = boxes.Requests().size();
-        const std::size_t from = device.ReceivedFrames().size();
-        ASSERT_TRUE(StartAgain(c.locale));
-        EXPECT_EQ(DeviceUnmute(), 0) << "left to the user's MUTE, as the box said";
-        EXPECT_LT(FirstMasterFrame(from, kWrite), 0);
-        EXPECT_TRUE(BoxesSince(before).empty());
-
-        // The user's MUTE gives the sound back before the next language's run.
-        view.reset();
-        ResetLinkGlobals();
-        emulator::Bytes sounding = device.SystemItem(kSysMaster);
-        sounding[kUnmuteByte] = 1;
-        device.SetSystemItem(kSysMaster, sounding);
-    }
+    // Cut again, then the program closed and started again: it finds no mark, writes nothing, says nothing.
+    StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
+    ASSERT_TRUE(Lost());
+    view.reset();
+    ResetLinkGlobals();
+    before = boxes.Requests().size();
+    const std::size_t from = device.ReceivedFrames().size();
+    ASSERT_TRUE(StartAgain(c.locale));
+    EXPECT_EQ(DeviceUnmute(), 0) << "left to the user's MUTE, as the box said";
+    EXPECT_LT(FirstMasterFrame(from, kWrite), 0);
+    EXPECT_TRUE(BoxesSince(before).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, ViewLinkLossUnkeptMuteTest, ::testing::ValuesIn(kUnkeptMuteCases),
+                         UnkeptMuteName);
 
 TEST_F(ViewLinkLossTest, AMarkTheSettingsWillNotLetGoOfGivesTheSoundBackOnlyInTheRunThatSawTheCut)
 {
