@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cctype>
 #include <functional>
 #include <random>
 
@@ -603,16 +602,15 @@ const BaseFiles& Bases()
     return files;
 }
 
-// Each refusal is a test entry of its own: the table is long, and a file of seven images is slow to take apart.
-class JsonPresetFileRefusal : public JsonPresetFileTest, public ::testing::WithParamInterface<Refusal> {};
+// The table is long, and a file of seven images is slow to take apart: its rows are dealt among test entries of
+// about ten each, every entry making the base files once.
+constexpr int kRefusalEntries = 14;
 
-std::string RefusalName(const ::testing::TestParamInfo<Refusal>& info)
+class JsonPresetFileRefusals : public JsonPresetFileTest, public ::testing::WithParamInterface<int> {};
+
+std::string RefusalsName(const ::testing::TestParamInfo<int>& info)
 {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
+    return std::to_string(info.param + 1) + "of" + std::to_string(kRefusalEntries);
 }
 
 } // namespace
@@ -625,21 +623,27 @@ TEST_F(JsonPresetFileTest, TheRefusalsBaseFilesAreRead)
     ASSERT_TRUE(codec.ReadCompleteData(bases.complete));
 }
 
-TEST_P(JsonPresetFileRefusal, ChangesNothing)
+TEST_P(JsonPresetFileRefusals, ChangeNothing)
 {
     const BaseFiles& bases = Bases();
-    const Refusal& refusal = GetParam();
-    CJsonPresetFile fresh;
+    const std::vector<Refusal> refusals = Refusals();
+    const std::size_t share = std::size_t(GetParam()), entries = std::size_t(kRefusalEntries);
     FillDeviceMemory(77);
     const DeviceMemory before = DeviceMemory::Take();
-    const QByteArray file = refusal.make(bases.single, bases.complete);
-    EXPECT_FALSE(refusal.readAsComplete ? fresh.ReadCompleteData(file) : fresh.ReadSingleData(file));
-    EXPECT_EQ(FirstDifference(DeviceMemory::Take(), before), "");
-    EXPECT_TRUE(fresh.Header() == CJsonPresetFile().Header());
-    EXPECT_EQ(fresh.FileType(), "single");
+    for (std::size_t row = refusals.size() * share / entries; row < refusals.size() * (share + 1) / entries; ++row) {
+        const Refusal& refusal = refusals[row];
+        SCOPED_TRACE(refusal.name);
+        CJsonPresetFile fresh;
+        FillDeviceMemory(77); // as `before`, whatever a failed row left
+        const QByteArray file = refusal.make(bases.single, bases.complete);
+        EXPECT_FALSE(refusal.readAsComplete ? fresh.ReadCompleteData(file) : fresh.ReadSingleData(file));
+        EXPECT_EQ(FirstDifference(DeviceMemory::Take(), before), "");
+        EXPECT_TRUE(fresh.Header() == CJsonPresetFile().Header());
+        EXPECT_EQ(fresh.FileType(), "single");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWay, JsonPresetFileRefusal, ::testing::ValuesIn(Refusals()), RefusalName);
+INSTANTIATE_TEST_SUITE_P(EveryWay, JsonPresetFileRefusals, ::testing::Range(0, kRefusalEntries), RefusalsName);
 
 TEST_F(JsonPresetFileTest, FilesAreReadUpToTheSizeLimitAndWrittenWholeOrNotAtAll)
 {
