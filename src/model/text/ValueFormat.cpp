@@ -27,6 +27,9 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A desktop that writes decimals with a comma makes its user type one; no value here has a thousands mark.
+bool IsDecimalMark(char c) { return c == '.' || c == ','; }
+
 // Length of the decimal number at the start of s after white space; 0 when there is none.
 std::size_t ScanDecimal(const std::string& s, std::size_t start, bool allowFraction)
 {
@@ -38,7 +41,7 @@ std::size_t ScanDecimal(const std::string& s, std::size_t start, bool allowFract
         ++i;
         ++digits;
     }
-    if (allowFraction && i < s.size() && s[i] == '.') {
+    if (allowFraction && i < s.size() && IsDecimalMark(s[i])) {
         ++i;
         while (i < s.size() && IsDigit(s[i])) {
             ++i;
@@ -812,7 +815,8 @@ double ReadNumber(const QString& text)
     const std::size_t length = ScanDecimal(s, start, true);
     if (length == 0)
         return 0.0;
-    const std::string number = s.substr(start, length);
+    std::string number = s.substr(start, length);
+    std::replace(number.begin(), number.end(), ',', '.');
     return strtod_l(number.c_str(), nullptr, CLocale()); // overflow gives an infinity, which the rules clamp
 }
 

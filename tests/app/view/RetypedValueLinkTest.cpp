@@ -7,6 +7,7 @@
 #include "editors/input/InputNoise.h"
 #include "editors/input/InputSourceVolume.h"
 
+#include <cmath>
 #include <functional>
 
 using namespace view_test;
@@ -56,7 +57,8 @@ struct Controls {
 
 constexpr int kBand = 5, kOtherBand = 2;
 
-class RetypedValueLinkTest : public TypedValueLinkFixture, public testing::WithParamInterface<Row> {
+// Opens the edit of each kind over a live link.
+class EditOfEachKindFixture : public TypedValueLinkFixture {
 protected:
     Controls Open(Kind kind)
     {
@@ -99,6 +101,8 @@ protected:
                 MixLevelField(first)};
     }
 };
+
+class RetypedValueLinkTest : public EditOfEachKindFixture, public testing::WithParamInterface<Row> {};
 
 TEST_P(RetypedValueLinkTest, AClickSelectsTheWholeValueAndTheTypedValueIsWrittenOnce)
 {
@@ -147,5 +151,59 @@ TEST_P(RetypedValueLinkTest, AClickSelectsTheWholeValueAndTheTypedValueIsWritten
 
 INSTANTIATE_TEST_SUITE_P(Edits, RetypedValueLinkTest, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+
+// A desktop that writes decimals with a comma has its user type one: the comma is the decimal mark, as the point
+// is, in every kind of edit, and the device gets what the point form gives.
+struct DecimalRow {
+    const char* name;
+    Kind kind;
+    const char* typed; // with a comma; the point form has a point in its place
+    double value;
+    int (*code)(double); // what the device holds for the value, whichever form it was typed in
+    bool inSteps = false;
+};
+
+int MasterLevelCode(double dB) { return int(std::floor(dB)) + 60; } // down to its whole step
+
+const DecimalRow kDecimalRows[] = {
+    {"BandGain", Kind::BandGain, "2,5", 2.5, GainCode},
+    {"OutputGain", Kind::OutputGain, "-2,5", -2.5, GainCode},
+    {"BandFrequency", Kind::BandFreq, "2500,7", 2500, Same, true}, // a whole number of hertz, either way
+    {"BandQ", Kind::BandQ, "2,5", 2.5, QCode},
+    {"Delay", Kind::Delay, "1,503", 1.503, DelayCode},
+    {"MasterLevel", Kind::MasterLevel, "-4,5", -4.5, MasterLevelCode},
+};
+
+class DecimalMarkLinkTest : public EditOfEachKindFixture,
+                            public testing::WithParamInterface<std::tuple<DecimalRow, char>> {};
+
+TEST_P(DecimalMarkLinkTest, TheTypedValueReachesTheDeviceWhicheverMarkItHas)
+{
+    const auto& [row, mark] = GetParam();
+    Bytes item5 = device.SystemItem(5);
+    item5[6] = 1; // the device sounds: a typed master level changes only the level
+    device.SetSystemItem(5, item5);
+    StartOutputPage();
+    const Controls controls = Open(row.kind);
+    ASSERT_NE(controls.edit, nullptr);
+    CNumEdit& edit = *controls.edit;
+    ASSERT_TRUE(edit.isVisible());
+    ASSERT_TRUE(Quiet());
+
+    const ExpectedWrite expected = Expect(controls.field, row.code(row.value), row.inSteps);
+    ClickThroughWindow(edit);
+    ASSERT_TRUE(edit.hasFocus());
+    TypeThroughWindow(edit, QString::fromLatin1(row.typed).replace(QLatin1Char(','), QLatin1Char(mark)));
+    KeyThroughWindow(edit, Qt::Key_Return);
+    ExpectWritten(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, DecimalMarkLinkTest, testing::Combine(testing::ValuesIn(kDecimalRows),
+                                                                     testing::Values(',', '.')),
+                         [](const testing::TestParamInfo<std::tuple<DecimalRow, char>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == ',' ? "WithAComma" : "WithAPoint");
+                         });
 
 } // namespace

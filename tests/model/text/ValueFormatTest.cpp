@@ -385,13 +385,14 @@ TEST(ValueNumbers, TheLongestLeadingDecimalIsRead)
         double value;
     } cases[] = {
         {"  -1.5e2xyz", -150}, {"+.5", 0.5}, {".", 0}, {"1e", 1}, {"1e+", 1}, {"abc", 0}, {"0x10", 0},
-        {"inf", 0},            {"nan", 0},   {"1,5", 1}, {"12.5dB", 12.5}, {"", 0}, {"３", 0}, {"-", 0},
-        {"\t7", 7},            {"2.", 2},
+        {"inf", 0},            {"nan", 0},   {"1,5", 1.5}, {"12.5dB", 12.5}, {"", 0}, {"３", 0}, {"-", 0},
+        {"\t7", 7},            {"2.", 2},   {"-2,5", -2.5}, {",5", 0.5}, {"2,", 2}, {"1,5e2", 150}, {"1,5,7", 1.5},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ReadNumber(QString::fromUtf8(c.text)), c.value) << c.text;
     EXPECT_TRUE(std::isinf(ReadNumber("1e999")));
     EXPECT_EQ(ReadInteger("12.7"), 12);
+    EXPECT_EQ(ReadInteger("12,7"), 12);
     EXPECT_EQ(ReadInteger(" -7x"), -7);
     EXPECT_EQ(ReadInteger("1e3"), 1);
     EXPECT_EQ(ReadInteger("99999999999999999999"), LLONG_MAX);
