@@ -9,6 +9,7 @@
 #include "device/link/DeviceLink.h"
 #include "device/link/LinkFlags.h"
 #include "device/net/DeviceIp.h"
+#include "device/net/Net_Socket.h"
 #include "device/serial/SerialState.h"
 #include "device/ui/DialogKeys.h"
 #include "device/ui/PortList.h"
@@ -211,6 +212,12 @@ void CUpgradeDlg::OnCancelButton()
             QString(), platform::MB_YESNO | platform::MB_ICONQUESTION);
         if (answer != platform::IDYES)
             return;
+        // The update went on under the question: once it has ended, it has told how, and there is nothing left
+        // to abort. Its end may be answered with the view not yet told (its message still queued).
+        if (!g_bFirmwareMode || g_bUpdateDone) {
+            EndDialog(platform::IDCANCEL);
+            return;
+        }
         g_bUpgradeCancel = 1;
         m_view.CloseLinkOnUpdateCancel();
         g_bUpgradeCancel = 0;

@@ -1,6 +1,7 @@
 // The firmware update dialog opened over the main view: the view closes its link, reopens it over TCP in
 // firmware-update mode, and closes it when the emulator's loader has taken the whole update; a file that cannot
-// be sent leaves the link up; a final reconnect attempt that cannot reach the device reports the failure.
+// be sent leaves the link up; a final reconnect attempt that cannot reach the device reports the failure; the
+// question asked on Cancel during the update aborts it only while it runs.
 #include "LinkedViewFixture.h"
 
 #include "controls/ControlTestSupport.h"
@@ -29,29 +30,65 @@ protected:
         LinkedViewFixture::TearDown();
     }
 
+    // A TCP update of a small file started from the dialog over a connected view.
+    void StartUpdate()
+    {
+        const QByteArray mcu = firmware_test::Pattern(4 + 150, 40);
+        const QString path =
+            firmware_test::WriteFile(files, QStringLiteral("update.bin"), firmware_test::LongFile(&mcu));
+        loader.RestartAfterEnd(true);
+        StartView();
+        view->Firmware().SetTimingForTesting(firmware_test::FastTiming());
+        ASSERT_TRUE(ConnectThroughWatchdog());
+
+        dlg = std::make_unique<CUpgradeDlg>(*view);
+        ASSERT_TRUE(dlg->Create());
+        dlg->show();
+        static_cast<QLineEdit*>(dlg->GetDlgItem(res::kIdUpgradeFile))->setText(path);
+        controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeStart));
+        EXPECT_EQ(g_bFirmwareMode, 1) << "the link reopened in firmware-update mode";
+        EXPECT_EQ(g_nLinkType, 2);
+    }
+
     QTemporaryDir files;
     emulator::EmulatorLoader loader{device};
     std::unique_ptr<CUpgradeDlg> dlg;
 };
 
+// Records every box, and answers Yes to a question only once `answerWhen` holds, handing out the events
+// meanwhile, as a question left open while the update goes on does.
+class QuestionLeftOpen final : public platform::MessageBoxService {
+public:
+    QuestionLeftOpen(testing_support::RecordingMessageBox& record, std::function<bool()> answerWhen)
+        : m_record(record), m_answerWhen(std::move(answerWhen))
+    {
+        m_previous = platform::SetMessageBoxService(this);
+    }
+    ~QuestionLeftOpen() override { platform::SetMessageBoxService(m_previous); }
+
+    int Show(const platform::MessageBoxRequest& request) override
+    {
+        const int answer = m_record.Show(request);
+        if ((request.type & platform::MB_TYPEMASK) != platform::MB_YESNO)
+            return answer;
+        EXPECT_TRUE(WaitUntil(m_answerWhen, 60s)) << "the question's moment came";
+        return platform::IDYES;
+    }
+
+private:
+    testing_support::RecordingMessageBox& m_record;
+    std::function<bool()> m_answerWhen;
+    platform::MessageBoxService* m_previous = nullptr;
+};
+
+const QString kExitQuestion =
+    QStringLiteral("Update is not completed, will be forced to exit the damaged equipment, whether to exit?");
+
 } // namespace
 
 TEST_F(ViewUpdateLinkTest, ATcpUpdateOverTheViewEndsInSuccessWithTheLinkClosed)
 {
-    const QByteArray mcu = firmware_test::Pattern(4 + 150, 40);
-    const QString path = firmware_test::WriteFile(files, QStringLiteral("update.bin"), firmware_test::LongFile(&mcu));
-    loader.RestartAfterEnd(true);
-    StartView();
-    view->Firmware().SetTimingForTesting(firmware_test::FastTiming());
-    ASSERT_TRUE(ConnectThroughWatchdog());
-
-    dlg = std::make_unique<CUpgradeDlg>(*view);
-    ASSERT_TRUE(dlg->Create());
-    dlg->show();
-    static_cast<QLineEdit*>(dlg->GetDlgItem(res::kIdUpgradeFile))->setText(path);
-    controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeStart));
-    EXPECT_EQ(g_bFirmwareMode, 1) << "the link reopened in firmware-update mode";
-    EXPECT_EQ(g_nLinkType, 2);
+    ASSERT_NO_FATAL_FAILURE(StartUpdate());
 
     ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().contains(QStringLiteral("Update successfully")); }, 60s));
     EXPECT_TRUE(loader.Finished());
@@ -125,3 +162,47 @@ TEST_F(ViewUpdateLinkTest, AFinalReconnectThatCannotReachTheDeviceReportsTheFail
     EXPECT_EQ(boxes.Texts(), (QStringList{"Connection failure!", "The firmware update failed"}));
     EXPECT_EQ(boxes.Requests()[1].timeoutMs, 2001);
 }
+
+// Cancel asks whether to exit, and the update goes on under the question. Yes once it has ended leaves what its
+// end told, the success once and the link closed as a finished update closes it; Yes while it runs aborts it.
+namespace {
+
+struct ExitAnswer {
+    const char* name;
+    bool afterTheEnd;
+    QStringList boxes;
+};
+
+class ViewUpdateExitQuestionTest : public ViewUpdateLinkTest, public testing::WithParamInterface<ExitAnswer> {};
+
+} // namespace
+
+TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunning)
+{
+    const ExitAnswer& answer = GetParam();
+    // The end is acknowledged once the dialog behind the question tells it.
+    QuestionLeftOpen question(boxes, [&] {
+        return !answer.afterTheEnd || dlg->StatusLine()->GetText() == QStringLiteral("Update successfully");
+    });
+    ASSERT_NO_FATAL_FAILURE(StartUpdate());
+    ASSERT_FALSE(loader.Finished());
+
+    controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeCancel));
+    EXPECT_FALSE(dlg->isVisible());
+    // The end's message to the view may come after the answer.
+    EXPECT_TRUE(WaitUntil([&] { return boxes.Texts().size() >= answer.boxes.size(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.Texts(), answer.boxes);
+    EXPECT_EQ(loader.Finished(), answer.afterTheEnd);
+    EXPECT_EQ(g_bFirmwareMode, 0);
+    EXPECT_FALSE(view->Link().HasIoThread());
+    EXPECT_FALSE(view->Link().m_NetSocket.IsOpen());
+    if (answer.afterTheEnd)
+        EXPECT_EQ(g_nLinkType, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ViewUpdateExitQuestionTest,
+    testing::Values(ExitAnswer{"AfterTheEnd", true, {kExitQuestion, QStringLiteral("Update successfully")}},
+                    ExitAnswer{"WhileRunning", false, {kExitQuestion, QStringLiteral("The firmware update failed!")}}),
+    [](const testing::TestParamInfo<ExitAnswer>& info) { return std::string(info.param.name); });
