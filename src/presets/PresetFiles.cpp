@@ -5,15 +5,16 @@
 #include "model/document/FileTypes.h"
 #include "model/document/HMT512Doc.h"
 #include "model/document/SessionState.h"
+#include "model/document/WorkingPresetName.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
+#include "model/image/StoredBytes.h"
 #include "model/records/KTV_Data.h"
 #include "model/records/OutputMarks.h"
 #include "model/records/PumpRequests.h"
 #include "model/records/ViewState.h"
 #include "model/text/LocalText.h"
 #include "model/text/ProgramTexts.h"
-#include "model/text/TextFields.h"
 #include "platform/AppTitle.h"
 #include "platform/FileDialogService.h"
 #include "platform/Language.h"
@@ -114,7 +115,7 @@ BOOL CPresetFiles::DoLoadPresetFile()
     m_view.ApplyLRLinkState();
     m_view.ApplyLoadedSpeakerTypes(FALSE);
     m_view.UpdateAfterLoad();
-    m_view.SelectInputSource(g_SystemBlock[kSysItem2], FALSE);
+    m_view.SelectInputSource(StoredSystemByte(kSysItem2), FALSE);
     m_view.SetPresetName(FileTitle(choice->path));
     {
         // The current preset's transfer leaves the lock to its caller; the change pump writes the same system bytes.
@@ -159,10 +160,11 @@ BOOL CPresetFiles::DoLoadAllPresetsFile()
         ShowError("读整机场景文件错误!", "Read all presets file error!");
         return FALSE;
     }
-    g_nInputChannel = g_SystemBlock[kSysItem2];
+    const int input = StoredSystemByte(kSysItem2);
+    g_nInputChannel = input;
     m_view.StartBusyTimer();
     LoadRecordsFromImage();
-    m_view.SelectInputSource(g_SystemBlock[kSysItem2], FALSE);
+    m_view.SelectInputSource(input, FALSE);
     m_view.UpdateSwitchControls();
     m_view.ApplyLRLinkState();
     m_view.ApplyLoadedSpeakerTypes(FALSE);
@@ -178,7 +180,7 @@ BOOL CPresetFiles::DoLoadAllPresetsFile()
 
 void CPresetFiles::ShowLoadedPresetName()
 {
-    const QString name = BytesToString(g_PresetImage + kPresetNameOffset, kPresetNameSize);
+    const QString name = WorkingPresetNameText();
     QString shown = name;
     if (name == g_strCustomName)
         shown = g_nLanguage != 0 ? GetLocalText("自定义") : g_strCustomName;
@@ -196,10 +198,11 @@ void CPresetFiles::LoadDefaultData()
     m_view.StartBusyTimer();
     if (!m_codec.ReadCompleteFile(path))
         return;
-    g_nInputChannel = g_SystemBlock[kSysItem2];
+    const int input = StoredSystemByte(kSysItem2);
+    g_nInputChannel = input;
     m_view.StartBusyTimer();
     LoadRecordsFromImage();
-    m_view.SelectInputSource(g_SystemBlock[kSysItem2], FALSE);
+    m_view.SelectInputSource(input, FALSE);
     m_view.ApplyLRLinkState();
     m_view.ApplyLoadedSpeakerTypes(FALSE);
     m_view.UpdateAfterLoad();

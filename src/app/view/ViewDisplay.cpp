@@ -105,7 +105,7 @@ void CHMT512View::OnShowPresetName()
 
 void CHMT512View::ShowPresetName()
 {
-    const QString name = BytesToString(g_PresetImage + kPresetNameOffset, kPresetNameSize);
+    const QString name = WorkingPresetNameText();
     m_btnPresetName.SetCheck(!name.isEmpty());
     if (m_editPresetName)
         m_editPresetName->setText(name);
@@ -114,7 +114,7 @@ void CHMT512View::ShowPresetName()
 
 void CHMT512View::ShowReceivedPresetName()
 {
-    const QString name = BytesToString(g_PresetImage + kPresetNameOffset, kPresetNameSize);
+    const QString name = WorkingPresetNameText();
     if (name.isEmpty()) {
         m_btnPresetName.SetCheck(FALSE);
         m_btnPresetName.SetWindowText(name);

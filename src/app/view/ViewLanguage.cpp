@@ -97,8 +97,9 @@ void CHMT512View::ApplyLanguage()
     m_cbInputSource.ResetContent();
     for (int i = 0; i < 4; ++i)
         m_cbInputSource.AddString(chinese ? zhText(kSourceNamesZh[i]) : QString::fromUtf8(kSourceNamesEn[i]));
+    const int input = view_bytes::SystemByte(view_bytes::kInputSourceByte);
     for (int i = 0; i < 4; ++i)
-        if (g_SystemBlock[view_bytes::kInputSourceByte] == view_bytes::kInputCodes[i])
+        if (input == view_bytes::kInputCodes[i])
             m_cbInputSource.SetCurSel(i);
 
     SetSkins(m_btnPresetMenu, kPresetMenu.For(language));
@@ -130,7 +131,7 @@ void CHMT512View::ApplyLanguage()
         m_pages.gain->SetBackground(chinese ? kGainBackChinese : kGainBackEn);
     ApplyStripLanguage(language);
 
-    ShowMixerSource(g_SystemBlock[view_bytes::kMixerSourceByte], FALSE);
+    ShowMixerSource(view_bytes::SystemByte(view_bytes::kMixerSourceByte), FALSE);
     SaveDspMcuSettings();
     if (m_pages.output)
         m_pages.output->ApplyLanguage();

@@ -3,9 +3,7 @@
 // worker files the device's replies into the same bytes, so the view reads and writes them under g_csQueue.
 #include "model/image/MasterLevel.h"
 #include "model/image/PresetImage.h"
-#include "model/image/QueueLock.h"
-
-#include <mutex>
+#include "model/image/StoredBytes.h"
 
 namespace view_bytes {
 
@@ -19,8 +17,7 @@ constexpr int kInputCodes[] = {2, 5, 3, 1};
 
 inline std::uint8_t SystemByte(int offset)
 {
-    std::scoped_lock lock(g_csQueue);
-    return g_SystemBlock[offset];
+    return StoredSystemByte(offset);
 }
 
 inline int MasterLevel()

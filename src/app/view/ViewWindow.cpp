@@ -9,6 +9,7 @@
 #include "device/protocol/FrameFormat.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
+#include "model/image/StoredBytes.h"
 #include "model/records/ViewState.h"
 
 #include <QCloseEvent>
@@ -73,7 +74,7 @@ CXPButton* CHMT512View::GroupButton(int group)
 
 void CHMT512View::SetPresetGroup(int group, BOOL change)
 {
-    const int current = g_ModeTable[kModeTableGroup];
+    const int current = StoredModeGroup();
     if (change && group == current)
         return;
     if (CXPButton* button = GroupButton(current))
@@ -86,7 +87,7 @@ void CHMT512View::SetPresetGroup(int group, BOOL change)
 
 void CHMT512View::OnPresetGroup(int group)
 {
-    if (g_ModeTable[kModeTableGroup] == group)
+    if (StoredModeGroup() == group)
         return;
     SetPresetGroup(group, TRUE);
     SendSystemCommand(frame::kSysModeTable, 0);

@@ -6,6 +6,7 @@
 #include "device/ui/DialogKeys.h"
 #include "model/document/SessionState.h"
 #include "model/image/PresetImage.h"
+#include "model/image/QueueLock.h"
 #include "model/text/TextFields.h"
 #include "platform/LocalText.h"
 #include "platform/MessageBoxService.h"
@@ -13,6 +14,8 @@
 #include "res/DeviceDialogTemplates.h"
 
 #include <QLabel>
+
+#include <mutex>
 
 namespace {
 // The software version of each device variant (1 and 2 run the same release).
@@ -30,7 +33,12 @@ CVersionDlg::CVersionDlg(QWidget* parent) : SkinnedDialog(res::kDlgVersion, pare
 
 QString CVersionDlg::DeviceVersionText()
 {
-    return LocalPick("设备版本 ", "Device version ") + BytesToString(g_DeviceVersion, kDeviceVersionSize);
+    QString version;
+    {
+        std::scoped_lock lock(g_csQueue); // the worker files the identity reply
+        version = BytesToString(g_DeviceVersion, kDeviceVersionSize);
+    }
+    return LocalPick("设备版本 ", "Device version ") + version;
 }
 
 QString CVersionDlg::SoftwareVersionText()

@@ -209,7 +209,7 @@ void CInPutDlg::ApplyInputEnabled()
         std::scoped_lock lock(g_csQueue);
         m_nEqMode = m_pMusic->GetEQMode();
     }
-    const bool inputOff = g_SystemBlock[kInputOffByte] != 0;
+    const bool inputOff = ReadSystemByte(kInputOffByte) != 0;
     SetEqControlsEnabled(!inputOff && m_pMusic);
     ApplyChannelButtonFaces(inputOff);
 }

@@ -3,6 +3,7 @@
 #include "editors/input/InPutDlg.h"
 
 #include "controls/common/DlgItemPlace.h"
+#include "editors/input/SystemBytes.h"
 #include "model/records/ViewState.h"
 #include "platform/Language.h"
 #include "platform/ui/Menus.h"
@@ -196,7 +197,7 @@ void CInPutDlg::ApplyLanguage()
         ApplyTriple(m_btnMode[std::size_t(m)], (chinese ? 4420u : 679u) + 3u * UINT(m));
     ApplyTriple(m_btnOneWay, chinese ? 3140 : 3150);
     ApplyTriple(m_btnTwoWay, chinese ? 3143 : 3153);
-    ApplyChannelButtonFaces(g_SystemBlock[kInputOffByte] != 0);
+    ApplyChannelButtonFaces(ReadSystemByte(kInputOffByte) != 0);
     if (m_bHasWindow)
         UpdateSourceImages();
     m_dlgSelector.Redraw();

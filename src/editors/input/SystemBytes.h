@@ -3,13 +3,13 @@
 // so each access takes g_csQueue; a caller never holds it across a question box.
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
+#include "model/image/StoredBytes.h"
 
 #include <mutex>
 
 inline int ReadSystemByte(int byte)
 {
-    std::scoped_lock lock(g_csQueue);
-    return g_SystemBlock[byte];
+    return StoredSystemByte(byte);
 }
 
 inline void WriteSystemByte(int byte, int value)

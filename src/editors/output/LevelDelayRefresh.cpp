@@ -255,8 +255,13 @@ void CLevel_Delay_Dlg::RefreshInputButtons()
 
 void CLevel_Delay_Dlg::SetOutputLevels()
 {
+    std::array<int, kColumns> levels{};
+    {
+        std::scoped_lock lock(g_csQueue); // the worker files each status answer
+        std::copy_n(g_SystemReadback + 6, kColumns, levels.begin());
+    }
     for (int n = 0; n < kColumns; ++n)
-        m_lamps[std::size_t(n)].SetLevel(UINT(g_SystemReadback[6 + n]));
+        m_lamps[std::size_t(n)].SetLevel(UINT(levels[std::size_t(n)]));
 }
 
 void CLevel_Delay_Dlg::ClearOutputLevels()

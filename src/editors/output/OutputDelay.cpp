@@ -109,10 +109,14 @@ void COutputDlg::OnDelayViewChanged(int view)
 void COutputDlg::LoadModeDelay()
 {
     constexpr int kGroupCount = 4, kGroupBytes = 2 * kOutputCount;
-    const int group = g_ModeTable[kModeTableGroup];
-    if (group >= kGroupCount)
-        return;
-    const int v = GetU16(g_ModeTable + group * kGroupBytes + 2 * std::clamp(g_nCurOutCh, 0, kOutputCount - 1));
+    int v = 0;
+    {
+        std::scoped_lock lock(g_csQueue); // the worker files the device's mode table
+        const int group = g_ModeTable[kModeTableGroup];
+        if (group >= kGroupCount)
+            return;
+        v = GetU16(g_ModeTable + group * kGroupBytes + 2 * std::clamp(g_nCurOutCh, 0, kOutputCount - 1));
+    }
     for (CNumSpin& spin : m_spinDelayViews)
         if (!SpinTakes(spin, v))
             return;

@@ -3,7 +3,9 @@
 #include "model/document/SessionState.h"
 #include "model/image/PresetImage.h"
 #include "model/image/QueueLock.h"
+#include "model/text/TextFields.h"
 
+#include <array>
 #include <cstring>
 #include <mutex>
 
@@ -21,4 +23,14 @@ void MarkWorkingPresetNamed()
     g_bPresetEdited = 0;
     if (g_fnAfterPresetNamed)
         g_fnAfterPresetNamed();
+}
+
+QString WorkingPresetNameText()
+{
+    std::array<std::uint8_t, kPresetNameSize> field{};
+    {
+        std::scoped_lock lock(g_csQueue);
+        std::memcpy(field.data(), g_PresetImage + kPresetNameOffset, field.size());
+    }
+    return BytesToString(field.data(), int(field.size()));
 }
