@@ -199,6 +199,7 @@ public:
     void OnStopNetWatchdog();
     void OnDevCommandDone();
     void OnDevFirmwareDone(LPARAM code);
+    void TellUpdateEnd();
     void OnFirmwareFailed();
     void OnDevRestartResult(LPARAM result);
     void OnUsbReconnect();
@@ -374,6 +375,8 @@ public:
     int ConnectNetForUpdate() override;
     int UpdateReconnectStep(BOOL bKeepTrying) override;
     void CloseLinkOnUpdateCancel() override;
+    void HoldUpdateEnd() override { m_bHoldUpdateEnd = true; }
+    bool TellHeldUpdateEnd() override;
     CFirmwareUpdate& Firmware() { return m_firmware; }
 
     // ---- Members ----
@@ -410,6 +413,8 @@ public:
     CRect m_rcStripArea;
     CRect m_rcClient;
     int m_bDragging = 0;
+    bool m_bHoldUpdateEnd = false; // the update dialog's exit question is open
+    bool m_bUpdateEndHeld = false;
     QPoint m_ptDragStart;
     QFont m_fontName;
     platform::ui::CMsgBox m_MsgBox;

@@ -16,6 +16,8 @@
 #include "platform/Language.h"
 #include "platform/LocalText.h"
 
+#include <utility>
+
 namespace {
 
 constexpr LPARAM kUpdateEndCode = 0x39;
@@ -119,7 +121,25 @@ void CHMT512View::OnDevFirmwareDone(LPARAM code)
     StopIoThread(TRUE);
     g_bFirmwareMode = 0;
     CloseByLinkType();
+    if (m_bHoldUpdateEnd) {
+        m_bUpdateEndHeld = true; // a box under the exit question would go unseen
+        return;
+    }
+    TellUpdateEnd();
+}
+
+void CHMT512View::TellUpdateEnd()
+{
     TimedMessageBox(LocalPick("更新完成", "Update successfully"), kPromptBox);
+}
+
+bool CHMT512View::TellHeldUpdateEnd()
+{
+    m_bHoldUpdateEnd = false;
+    if (!std::exchange(m_bUpdateEndHeld, false))
+        return false;
+    TellUpdateEnd();
+    return true;
 }
 
 void CHMT512View::OnFirmwareFailed()

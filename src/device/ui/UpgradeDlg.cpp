@@ -206,15 +206,17 @@ void CUpgradeDlg::OnUpgradeStep(LPARAM result)
 void CUpgradeDlg::OnCancelButton()
 {
     if (g_bFirmwareMode) {
+        m_view.HoldUpdateEnd();
         const int answer = platform::RequestMessageBox(
             LocalPick("更新未完成，强行退出会损坏设备，是否退出?",
                       "Update is not completed, will be forced to exit the damaged equipment, whether to exit?"),
             QString(), platform::MB_YESNO | platform::MB_ICONQUESTION);
+        const bool ended = m_view.TellHeldUpdateEnd();
         if (answer != platform::IDYES)
             return;
-        // The update went on under the question: once it has ended, it has told how, and there is nothing left
-        // to abort. Its end may be answered with the view not yet told (its message still queued).
-        if (!g_bFirmwareMode || g_bUpdateDone) {
+        // An update that ended under the question leaves nothing to abort. Its end may have been answered with
+        // the view not yet told (its message still queued): the view tells it when the message comes.
+        if (ended || g_bUpdateDone) {
             EndDialog(platform::IDCANCEL);
             return;
         }

@@ -55,12 +55,12 @@ protected:
     std::unique_ptr<CUpgradeDlg> dlg;
 };
 
-// Records every box, and answers Yes to a question only once `answerWhen` holds, handing out the events
-// meanwhile, as a question left open while the update goes on does.
+// Records every box, and answers a question only once `answerWhen` holds, handing out the events meanwhile, as
+// a question left open while the update goes on does.
 class QuestionLeftOpen final : public platform::MessageBoxService {
 public:
-    QuestionLeftOpen(testing_support::RecordingMessageBox& record, std::function<bool()> answerWhen)
-        : m_record(record), m_answerWhen(std::move(answerWhen))
+    QuestionLeftOpen(testing_support::RecordingMessageBox& record, int answer, std::function<bool()> answerWhen)
+        : m_record(record), m_answer(answer), m_answerWhen(std::move(answerWhen))
     {
         m_previous = platform::SetMessageBoxService(this);
     }
@@ -69,18 +69,28 @@ public:
     int Show(const platform::MessageBoxRequest& request) override
     {
         const int answer = m_record.Show(request);
-        if ((request.type & platform::MB_TYPEMASK) != platform::MB_YESNO)
+        if ((request.type & platform::MB_TYPEMASK) != platform::MB_YESNO) {
+            m_boxesUnderIt += m_open ? 1 : 0;
             return answer;
+        }
+        m_open = true;
         EXPECT_TRUE(WaitUntil(m_answerWhen, 60s)) << "the question's moment came";
-        return platform::IDYES;
+        m_open = false;
+        return m_answer;
     }
+    // Boxes shown while the question was open, where they could go unseen.
+    int BoxesUnderIt() const { return m_boxesUnderIt; }
 
 private:
     testing_support::RecordingMessageBox& m_record;
+    int m_answer;
+    bool m_open = false;
+    int m_boxesUnderIt = 0;
     std::function<bool()> m_answerWhen;
     platform::MessageBoxService* m_previous = nullptr;
 };
 
+const QString kSuccess = QStringLiteral("Update successfully");
 const QString kExitQuestion =
     QStringLiteral("Update is not completed, will be forced to exit the damaged equipment, whether to exit?");
 
@@ -163,12 +173,14 @@ TEST_F(ViewUpdateLinkTest, AFinalReconnectThatCannotReachTheDeviceReportsTheFail
     EXPECT_EQ(boxes.Requests()[1].timeoutMs, 2001);
 }
 
-// Cancel asks whether to exit, and the update goes on under the question. Yes once it has ended leaves what its
-// end told, the success once and the link closed as a finished update closes it; Yes while it runs aborts it.
+// Cancel asks whether to exit, and the update goes on under the question. An end it reaches meanwhile is told once
+// the question has closed, and Yes then leaves the link closed as a finished update closes it; Yes while the
+// update runs aborts it.
 namespace {
 
 struct ExitAnswer {
     const char* name;
+    int answer;
     bool afterTheEnd;
     QStringList boxes;
 };
@@ -177,24 +189,24 @@ class ViewUpdateExitQuestionTest : public ViewUpdateLinkTest, public testing::Wi
 
 } // namespace
 
-TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunning)
+TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunningAndAnEndUnderTheQuestionIsToldOnce)
 {
     const ExitAnswer& answer = GetParam();
     // The end is acknowledged once the dialog behind the question tells it.
-    QuestionLeftOpen question(boxes, [&] {
+    QuestionLeftOpen question(boxes, answer.answer, [&] {
         return !answer.afterTheEnd || dlg->StatusLine()->GetText() == QStringLiteral("Update successfully");
     });
     ASSERT_NO_FATAL_FAILURE(StartUpdate());
     ASSERT_FALSE(loader.Finished());
 
     controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeCancel));
-    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->isVisible(), answer.answer == platform::IDNO);
     // The end's message to the view may come after the answer.
-    EXPECT_TRUE(WaitUntil([&] { return boxes.Texts().size() >= answer.boxes.size(); }));
+    EXPECT_TRUE(WaitUntil([&] { return g_bFirmwareMode == 0 && boxes.Texts().size() >= answer.boxes.size(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Texts(), answer.boxes);
+    EXPECT_EQ(question.BoxesUnderIt(), 0);
     EXPECT_EQ(loader.Finished(), answer.afterTheEnd);
-    EXPECT_EQ(g_bFirmwareMode, 0);
     EXPECT_FALSE(view->Link().HasIoThread());
     EXPECT_FALSE(view->Link().m_NetSocket.IsOpen());
     if (answer.afterTheEnd)
@@ -203,6 +215,8 @@ TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunning)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ViewUpdateExitQuestionTest,
-    testing::Values(ExitAnswer{"AfterTheEnd", true, {kExitQuestion, QStringLiteral("Update successfully")}},
-                    ExitAnswer{"WhileRunning", false, {kExitQuestion, QStringLiteral("The firmware update failed!")}}),
+    testing::Values(ExitAnswer{"YesAfterTheEnd", platform::IDYES, true, {kExitQuestion, kSuccess}},
+                    ExitAnswer{"NoAfterTheEnd", platform::IDNO, true, {kExitQuestion, kSuccess}},
+                    ExitAnswer{"YesWhileRunning", platform::IDYES, false,
+                               {kExitQuestion, QStringLiteral("The firmware update failed!")}}),
     [](const testing::TestParamInfo<ExitAnswer>& info) { return std::string(info.param.name); });

@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace std::chrono_literals;
 using dialog_test::Click;
 using dialog_test::LanguageScope;
@@ -80,12 +82,20 @@ public:
         return int(attempts.size()) == reopenAt ? 1 : 0;
     }
     void CloseLinkOnUpdateCancel() override { ++cancels; }
+    void HoldUpdateEnd() override { holding = true; }
+    bool TellHeldUpdateEnd() override
+    {
+        holding = false;
+        return std::exchange(endHeld, false);
+    }
 
     QStringList devices;
     int reachable = 0;
     int reopenAt = 0;
     int fileSendable = 1;
     int loads = 0, closes = 0, cancels = 0;
+    bool holding = false; // the update's end is held while the exit question is open
+    bool endHeld = false; // the update reaches its end under the question
     QStringList opened;
     std::vector<BOOL> attempts;
 };
@@ -257,6 +267,15 @@ TEST_F(UpgradeDlgTest, CancelAsksOnlyDuringAnUpdate)
     EXPECT_EQ(view.cancels, 1);
     EXPECT_EQ(g_bUpgradeCancel, 0);
     EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(view.holding) << "the end is no longer held once the question has closed";
+
+    // An update that ended under the question leaves nothing to abort.
+    Open();
+    view.endHeld = true;
+    Click(Item(res::kIdUpgradeCancel));
+    EXPECT_EQ(view.cancels, 1);
+    EXPECT_FALSE(view.holding);
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 TEST_F(UpgradeDlgTest, NoThreadIsLeftAfterTenOpeningsAndClosings)
@@ -316,6 +335,8 @@ public:
     }
     int UpdateReconnectStep(BOOL) override { return m_usb ? ConnectUsbForUpdate({}) : ConnectNetForUpdate(); }
     void CloseLinkOnUpdateCancel() override { CloseLinkForUpdate(); }
+    void HoldUpdateEnd() override {}
+    bool TellHeldUpdateEnd() override { return false; }
 
 private:
     CDeviceLink& m_link;
