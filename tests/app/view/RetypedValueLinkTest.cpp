@@ -60,6 +60,22 @@ constexpr int kBand = 5, kOtherBand = 2;
 // Opens the edit of each kind over a live link.
 class EditOfEachKindFixture : public TypedValueLinkFixture {
 protected:
+    // The edit of the kind shown over a quiet link to a device that sounds, so that a typed master level changes
+    // only the level; no edit, and a failure, when it does not show.
+    Controls OpenOnASoundingDevice(Kind kind)
+    {
+        Bytes item5 = device.SystemItem(5);
+        item5[6] = 1;
+        device.SetSystemItem(5, item5);
+        StartOutputPage();
+        const Controls controls = Open(kind);
+        if (!controls.edit || !controls.edit->isVisible() || !Quiet()) {
+            ADD_FAILURE() << "the edit shows over a quiet link";
+            return {};
+        }
+        return controls;
+    }
+
     Controls Open(Kind kind)
     {
         const auto output = [&](CNumEdit& edit, int item, int byte) {
@@ -107,15 +123,9 @@ class RetypedValueLinkTest : public EditOfEachKindFixture, public testing::WithP
 TEST_P(RetypedValueLinkTest, AClickSelectsTheWholeValueAndTheTypedValueIsWrittenOnce)
 {
     const Row& row = GetParam();
-    Bytes item5 = device.SystemItem(5);
-    item5[6] = 1; // the device sounds: a typed master level changes only the level
-    device.SetSystemItem(5, item5);
-    StartOutputPage();
-    const Controls controls = Open(row.kind);
+    const Controls controls = OpenOnASoundingDevice(row.kind);
     ASSERT_NE(controls.edit, nullptr);
     CNumEdit& edit = *controls.edit;
-    ASSERT_TRUE(edit.isVisible());
-    ASSERT_TRUE(Quiet());
 
     std::vector<std::pair<const char*, std::function<void()>>> origins;
     if (controls.other)
@@ -181,15 +191,9 @@ class DecimalMarkLinkTest : public EditOfEachKindFixture,
 TEST_P(DecimalMarkLinkTest, TheTypedValueReachesTheDeviceWhicheverMarkItHas)
 {
     const auto& [row, mark] = GetParam();
-    Bytes item5 = device.SystemItem(5);
-    item5[6] = 1; // the device sounds: a typed master level changes only the level
-    device.SetSystemItem(5, item5);
-    StartOutputPage();
-    const Controls controls = Open(row.kind);
+    const Controls controls = OpenOnASoundingDevice(row.kind);
     ASSERT_NE(controls.edit, nullptr);
     CNumEdit& edit = *controls.edit;
-    ASSERT_TRUE(edit.isVisible());
-    ASSERT_TRUE(Quiet());
 
     const ExpectedWrite expected = Expect(controls.field, row.code(row.value), row.inSteps);
     ClickThroughWindow(edit);
