@@ -24,6 +24,10 @@ constexpr int kStartPayload = 16;
 constexpr int kMcuHeaderSize = 4;
 constexpr BYTE kMcuFill = 0xFF;
 
+// An MCU data frame carries no address: the loader appends it to what it already holds, so one that may have
+// reached the device must never go a second time. Every other frame may be sent again.
+constexpr bool MaySendAgain(int code) { return code != kMcuData; }
+
 // The raw boot pattern: a report id 0 and 0x43, 0x11 repeated 32 times.
 constexpr int kBootPatternSize = 65;
 void FillBootPattern(BYTE* report);

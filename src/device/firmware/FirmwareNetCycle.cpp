@@ -46,7 +46,9 @@ int CFirmwareUpdate::NetFirmwareWrite()
     const int code = head->GetCommandCode();
     const int attempts = head->GetRetryCount() + 1;
     head->SetRetryCount(attempts);
-    if (attempts > kMaxSends) {
+    // A second attempt means the first lost its answer (a reconnect, a time-out) or its send: the device may
+    // hold the frame already.
+    if (attempts > kMaxSends || (attempts > 1 && !update::MaySendAgain(code))) {
         NetUpdateLost();
         return 0;
     }

@@ -95,7 +95,42 @@ protected:
         EXPECT_EQ(g_bUpdateDone, 0);
     }
 
+    // The link losing the answer of an MCU data frame once, after the device took the frame: since the loader
+    // appends MCU data as it comes, that frame must not go again. The update fails, told once, and a new update
+    // on a clean link completes.
+    void LoseTheAnswerOfAnMcuDataFrame()
+    {
+        constexpr int kTaken = 3;
+        const QByteArray mcu = Pattern(4 + 6 * update::kMcuChunk - 5, 44);
+        LoadFile(McuFile(mcu));
+        loader.FailAt(LoaderStep::McuData, LoaderFailure::Drop, kTaken);
+        StartUpdate();
+        ExpectFailedUpdate(Outcome());
+        link.StopIoThread(TRUE);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.Count(WM_LINK_LOST), 1);
+        EXPECT_EQ(loader.FramesOf(update::kMcuData), kTaken);
+        const QByteArray taken = mcu.mid(update::kMcuHeaderSize, kTaken * update::kMcuChunk);
+        EXPECT_EQ(loader.McuData(), Bytes(taken.begin(), taken.end()));
+        EXPECT_EQ(loader.FramesOf(update::kEnd), 0);
+
+        ASSERT_TRUE(ConnectAgain());
+        CloseLink();
+        loader.FailAt(LoaderStep::McuData, LoaderFailure::Drop, -1);
+        view.Clear();
+        dialog.status.Clear();
+        LoadFile(McuFile(mcu));
+        StartUpdate();
+        ASSERT_EQ(Outcome(), UINT(WM_DEV_FIRMWARE_DONE));
+        ExpectCompleteUpdate({}, mcu);
+    }
+
     virtual CFirmwareUpdate& Firmware() = 0;
+    // The link reopened in firmware-update mode, as the update dialog does it.
+    virtual void StartUpdate() = 0;
+    // The link opens again in the normal mode and the device answers.
+    virtual bool ConnectAgain() = 0;
+    virtual void CloseLink() = 0;
 
     QTemporaryDir dir;
     testing_support::RecordingReceiver view;
@@ -121,10 +156,9 @@ protected:
         FirmwareExchangeTest::TearDown();
     }
 
-    // The link reopened in firmware-update mode, as the update dialog does it.
-    void StartUpdate() { ASSERT_TRUE(testing_support::OpenNetForUpdate(link)); }
-
-    bool ConnectAgain() { return testing_support::NetConnectsAgain(link, view); }
+    void StartUpdate() override { ASSERT_TRUE(testing_support::OpenNetForUpdate(link)); }
+    bool ConnectAgain() override { return testing_support::NetConnectsAgain(link, view); }
+    void CloseLink() override { link.m_NetSocket.Close(); }
 
     CFirmwareUpdate& Firmware() override { return firmware; }
 
@@ -190,9 +224,14 @@ TEST_F(NetFirmwareTest, FailingLoaderEndsTheUpdateAndTheLinkOpensAgain)
         ExpectFailedUpdate(Outcome());
         link.StopIoThread(TRUE);
         EXPECT_TRUE(ConnectAgain());
-        link.m_NetSocket.Close();
+        CloseLink();
         loader.FailAt(c.step, LoaderFailure::Refuse, -1);
     }
+}
+
+TEST_F(NetFirmwareTest, AnMcuDataFrameWhoseAnswerIsLostIsNeverSentAgain)
+{
+    LoseTheAnswerOfAnMcuDataFrame();
 }
 
 // ---- USB ----
@@ -216,12 +255,10 @@ protected:
         FirmwareExchangeTest::TearDown();
     }
 
-    void StartUpdate() { ASSERT_TRUE(testing_support::OpenUsbForUpdate(link, usb)); }
-
+    void StartUpdate() override { ASSERT_TRUE(testing_support::OpenUsbForUpdate(link, usb)); }
     // The view's close of the USB link.
-    void CloseLink() { testing_support::CloseUsbLink(link, usb); }
-
-    bool ConnectAgain() { return testing_support::UsbConnectsAgain(link, usb, device, view); }
+    void CloseLink() override { testing_support::CloseUsbLink(link, usb); }
+    bool ConnectAgain() override { return testing_support::UsbConnectsAgain(link, usb, device, view); }
 
     int BootPatternsWritten() const
     {
@@ -376,6 +413,11 @@ TEST_F(UsbFirmwareTest, FailingLoaderEndsTheUpdateAndTheLinkOpensAgain)
         CloseLink();
         loader.FailAt(c.step, LoaderFailure::Refuse, -1);
     }
+}
+
+TEST_F(UsbFirmwareTest, AnMcuDataFrameWhoseAnswerIsLostIsNeverSentAgain)
+{
+    LoseTheAnswerOfAnMcuDataFrame();
 }
 
 } // namespace

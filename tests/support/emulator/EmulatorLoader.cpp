@@ -188,9 +188,18 @@ UpdateLoader::Response EmulatorLoader::OnUpdateFrame(const WireFrame& request)
             return {};
         if (*failure == LoaderFailure::Close)
             return {{}, true};
+        if (*failure == LoaderFailure::Drop) {
+            Take(request, step);
+            return {{}, true};
+        }
         // A refused erase never ends: the device stays busy.
         return Answer(request, kBusy, step == LoaderStep::Erase ? m_eraseBusyReplies + 1 : 1);
     }
+    return Take(request, step);
+}
+
+UpdateLoader::Response EmulatorLoader::Take(const WireFrame& request, LoaderStep step)
+{
     if (!m_loaderMode)
         return Refuse(request, "update frame outside loader mode");
 

@@ -28,6 +28,7 @@ enum class LoaderFailure {
     Refuse,  // answers 0x52; at the erase it stays busy for good
     Silence, // answers nothing
     Close,   // closes the connection in an orderly way instead of answering
+    Drop,    // takes the frame, then the connection drops with its answer
 };
 
 class EmulatorLoader final : public UpdateLoader {
@@ -68,6 +69,7 @@ private:
     };
     static LoaderStep StepOf(int code);
     std::optional<LoaderFailure> FailureFor(LoaderStep step, int count) const;
+    Response Take(const WireFrame& request, LoaderStep step);
     Response Answer(const WireFrame& request, std::uint8_t command, int times = 1) const;
     Response Refuse(const WireFrame& request, const std::string& problem);
     std::uint8_t ExpectedChecksum() const;
