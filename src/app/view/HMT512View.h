@@ -34,6 +34,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CHMT512Doc;
@@ -199,7 +200,9 @@ public:
     void OnStopNetWatchdog();
     void OnDevCommandDone();
     void OnDevFirmwareDone(LPARAM code);
-    void TellUpdateEnd();
+    // Tells how the update ended, or holds the telling while the update dialog's exit question is open: a box
+    // under the question would go unseen.
+    void TellUpdateEnd(std::function<void()> tell);
     void OnFirmwareFailed();
     void OnDevRestartResult(LPARAM result);
     void OnUsbReconnect();
@@ -414,7 +417,7 @@ public:
     CRect m_rcClient;
     int m_bDragging = 0;
     bool m_bHoldUpdateEnd = false; // the update dialog's exit question is open
-    bool m_bUpdateEndHeld = false;
+    std::function<void()> m_heldUpdateEnd;
     QPoint m_ptDragStart;
     QFont m_fontName;
     platform::ui::CMsgBox m_MsgBox;

@@ -364,8 +364,8 @@ void CHMT512View::CloseLinkForRemoval()
     StopAndCloseLink();
     if (g_bFirmwareMode) {
         const QString text = LocalPick("固件更新失败", "The firmware update failed");
-        TimedMessageBox(text, kWarningBox);
         ShowInUpdateStatus(text);
+        TellUpdateEnd([this, text] { TimedMessageBox(text, kWarningBox); });
     }
 }
 

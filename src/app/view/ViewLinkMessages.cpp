@@ -69,11 +69,14 @@ void CHMT512View::OnLinkLost()
     loss.linkType = g_nLinkType.load();
     g_bFirmwareMode = 0;
     const QString text = LocalPick("固件更新失败", "The firmware update failed");
-    TimedMessageBox(text, kWarningBox);
     ShowInUpdateStatus(text);
     CloseByLinkType();
     m_link.m_Command.ClearQueue();
-    m_sync.ShowLinkLoss(loss);
+    // Told once closed: copies of the loss handled while a box is open find the link closed.
+    TellUpdateEnd([this, text, loss] {
+        TimedMessageBox(text, kWarningBox);
+        m_sync.ShowLinkLoss(loss);
+    });
 }
 
 void CHMT512View::OnDevEmptyReply()
@@ -84,7 +87,7 @@ void CHMT512View::OnDevEmptyReply()
         return;
     }
     StopAndCloseLink();
-    TimedMessageBox(text, kWarningBox);
+    TellUpdateEnd([this, text] { TimedMessageBox(text, kWarningBox); });
 }
 
 void CHMT512View::CloseAsLost(const QString& headline, int ms)
@@ -121,24 +124,24 @@ void CHMT512View::OnDevFirmwareDone(LPARAM code)
     StopIoThread(TRUE);
     g_bFirmwareMode = 0;
     CloseByLinkType();
-    if (m_bHoldUpdateEnd) {
-        m_bUpdateEndHeld = true; // a box under the exit question would go unseen
-        return;
-    }
-    TellUpdateEnd();
+    TellUpdateEnd([this] { TimedMessageBox(LocalPick("更新完成", "Update successfully"), kPromptBox); });
 }
 
-void CHMT512View::TellUpdateEnd()
+void CHMT512View::TellUpdateEnd(std::function<void()> tell)
 {
-    TimedMessageBox(LocalPick("更新完成", "Update successfully"), kPromptBox);
+    if (m_bHoldUpdateEnd)
+        m_heldUpdateEnd = std::move(tell);
+    else
+        tell();
 }
 
 bool CHMT512View::TellHeldUpdateEnd()
 {
     m_bHoldUpdateEnd = false;
-    if (!std::exchange(m_bUpdateEndHeld, false))
+    const std::function<void()> tell = std::exchange(m_heldUpdateEnd, nullptr);
+    if (!tell)
         return false;
-    TellUpdateEnd();
+    tell();
     return true;
 }
 

@@ -214,8 +214,9 @@ void CUpgradeDlg::OnCancelButton()
         const bool ended = m_view.TellHeldUpdateEnd();
         if (answer != platform::IDYES)
             return;
-        // An update that ended under the question leaves nothing to abort. Its end may have been answered with
-        // the view not yet told (its message still queued): the view tells it when the message comes.
+        // An update that ended under the question, well or not, leaves nothing to abort. Its end may have been
+        // answered with the view not yet told (its message still queued): the view tells it when the message
+        // comes.
         if (ended || g_bUpdateDone) {
             EndDialog(platform::IDCANCEL);
             return;

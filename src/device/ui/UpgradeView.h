@@ -22,8 +22,9 @@ public:
     virtual int ConnectNetForUpdate() = 0;
     // Closes the link, leaves firmware-update mode and reports the update as failed.
     virtual void CloseLinkOnUpdateCancel() = 0;
-    // The update goes on under the exit question: an end it reaches meanwhile is held rather than told under the
-    // question, and told once the question has closed. TellHeldUpdateEnd stops holding; true when it told one.
+    // The update goes on under the exit question: an end it reaches meanwhile, success or failure, is held rather
+    // than told under the question, and told once the question has closed. TellHeldUpdateEnd stops holding; true
+    // when it told one.
     virtual void HoldUpdateEnd() = 0;
     virtual bool TellHeldUpdateEnd() = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/MessageBoxService.h"
 #include "res/DialogTemplates.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -86,18 +87,34 @@ bool CMessageBox::OnInitDialog()
     SkinnedDialog::OnInitDialog();
     // Every box of the program passes here: its texts are shown through the localised-text helper, so that a
     // traditional-Chinese system never shows a simplified text in one.
-    if (auto* text = qobject_cast<QLabel*>(GetDlgItem(kTextId))) {
+    auto* text = qobject_cast<QLabel*>(GetDlgItem(kTextId));
+    if (text) {
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         text->setText(GetLocalText(m_strText));
         FitText(*text);
     }
     // A positive time-out closes the box; 2000 and 2001 also pick the title. Negative values are caption codes.
+    // The time counts from when the words are first drawn, so that a window thread kept busy while the box comes
+    // up does not use it up before anyone could read them.
     setWindowTitle(GetLocalText(MessageBoxCaption(m_nTimeout, m_strCaption)));
-    if (m_nTimeout > 0)
-        SetTimer(kTimeoutTimer, unsigned(m_nTimeout));
+    if (m_nTimeout > 0) {
+        if (text)
+            text->installEventFilter(this);
+        else
+            SetTimer(kTimeoutTimer, unsigned(m_nTimeout));
+    }
     SetButtonTexts();
     ArrangeButtons();
     return true;
+}
+
+bool CMessageBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == GetDlgItem(kTextId)) {
+        watched->removeEventFilter(this);
+        SetTimer(kTimeoutTimer, unsigned(m_nTimeout));
+    }
+    return SkinnedDialog::eventFilter(watched, event);
 }
 
 void CMessageBox::FitText(QLabel& text)

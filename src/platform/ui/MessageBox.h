@@ -2,9 +2,9 @@
 // The program's message box: template 115, a centred text, one or two buttons whose captions follow the
 // language and the button set, a caption chosen by a caption code, and a self-closing time-out.
 //
-// The time-out argument: a positive value closes the box after that many milliseconds (2000 and 2001 also give
-// the prompt and the warning title of the current language); -2 to -5 are caption codes (Chinese prompt, English
-// prompt, Chinese warning, English warning) and never close the box; 0 is neither.
+// The time-out argument: a positive value closes the box that many milliseconds after its text is first drawn
+// (2000 and 2001 also give the prompt and the warning title of the current language); -2 to -5 are caption codes
+// (Chinese prompt, English prompt, Chinese warning, English warning) and never close the box; 0 is neither.
 #include "platform/ui/SkinnedDialog.h"
 
 #include <QString>
@@ -34,6 +34,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnTimer(std::uintptr_t id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitText(QLabel& text);

@@ -91,6 +91,7 @@ private:
 };
 
 const QString kSuccess = QStringLiteral("Update successfully");
+const QString kFailed = QStringLiteral("The firmware update failed");
 const QString kExitQuestion =
     QStringLiteral("Update is not completed, will be forced to exit the damaged equipment, whether to exit?");
 
@@ -108,8 +109,33 @@ TEST_F(ViewUpdateLinkTest, ATcpUpdateOverTheViewEndsInSuccessWithTheLinkClosed)
     EXPECT_FALSE(view->Link().HasIoThread());
     EXPECT_FALSE(view->Link().m_NetSocket.IsOpen());
     EXPECT_EQ(view->m_btnConnect.ShownFace(), 8753u) << "not connected";
-    EXPECT_TRUE(WaitUntil([&] { return dlg->StatusLine()->GetText() == QStringLiteral("Update successfully"); }));
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Update successfully")});
+    EXPECT_TRUE(WaitUntil([&] { return dlg->StatusLine()->GetText() == kSuccess; }));
+    EXPECT_EQ(boxes.Texts(), QStringList{kSuccess});
+}
+
+// The link drops once in the MCU data, after the device took a frame and before its answer came back. The loader
+// appends MCU data as it comes, so that frame going again would leave it an image it refuses: the update is told
+// as failed, once, and the user can run it again from the start.
+TEST_F(ViewUpdateLinkTest, AnMcuDataFrameWhoseAnswerIsLostFailsTheUpdateWhichThenRunsAgain)
+{
+    loader.FailAt(emulator::LoaderStep::McuData, emulator::LoaderFailure::Drop, 2);
+    ASSERT_NO_FATAL_FAILURE(StartUpdate());
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() >= 2 && g_bFirmwareMode == 0; }, 60s));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.Texts(), (QStringList{kFailed, QStringLiteral("Connection failure!")}));
+    EXPECT_EQ(dlg->StatusLine()->GetText(), kFailed);
+    const emulator::Bytes taken = loader.McuData();
+    EXPECT_EQ(taken.size(), 2u * update::kMcuChunk) << "no MCU data frame went twice";
+    EXPECT_FALSE(loader.Finished());
+
+    loader.FailAt(emulator::LoaderStep::McuData, emulator::LoaderFailure::Drop, -1);
+    const qsizetype told = boxes.Texts().size();
+    ASSERT_TRUE(WaitUntil([&] { return view->IsNetReachable() != 0; }, 30s));
+    controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeStart));
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().contains(kSuccess); }, 60s));
+    EXPECT_TRUE(loader.Finished());
+    EXPECT_TRUE(loader.Problems().empty());
+    EXPECT_EQ(boxes.Texts().mid(told), QStringList{kSuccess});
 }
 
 TEST_F(ViewUpdateLinkTest, ARefusedUpdateFileLeavesTheLinkUpAndSendsNothing)
@@ -173,15 +199,17 @@ TEST_F(ViewUpdateLinkTest, AFinalReconnectThatCannotReachTheDeviceReportsTheFail
     EXPECT_EQ(boxes.Requests()[1].timeoutMs, 2001);
 }
 
-// Cancel asks whether to exit, and the update goes on under the question. An end it reaches meanwhile is told once
-// the question has closed, and Yes then leaves the link closed as a finished update closes it; Yes while the
-// update runs aborts it.
+// Cancel asks whether to exit, and the update goes on under the question. An end it reaches meanwhile, success or
+// failure, is told once the question has closed, and only once: Yes then leaves the link closed as the end closed
+// it; Yes while the update runs aborts it.
 namespace {
+
+enum class EndUnderTheQuestion { None, Success, Failure };
 
 struct ExitAnswer {
     const char* name;
     int answer;
-    bool afterTheEnd;
+    EndUnderTheQuestion end;
     QStringList boxes;
 };
 
@@ -192,10 +220,17 @@ class ViewUpdateExitQuestionTest : public ViewUpdateLinkTest, public testing::Wi
 TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunningAndAnEndUnderTheQuestionIsToldOnce)
 {
     const ExitAnswer& answer = GetParam();
-    // The end is acknowledged once the dialog behind the question tells it.
+    // The end is reached once the dialog behind the question shows it.
     QuestionLeftOpen question(boxes, answer.answer, [&] {
-        return !answer.afterTheEnd || dlg->StatusLine()->GetText() == QStringLiteral("Update successfully");
+        switch (answer.end) {
+        case EndUnderTheQuestion::Success: return dlg->StatusLine()->GetText() == kSuccess;
+        case EndUnderTheQuestion::Failure: return dlg->StatusLine()->GetText() == kFailed;
+        case EndUnderTheQuestion::None: break;
+        }
+        return true;
     });
+    if (answer.end == EndUnderTheQuestion::Failure)
+        loader.FailAt(emulator::LoaderStep::McuData, emulator::LoaderFailure::Refuse, 2);
     ASSERT_NO_FATAL_FAILURE(StartUpdate());
     ASSERT_FALSE(loader.Finished());
 
@@ -206,17 +241,22 @@ TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunningAndAnEndUnde
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Texts(), answer.boxes);
     EXPECT_EQ(question.BoxesUnderIt(), 0);
-    EXPECT_EQ(loader.Finished(), answer.afterTheEnd);
+    EXPECT_EQ(loader.Finished(), answer.end == EndUnderTheQuestion::Success);
     EXPECT_FALSE(view->Link().HasIoThread());
     EXPECT_FALSE(view->Link().m_NetSocket.IsOpen());
-    if (answer.afterTheEnd)
+    if (answer.end != EndUnderTheQuestion::None)
         EXPECT_EQ(g_nLinkType, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ViewUpdateExitQuestionTest,
-    testing::Values(ExitAnswer{"YesAfterTheEnd", platform::IDYES, true, {kExitQuestion, kSuccess}},
-                    ExitAnswer{"NoAfterTheEnd", platform::IDNO, true, {kExitQuestion, kSuccess}},
-                    ExitAnswer{"YesWhileRunning", platform::IDYES, false,
-                               {kExitQuestion, QStringLiteral("The firmware update failed!")}}),
+    testing::Values(
+        ExitAnswer{"YesAfterTheEnd", platform::IDYES, EndUnderTheQuestion::Success, {kExitQuestion, kSuccess}},
+        ExitAnswer{"NoAfterTheEnd", platform::IDNO, EndUnderTheQuestion::Success, {kExitQuestion, kSuccess}},
+        ExitAnswer{"YesAfterAFailure", platform::IDYES, EndUnderTheQuestion::Failure,
+                   {kExitQuestion, kFailed, QStringLiteral("Connection failure!")}},
+        ExitAnswer{"NoAfterAFailure", platform::IDNO, EndUnderTheQuestion::Failure,
+                   {kExitQuestion, kFailed, QStringLiteral("Connection failure!")}},
+        ExitAnswer{"YesWhileRunning", platform::IDYES, EndUnderTheQuestion::None,
+                   {kExitQuestion, QStringLiteral("The firmware update failed!")}}),
     [](const testing::TestParamInfo<ExitAnswer>& info) { return std::string(info.param.name); });

@@ -19,6 +19,26 @@ inline int RunBox(platform::ui::CMessageBox& box, const std::function<void(platf
     return box.GetResult();
 }
 
+// Calls `action` whenever `target` receives an event of `type`, before the target handles it.
+class EventHook final : public QObject {
+public:
+    EventHook(QObject& target, QEvent::Type type, std::function<void()> action)
+        : m_type(type), m_action(std::move(action))
+    {
+        target.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_action();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_action;
+};
+
 inline QPushButton* Button(platform::ui::CMessageBox& box, UINT id)
 {
     return qobject_cast<QPushButton*>(box.GetDlgItem(id));

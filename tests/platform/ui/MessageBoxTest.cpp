@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using platform::ui::CMessageBox;
@@ -132,6 +133,29 @@ TEST(CMessageBox, PromptTimeOutClosesByItselfWithTheCancelSideAnswer)
     const int result = RunBox(box, [&title](CMessageBox& b) { title = b.windowTitle(); });
     EXPECT_EQ(title, "Prompting");
     EXPECT_EQ(result, platform::IDOK);
+}
+
+// The window's thread kept busy as a box comes up (closing a link, say) must not use up the box's time before
+// anyone could read it: the time counts from when its words are first drawn.
+TEST(CMessageBox, ATimedBoxStaysItsWholeTimeAfterItsWordsAreDrawn)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kTimeout = std::chrono::milliseconds(300);
+    CMessageBox box("Update successfully", 0, "VRQA730", int(kTimeout.count()));
+    std::optional<Clock::time_point> drawn;
+    std::optional<ui_test::EventHook> words;
+    const ui_test::EventHook busyWhenShown(box, QEvent::Show, [&] {
+        QThread::msleep(3 * kTimeout.count());
+        words.emplace(*box.GetDlgItem(CMessageBox::kTextId), QEvent::Paint, [&] {
+            if (!drawn)
+                drawn = Clock::now();
+        });
+    });
+    RunBox(box, [](CMessageBox&) {});
+    const Clock::time_point closed = Clock::now();
+    ASSERT_TRUE(drawn.has_value()) << "closed before its words were drawn";
+    // Coarse timers may fire a little early.
+    EXPECT_GE(closed - *drawn, kTimeout * 9 / 10);
 }
 
 TEST(CMessageBox, ACaptionCodeNeverClosesTheBox)
