@@ -27,7 +27,8 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A desktop that writes decimals with a comma makes its user type one; no value here has a thousands mark.
+// A desktop that writes decimals with a comma makes its user type one. Either mark is a decimal mark, save where
+// a number groups its digits in threes with it (NumberText).
 bool IsDecimalMark(char c) { return c == '.' || c == ','; }
 
 // Length of the decimal number at the start of s after white space; 0 when there is none.
@@ -71,10 +72,94 @@ std::size_t SkipSpace(const std::string& s)
     return i;
 }
 
+std::size_t DigitsAt(const std::string& s, std::size_t i)
+{
+    std::size_t n = 0;
+    while (i + n < s.size() && IsDigit(s[i + n]))
+        ++n;
+    return n;
+}
+
+// A number written with thousands marks at s[start]: a sign, one to three digits not beginning with 0, groups of
+// one mark and three digits, then perhaps the other mark as the decimal mark and digits. A digit, a mark or an
+// exponent after it makes it something else ("1,0000", "1,000,5", "1,000e3").
+struct Grouped {
+    std::size_t length = 0; // 0: there is none
+    char thousandsMark = 0;
+    bool decimalMark = false;
+};
+
+Grouped ScanGrouped(const std::string& s, std::size_t start)
+{
+    std::size_t i = start;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    const std::size_t lead = DigitsAt(s, i);
+    if (lead == 0 || lead > 3 || s[i] == '0')
+        return {};
+    i += lead;
+    if (i >= s.size() || !IsDecimalMark(s[i]) || DigitsAt(s, i + 1) != 3)
+        return {};
+    Grouped g;
+    g.thousandsMark = s[i];
+    while (i < s.size() && s[i] == g.thousandsMark && DigitsAt(s, i + 1) == 3)
+        i += 4;
+    if (i < s.size() && IsDecimalMark(s[i]) && s[i] != g.thousandsMark) {
+        g.decimalMark = true;
+        i += 1 + DigitsAt(s, i + 1);
+    }
+    if (i < s.size() && (IsDigit(s[i]) || IsDecimalMark(s[i]) || s[i] == 'e' || s[i] == 'E'))
+        return {};
+    g.length = i - start;
+    return g;
+}
+
+// The grouped number without its thousands marks, a point for its decimal mark; whole numbers end at the mark.
+std::string UngroupedText(const std::string& s, std::size_t start, const Grouped& g, bool allowFraction)
+{
+    std::string text;
+    for (const char c : s.substr(start, g.length)) {
+        if (c == g.thousandsMark)
+            continue;
+        if (IsDecimalMark(c)) {
+            if (!allowFraction)
+                break;
+            text += '.';
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
 locale_t CLocale()
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
     return c;
+}
+
+double CValue(const std::string& number)
+{
+    return strtod_l(number.c_str(), nullptr, CLocale()); // overflow gives an infinity, which the rules clamp
+}
+
+// The number the text begins with in the C locale's form, empty when it begins with none. With both marks the
+// last is the decimal mark and the other a thousands mark. A single kind of mark is a decimal mark, unless
+// read so the number falls below [low, high] and read as thousands marks it lies inside: a thousand hertz typed
+// "1,000" or "1.000" is no 1 Hz.
+std::string NumberText(const QString& typed, bool allowFraction, double low, double high)
+{
+    const std::string s = typed.toStdString();
+    const std::size_t start = SkipSpace(s);
+    std::string asDecimal = s.substr(start, ScanDecimal(s, start, allowFraction));
+    std::replace(asDecimal.begin(), asDecimal.end(), ',', '.');
+    const Grouped grouped = ScanGrouped(s, start);
+    if (grouped.length == 0)
+        return asDecimal;
+    std::string asThousands = UngroupedText(s, start, grouped, allowFraction);
+    const double thousands = CValue(asThousands);
+    const bool meantThousands = CValue(asDecimal) < low && thousands >= low && thousands <= high;
+    return grouped.decimalMark || meantThousands ? asThousands : asDecimal;
 }
 
 // ---- arithmetic helpers ----
@@ -363,14 +448,14 @@ std::optional<QString> ShowHz5000To20000(NumEditState& s)
 
 void ReadIntegerInRange(NumEditState& s, const QString& text)
 {
-    const long long n = ReadInteger(text);
+    const long long n = ReadInteger(text, s.nMin, s.nMax);
     if (n >= s.nMin && n <= s.nMax)
         s.nValue = int(n);
 }
 
 void ReadIntegerClamped(NumEditState& s, const QString& text)
 {
-    s.nValue = ClampInt(ReadInteger(text), s.nMin, s.nMax);
+    s.nValue = ClampInt(ReadInteger(text, s.nMin, s.nMax), s.nMin, s.nMax);
 }
 
 bool CommitIntegerClamped(NumEditState& s, const QString& text)
@@ -810,24 +895,14 @@ const TypeRules& RulesOf(int type)
 
 double ReadNumber(const QString& text)
 {
-    const std::string s = text.toStdString();
-    const std::size_t start = SkipSpace(s);
-    const std::size_t length = ScanDecimal(s, start, true);
-    if (length == 0)
-        return 0.0;
-    std::string number = s.substr(start, length);
-    std::replace(number.begin(), number.end(), ',', '.');
-    return strtod_l(number.c_str(), nullptr, CLocale()); // overflow gives an infinity, which the rules clamp
+    const std::string number = NumberText(text, true, -HUGE_VAL, HUGE_VAL);
+    return number.empty() ? 0.0 : CValue(number);
 }
 
-long long ReadInteger(const QString& text)
+long long ReadInteger(const QString& text, long long low, long long high)
 {
-    const std::string s = text.toStdString();
-    const std::size_t start = SkipSpace(s);
-    const std::size_t length = ScanDecimal(s, start, false);
-    if (length == 0)
-        return 0;
-    return std::strtoll(s.substr(start, length).c_str(), nullptr, 10); // saturates at the ends
+    const std::string number = NumberText(text, false, double(low), double(high));
+    return number.empty() ? 0 : std::strtoll(number.c_str(), nullptr, 10); // saturates at the ends
 }
 
 double RoundHalfUp(double y, int k)

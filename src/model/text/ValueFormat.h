@@ -3,6 +3,7 @@
 // the edit commits a typed text when it loses the focus. Types 0 to 40; the rules of each are in ValueFormat.cpp.
 #include <QString>
 
+#include <climits>
 #include <optional>
 
 // What the value rules read and write of a numeric edit.
@@ -17,11 +18,14 @@ struct NumEditState {
     QString strUnit;
 };
 
-// The longest leading decimal number of the text (white space, sign, digits with a decimal point, exponent),
-// read in the C locale; 0 when the text does not begin with one. Too large a number reads as an infinity.
+// The longest leading decimal number of the text (white space, sign, digits with a decimal point or comma,
+// exponent), read in the C locale; 0 when the text does not begin with one. Too large a number reads as an
+// infinity. A number with both marks, grouped in threes ("1,000.5", "1.000,5"), has the last as its decimal mark.
 double ReadNumber(const QString& text);
-// The same without decimal point and exponent, saturated to the range of long long.
-long long ReadInteger(const QString& text);
+// The same without decimal mark and exponent, saturated to the range of long long. Where the number's one kind
+// of mark groups its digits in threes ("1,000", "1.000.000") and the number read up to the mark falls below
+// [low, high] but read with thousands marks lies inside it, it is read with thousands marks.
+long long ReadInteger(const QString& text, long long low = LLONG_MIN, long long high = LLONG_MAX);
 
 // Rounds half up to k decimals by the digit after the k-th (values below zero are only truncated).
 double RoundHalfUp(double y, int k);

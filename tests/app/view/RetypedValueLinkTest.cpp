@@ -210,4 +210,69 @@ INSTANTIATE_TEST_SUITE_P(Edits, DecimalMarkLinkTest, testing::Combine(testing::V
                                     (std::get<1>(info.param) == ',' ? "WithAComma" : "WithAPoint");
                          });
 
+
+// A desktop that groups thousands with a comma or a point has its user type them so. With both marks the last is
+// the decimal mark; a single mark groups thousands only where the edit's range takes no other reading, so "1,000"
+// is a thousand hertz but a millisecond of delay. The device gets the value meant, and the edit shows it.
+struct ThousandsRow {
+    const char* name;
+    Kind kind;
+    const char* typed; // as an English desktop writes it; a German one swaps the comma and the point
+    double value;
+    int (*code)(double);
+    const char* shown;
+    bool inSteps = false;
+};
+
+const ThousandsRow kThousandsRows[] = {
+    {"BandFrequency", Kind::BandFreq, "1,000", 1000, Same, "1000", true},
+    {"BandFrequencyWithDecimals", Kind::BandFreq, "1,000.5", 1000, Same, "1000", true}, // whole hertz
+    {"HighPass", Kind::HighPass, "2,500", 2500, Same, "2500Hz", true},
+    {"HighPassWithDecimals", Kind::HighPass, "1,500.5", 1500, Same, "1500Hz", true},
+    {"LowPass", Kind::LowPass, "12,000", 12000, Same, "12000Hz", true},
+    {"Delay", Kind::Delay, "1,000", 1, DelayCode, "1.000"},
+    {"BandGain", Kind::BandGain, "1,000", 1, GainCode, "1.0"},
+    {"OutputGain", Kind::OutputGain, "-2,500", -2.5, GainCode, "-2.5dB"},
+    {"BandQ", Kind::BandQ, "2,500", 2.5, QCode, "2.471"}, // the nearest Q the device has
+};
+
+enum class Desktop { English, German };
+
+QString AsWrittenOn(Desktop desktop, const char* english)
+{
+    QString text = QString::fromLatin1(english);
+    if (desktop == Desktop::German)
+        for (QChar& c : text)
+            c = c == QLatin1Char(',') ? QLatin1Char('.') : c == QLatin1Char('.') ? QLatin1Char(',') : c;
+    return text;
+}
+
+class ThousandsMarkLinkTest : public EditOfEachKindFixture,
+                              public testing::WithParamInterface<std::tuple<ThousandsRow, Desktop>> {};
+
+TEST_P(ThousandsMarkLinkTest, TheValueMeantReachesTheDeviceAndShows)
+{
+    const auto& [row, desktop] = GetParam();
+    const Controls controls = OpenOnASoundingDevice(row.kind);
+    ASSERT_NE(controls.edit, nullptr);
+    CNumEdit& edit = *controls.edit;
+
+    const ExpectedWrite expected = Expect(controls.field, row.code(row.value), row.inSteps);
+    ClickThroughWindow(edit);
+    ASSERT_TRUE(edit.hasFocus());
+    TypeThroughWindow(edit, AsWrittenOn(desktop, row.typed));
+    KeyThroughWindow(edit, Qt::Key_Return);
+    ExpectWritten(expected);
+    EXPECT_EQ(edit.text().toStdString(), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ThousandsMarkLinkTest,
+                         testing::Combine(testing::ValuesIn(kThousandsRows),
+                                          testing::Values(Desktop::English, Desktop::German)),
+                         [](const testing::TestParamInfo<std::tuple<ThousandsRow, Desktop>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Desktop::English ? "OnAnEnglishDesktop"
+                                                                                 : "OnAGermanDesktop");
+                         });
+
 } // namespace

@@ -315,6 +315,36 @@ TEST_F(ValueFormatTest, FocusLossRules)
     }
 }
 
+TEST_F(ValueFormatTest, ThousandsMarksCommitAsTheNumberTypedPlainly)
+{
+    Use(1, 0);
+    struct Case {
+        Edit edit;
+        const char* typed;
+        const char* meant; // typed plainly
+    };
+    const Case cases[] = {
+        {{4, 20, 40000}, "1,000", "1000"},   {{4, 20, 40000}, "1.000", "1000"},  {{4, 20, 40000}, "1.000,5", "1000"},
+        {{4, 20, 40000}, "1,000.5", "1000"}, {{8, 20, 40000}, "12.000", "12000"}, {{28, 20, 1000}, "1,000", "1000"},
+        {{29, 5000, 20000}, "12,000", "12000"}, {{6, 50, 5000}, "1,000", "1000"},
+        // Read with a decimal mark, these lie in the range, or with thousands marks outside it.
+        {{4, 20, 40000}, "20,000", "20"},    {{8, 20, 40000}, "1,000,000", "1"}, {{29, 5000, 20000}, "1,000", "1"},
+        {{0, 0, 1920}, "1,000", "1"},        {{0, 0, 1920}, "0,500", "0.5"},     {{11, 0, 295}, "2,500", "2.5"},
+        {{10, 0, 400, 0.1, 20}, "1,000", "1"}, {{23, 0, 600, 0.1, 60}, "-2.500", "-2.5"},
+        // Both marks: the last is the decimal mark in every edit.
+        {{0, 0, 1920}, "1.000,5", "1000.5"}, {{10, 0, 400, 0.1, 20}, "1,000.5", "1000.5"},
+    };
+    for (const Case& c : cases) {
+        NumEditState typed = c.edit.State(c.edit.min + 1);
+        NumEditState meant = typed;
+        CommitOnFocusLoss(typed, QString::fromUtf8(c.typed), true);
+        CommitOnFocusLoss(meant, QString::fromUtf8(c.meant), true);
+        EXPECT_EQ(typed.nValue, meant.nValue) << "type " << c.edit.type << " text " << c.typed;
+        EXPECT_EQ(FormatValue(typed).value().toStdString(), FormatValue(meant).value().toStdString())
+            << "type " << c.edit.type << " text " << c.typed;
+    }
+}
+
 TEST_F(ValueFormatTest, WorkedExampleOfTheGainAndMasterEdits)
 {
     Use(1, 0);
@@ -387,6 +417,12 @@ TEST(ValueNumbers, TheLongestLeadingDecimalIsRead)
         {"  -1.5e2xyz", -150}, {"+.5", 0.5}, {".", 0}, {"1e", 1}, {"1e+", 1}, {"abc", 0}, {"0x10", 0},
         {"inf", 0},            {"nan", 0},   {"1,5", 1.5}, {"12.5dB", 12.5}, {"", 0}, {"３", 0}, {"-", 0},
         {"\t7", 7},            {"2.", 2},   {"-2,5", -2.5}, {",5", 0.5}, {"2,", 2}, {"1,5e2", 150}, {"1,5,7", 1.5},
+        // Both marks: the last is the decimal mark, where the other groups the digits in threes.
+        {"1,000.5", 1000.5}, {"1.000,5", 1000.5}, {"-1.000,5", -1000.5}, {" +12,345.67Hz", 12345.67},
+        {"1,000,000.25", 1000000.25}, {"1.000.000,25", 1000000.25}, {"1,000.", 1000}, {"1.000,000", 1000},
+        // One kind of mark is a decimal mark; marks that group nothing in threes are read as before.
+        {"1,000", 1}, {"1.000", 1}, {"1,000,000", 1}, {"1.5,7", 1.5}, {"1,0000.5", 1}, {"1234,567.8", 1234.567},
+        {"0,000.5", 0}, {"1,000.5e2", 1}, {"1,000.5.3", 1}, {"1,00.5", 1},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ReadNumber(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -396,6 +432,27 @@ TEST(ValueNumbers, TheLongestLeadingDecimalIsRead)
     EXPECT_EQ(ReadInteger(" -7x"), -7);
     EXPECT_EQ(ReadInteger("1e3"), 1);
     EXPECT_EQ(ReadInteger("99999999999999999999"), LLONG_MAX);
+}
+
+TEST(ValueNumbers, AWholeNumberReadsItsMarksAsThousandsWhereOnlySoItLiesInTheRange)
+{
+    const struct {
+        const char* text;
+        long long low, high;
+        long long value;
+    } cases[] = {
+        {"1,000", 20, 40000, 1000},      {"1.000", 20, 40000, 1000},    {"12,000Hz", 20, 40000, 12000},
+        {"1,000", 0, 40000, 1},          {"20,000", 20, 40000, 20},      // read up to the mark it lies inside
+        {"1,000", 5000, 20000, 1},       {"1,000,000", 20, 40000, 1},    // nor inside with thousands marks
+        {"1.000.000", 20, 2000000, 1000000}, {"0,500", 20, 40000, 0},    {"1,0000", 20, 40000, 1},
+        {"1,000,0", 20, 40000, 1},       {"-1,000", 20, 40000, -1},      {"1,000e3", 20, 40000, 1},
+        {"1,000.5", 20, 40000, 1000},    {"1.000,5", 20, 40000, 1000},   {"-1.000,5", 20, 40000, -1000},
+        {"1,000.5", LLONG_MIN, LLONG_MAX, 1000},
+        {"1,000", LLONG_MIN, LLONG_MAX, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadInteger(QString::fromUtf8(c.text), c.low, c.high), c.value)
+            << c.text << " in " << c.low << ".." << c.high;
 }
 
 TEST(ValueNumbers, FixedTextIsWhatPrintfGivesInTheCLocale)
