@@ -8,14 +8,7 @@
 #include <zip.h>
 
 #include <optional>
-#include <ostream>
 #include <vector>
-
-// Failed comparisons print the texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace xlsx_test {
 
