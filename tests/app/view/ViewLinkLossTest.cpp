@@ -549,9 +549,11 @@ TEST_F(ViewLinkLossTest, ALossDuringTheStartUpReadNamesTheCutTransferAndNoEdits)
     StartLoadAllPresetsCutAtSlot2(emulator::Fault::Silence, -1);
     ASSERT_TRUE(Lost());
     const std::size_t before = boxes.Requests().size();
-    // The next connect is lost at its first write, before the device has its sound back.
+    // The next connect is lost at the write that would give the device its sound back. The preset select the cut
+    // transfer left to the change pump goes out ahead of the start-up read or behind it, as the threads run, so the
+    // device answers it: lost ahead of the read, it would rightly be told as a change that did not reach the device.
     device.SetFault(emulator::Fault::None, 0);
-    device.ArmFault(emulator::Fault::Silence, -1, {1, 0, kSystemType});
+    device.ArmFault(emulator::Fault::Silence, -1, {1, 0, kSystemType, kSysMaster});
     view->OnConnectButton();
     ASSERT_TRUE(Lost());
     const auto shown = BoxesSince(before);

@@ -288,7 +288,8 @@ void DeviceEmulator::CountTowardsTrigger(const WireFrame& request)
 {
     const auto matches = [](int wanted, int value) { return wanted < 0 || wanted == value; };
     if (m_writesToGo == 0 || request.command != kWrite || !matches(m_trigger.slot, request.slot) ||
-        !matches(m_trigger.type, request.type) || --m_writesToGo != 0)
+        !matches(m_trigger.type, request.type) || !matches(m_trigger.channel, request.channel) ||
+        --m_writesToGo != 0)
         return;
     m_fault = m_armedFault;
     m_faultTimes = m_armedFault == Fault::None ? 0 : m_armedTimes;

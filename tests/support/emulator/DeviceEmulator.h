@@ -29,11 +29,12 @@ enum class Fault {
 };
 
 // The write a fault waits for: the count-th write from the PC, from the time it is armed, to image `slot` (0 the
-// working image, 1-6 the stored presets) of block `type`; -1 matches any.
+// working image, 1-6 the stored presets) of block `type`, record or system item `channel`; -1 matches any.
 struct WriteTrigger {
     int count = 1;
     int slot = -1;
     int type = -1;
+    int channel = -1;
 };
 
 // A firmware loader that takes the update traffic while attached: every run of bytes as it arrives (the boot
