@@ -244,8 +244,9 @@ TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunningAndAnEndUnde
     EXPECT_EQ(loader.Finished(), answer.end == EndUnderTheQuestion::Success);
     EXPECT_FALSE(view->Link().HasIoThread());
     EXPECT_FALSE(view->Link().m_NetSocket.IsOpen());
-    if (answer.end != EndUnderTheQuestion::None)
+    if (answer.end != EndUnderTheQuestion::None) {
         EXPECT_EQ(g_nLinkType, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
