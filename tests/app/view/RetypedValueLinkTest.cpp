@@ -76,6 +76,23 @@ protected:
         return controls;
     }
 
+    // Types the text into the edit of the kind on a sounding device and presses Enter; the device must then hold
+    // `code`. Returns what the edit shows afterwards.
+    QString EnterOnASoundingDevice(Kind kind, const QString& text, int code, bool inSteps)
+    {
+        const Controls controls = OpenOnASoundingDevice(kind);
+        if (!controls.edit)
+            return {};
+        CNumEdit& edit = *controls.edit;
+        const ExpectedWrite expected = Expect(controls.field, code, inSteps);
+        ClickThroughWindow(edit);
+        EXPECT_TRUE(edit.hasFocus());
+        TypeThroughWindow(edit, text);
+        KeyThroughWindow(edit, Qt::Key_Return);
+        ExpectWritten(expected);
+        return edit.text();
+    }
+
     Controls Open(Kind kind)
     {
         const auto output = [&](CNumEdit& edit, int item, int byte) {
@@ -191,16 +208,8 @@ class DecimalMarkLinkTest : public EditOfEachKindFixture,
 TEST_P(DecimalMarkLinkTest, TheTypedValueReachesTheDeviceWhicheverMarkItHas)
 {
     const auto& [row, mark] = GetParam();
-    const Controls controls = OpenOnASoundingDevice(row.kind);
-    ASSERT_NE(controls.edit, nullptr);
-    CNumEdit& edit = *controls.edit;
-
-    const ExpectedWrite expected = Expect(controls.field, row.code(row.value), row.inSteps);
-    ClickThroughWindow(edit);
-    ASSERT_TRUE(edit.hasFocus());
-    TypeThroughWindow(edit, QString::fromLatin1(row.typed).replace(QLatin1Char(','), QLatin1Char(mark)));
-    KeyThroughWindow(edit, Qt::Key_Return);
-    ExpectWritten(expected);
+    EnterOnASoundingDevice(row.kind, QString::fromLatin1(row.typed).replace(QLatin1Char(','), QLatin1Char(mark)),
+                           row.code(row.value), row.inSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, DecimalMarkLinkTest, testing::Combine(testing::ValuesIn(kDecimalRows),
@@ -209,7 +218,6 @@ INSTANTIATE_TEST_SUITE_P(Edits, DecimalMarkLinkTest, testing::Combine(testing::V
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == ',' ? "WithAComma" : "WithAPoint");
                          });
-
 
 // A desktop that groups thousands with a comma or a point has its user type them so. With both marks the last is
 // the decimal mark; a single mark groups thousands only where the edit's range takes no other reading, so "1,000"
@@ -253,17 +261,9 @@ class ThousandsMarkLinkTest : public EditOfEachKindFixture,
 TEST_P(ThousandsMarkLinkTest, TheValueMeantReachesTheDeviceAndShows)
 {
     const auto& [row, desktop] = GetParam();
-    const Controls controls = OpenOnASoundingDevice(row.kind);
-    ASSERT_NE(controls.edit, nullptr);
-    CNumEdit& edit = *controls.edit;
-
-    const ExpectedWrite expected = Expect(controls.field, row.code(row.value), row.inSteps);
-    ClickThroughWindow(edit);
-    ASSERT_TRUE(edit.hasFocus());
-    TypeThroughWindow(edit, AsWrittenOn(desktop, row.typed));
-    KeyThroughWindow(edit, Qt::Key_Return);
-    ExpectWritten(expected);
-    EXPECT_EQ(edit.text().toStdString(), row.shown);
+    const QString shown =
+        EnterOnASoundingDevice(row.kind, AsWrittenOn(desktop, row.typed), row.code(row.value), row.inSteps);
+    EXPECT_EQ(shown, QString::fromLatin1(row.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ThousandsMarkLinkTest,
