@@ -17,27 +17,35 @@ namespace {
 
 // ---- reading numbers ----
 
-bool IsSpace(char c)
+bool IsSpace(QChar c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
 }
 
-bool IsDigit(char c)
+bool IsDigit(QChar c)
 {
-    return c >= '0' && c <= '9';
+    return c >= u'0' && c <= u'9';
 }
 
 // A desktop that writes decimals with a comma makes its user type one. Either mark is a decimal mark, save where
 // a number groups its digits in threes with it (NumberText).
-bool IsDecimalMark(char c) { return c == '.' || c == ','; }
+bool IsDecimalMark(QChar c) { return c == u'.' || c == u','; }
+
+// Spaces and apostrophes only ever group digits: French, Swiss and other desktops write a thousand "1 000" or
+// "1'000", and a desktop's own text puts a no-break space there.
+bool IsGroupingMark(QChar c)
+{
+    return c == u' ' || c == u'\u00A0' || c == u'\u202F' || c == u'\'' || c == u'\u2019';
+}
 
 // Length of the decimal number at the start of s after white space; 0 when there is none.
-std::size_t ScanDecimal(const std::string& s, std::size_t start, bool allowFraction)
+qsizetype ScanDecimal(const QString& s, qsizetype start, bool allowFraction)
 {
-    std::size_t i = start;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    qsizetype i = start;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
         ++i;
-    std::size_t digits = 0;
+    qsizetype digits = 0;
     while (i < s.size() && IsDigit(s[i])) {
         ++i;
         ++digits;
@@ -51,9 +59,9 @@ std::size_t ScanDecimal(const std::string& s, std::size_t start, bool allowFract
     }
     if (digits == 0)
         return 0;
-    if (allowFraction && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+    if (allowFraction && i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
             ++j;
         if (j < s.size() && IsDigit(s[j])) {
             while (j < s.size() && IsDigit(s[j]))
@@ -64,61 +72,68 @@ std::size_t ScanDecimal(const std::string& s, std::size_t start, bool allowFract
     return i - start;
 }
 
-std::size_t SkipSpace(const std::string& s)
+qsizetype SkipSpace(const QString& s)
 {
-    std::size_t i = 0;
+    qsizetype i = 0;
     while (i < s.size() && IsSpace(s[i]))
         ++i;
     return i;
 }
 
-std::size_t DigitsAt(const std::string& s, std::size_t i)
+qsizetype DigitsAt(const QString& s, qsizetype i)
 {
-    std::size_t n = 0;
+    qsizetype n = 0;
     while (i + n < s.size() && IsDigit(s[i + n]))
         ++n;
     return n;
 }
 
 // A number written with thousands marks at s[start]: a sign, one to three digits not beginning with 0, groups of
-// one mark and three digits, then perhaps the other mark as the decimal mark and digits. A digit, a mark or an
-// exponent after it makes it something else ("1,0000", "1,000,5", "1,000e3").
+// one mark and three digits, then perhaps a decimal mark other than that one and digits. A digit, a decimal mark,
+// an exponent, or a space or apostrophe before a digit after it makes it something else ("1,0000", "1,000,5",
+// "1,000e3", "1 000 5", "1,000 000").
 struct Grouped {
-    std::size_t length = 0; // 0: there is none
-    char thousandsMark = 0;
+    qsizetype length = 0; // 0: there is none
+    QChar thousandsMark;
+    int groups = 0;
     bool decimalMark = false;
 };
 
-Grouped ScanGrouped(const std::string& s, std::size_t start)
+Grouped ScanGrouped(const QString& s, qsizetype start)
 {
-    std::size_t i = start;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    qsizetype i = start;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
         ++i;
-    const std::size_t lead = DigitsAt(s, i);
-    if (lead == 0 || lead > 3 || s[i] == '0')
+    const qsizetype lead = DigitsAt(s, i);
+    if (lead == 0 || lead > 3 || s[i] == u'0')
         return {};
     i += lead;
-    if (i >= s.size() || !IsDecimalMark(s[i]) || DigitsAt(s, i + 1) != 3)
+    if (i >= s.size() || !(IsDecimalMark(s[i]) || IsGroupingMark(s[i])) || DigitsAt(s, i + 1) != 3)
         return {};
     Grouped g;
     g.thousandsMark = s[i];
-    while (i < s.size() && s[i] == g.thousandsMark && DigitsAt(s, i + 1) == 3)
+    while (i < s.size() && s[i] == g.thousandsMark && DigitsAt(s, i + 1) == 3) {
         i += 4;
+        ++g.groups;
+    }
     if (i < s.size() && IsDecimalMark(s[i]) && s[i] != g.thousandsMark) {
         g.decimalMark = true;
         i += 1 + DigitsAt(s, i + 1);
     }
-    if (i < s.size() && (IsDigit(s[i]) || IsDecimalMark(s[i]) || s[i] == 'e' || s[i] == 'E'))
+    const bool runsOn = i < s.size() &&
+        (IsDigit(s[i]) || IsDecimalMark(s[i]) || s[i] == u'e' || s[i] == u'E' ||
+         (IsGroupingMark(s[i]) && DigitsAt(s, i + 1) > 0));
+    if (runsOn)
         return {};
     g.length = i - start;
     return g;
 }
 
 // The grouped number without its thousands marks, a point for its decimal mark; whole numbers end at the mark.
-std::string UngroupedText(const std::string& s, std::size_t start, const Grouped& g, bool allowFraction)
+std::string UngroupedText(const QString& s, qsizetype start, const Grouped& g, bool allowFraction)
 {
     std::string text;
-    for (const char c : s.substr(start, g.length)) {
+    for (const QChar c : s.mid(start, g.length)) {
         if (c == g.thousandsMark)
             continue;
         if (IsDecimalMark(c)) {
@@ -126,7 +141,7 @@ std::string UngroupedText(const std::string& s, std::size_t start, const Grouped
                 break;
             text += '.';
         } else {
-            text += c;
+            text += char(c.unicode()); // a sign or a digit
         }
     }
     return text;
@@ -143,23 +158,31 @@ double CValue(const std::string& number)
     return strtod_l(number.c_str(), nullptr, CLocale()); // overflow gives an infinity, which the rules clamp
 }
 
-// The number the text begins with in the C locale's form, empty when it begins with none. With both marks the
-// last is the decimal mark and the other a thousands mark. A single kind of mark is a decimal mark, unless
-// read so the number falls below [low, high] and read as thousands marks it lies inside: a thousand hertz typed
-// "1,000" or "1.000" is no 1 Hz.
-std::string NumberText(const QString& typed, bool allowFraction, double low, double high)
+// The range of an edit that takes whole numbers.
+struct WholeRange {
+    double low;
+    double high;
+};
+
+// The number the text begins with in the C locale's form, empty when it begins with none. A space or an
+// apostrophe between groups of three digits is a thousands mark, and so is a '.' or ',' that groups them more
+// than once; with both marks the last is the decimal mark. A single '.' or ',' is a decimal mark, save in a
+// whole number that read with thousands marks lies in its range: nobody types hertz to three decimals, and
+// "20,000" Hz is twenty thousand.
+std::string NumberText(const QString& typed, const std::optional<WholeRange>& whole)
 {
-    const std::string s = typed.toStdString();
-    const std::size_t start = SkipSpace(s);
-    std::string asDecimal = s.substr(start, ScanDecimal(s, start, allowFraction));
+    const bool allowFraction = !whole;
+    const qsizetype start = SkipSpace(typed);
+    std::string asDecimal = typed.mid(start, ScanDecimal(typed, start, allowFraction)).toStdString();
     std::replace(asDecimal.begin(), asDecimal.end(), ',', '.');
-    const Grouped grouped = ScanGrouped(s, start);
+    const Grouped grouped = ScanGrouped(typed, start);
     if (grouped.length == 0)
         return asDecimal;
-    std::string asThousands = UngroupedText(s, start, grouped, allowFraction);
+    const std::string asThousands = UngroupedText(typed, start, grouped, allowFraction);
+    if (grouped.decimalMark || grouped.groups > 1 || IsGroupingMark(grouped.thousandsMark))
+        return asThousands;
     const double thousands = CValue(asThousands);
-    const bool meantThousands = CValue(asDecimal) < low && thousands >= low && thousands <= high;
-    return grouped.decimalMark || meantThousands ? asThousands : asDecimal;
+    return whole && thousands >= whole->low && thousands <= whole->high ? asThousands : asDecimal;
 }
 
 // ---- arithmetic helpers ----
@@ -786,16 +809,18 @@ std::optional<QString> ShowPhase(NumEditState& s)
     return FmtInt("%lld°", (static_cast<long long>(s.nValue) - s.nMin) * 2);
 }
 
+constexpr long long kPhaseDegrees = 360; // typed in degrees, two to a step
+
 void ReadPhase(NumEditState& s, const QString& text)
 {
-    const int k = ClampInt(ReadInteger(text) / 2 + 20, s.nMin, s.nMax);
+    const int k = ClampInt(ReadInteger(text, 0, kPhaseDegrees) / 2 + 20, s.nMin, s.nMax);
     s.nValue = TruncToInt(k * s.dScale);
 }
 
 bool CommitPhase(NumEditState& s, const QString& text)
 {
-    long long n = ReadInteger(text);
-    n = n < 0 ? 0 : (n > 360 ? 360 : n);
+    long long n = ReadInteger(text, 0, kPhaseDegrees);
+    n = n < 0 ? 0 : (n > kPhaseDegrees ? kPhaseDegrees : n);
     s.nValue = ClampInt(n / 2 + 20, s.nMin, s.nMax);
     return true;
 }
@@ -895,13 +920,13 @@ const TypeRules& RulesOf(int type)
 
 double ReadNumber(const QString& text)
 {
-    const std::string number = NumberText(text, true, -HUGE_VAL, HUGE_VAL);
+    const std::string number = NumberText(text, std::nullopt);
     return number.empty() ? 0.0 : CValue(number);
 }
 
 long long ReadInteger(const QString& text, long long low, long long high)
 {
-    const std::string number = NumberText(text, false, double(low), double(high));
+    const std::string number = NumberText(text, WholeRange{double(low), double(high)});
     return number.empty() ? 0 : std::strtoll(number.c_str(), nullptr, 10); // saturates at the ends
 }
 

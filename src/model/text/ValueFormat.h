@@ -20,11 +20,13 @@ struct NumEditState {
 
 // The longest leading decimal number of the text (white space, sign, digits with a decimal point or comma,
 // exponent), read in the C locale; 0 when the text does not begin with one. Too large a number reads as an
-// infinity. A number with both marks, grouped in threes ("1,000.5", "1.000,5"), has the last as its decimal mark.
+// infinity. Thousands marks group digits in threes: a space, a no-break space or an apostrophe ("1 000",
+// "12 000,5"), a point or comma found more than once ("1,000,000"), or the first of both marks ("1,000.5",
+// "1.000,5"). A single point or comma is a decimal mark ("2,500" is 2.5).
 double ReadNumber(const QString& text);
-// The same without decimal mark and exponent, saturated to the range of long long. Where the number's one kind
-// of mark groups its digits in threes ("1,000", "1.000.000") and the number read up to the mark falls below
-// [low, high] but read with thousands marks lies inside it, it is read with thousands marks.
+// The same without decimal mark and exponent, saturated to the range of long long, for an edit that takes whole
+// numbers in [low, high]: there a single point or comma grouping the digits in threes is a thousands mark where
+// so the number lies in the range ("20,000" in 20..40000 is 20000, "1,000" in 5000..20000 is 1).
 long long ReadInteger(const QString& text, long long low = LLONG_MIN, long long high = LLONG_MAX);
 
 // Rounds half up to k decimals by the digit after the k-th (values below zero are only truncated).

@@ -219,9 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Edits, DecimalMarkLinkTest, testing::Combine(testing::V
                                     (std::get<1>(info.param) == ',' ? "WithAComma" : "WithAPoint");
                          });
 
-// A desktop that groups thousands with a comma or a point has its user type them so. With both marks the last is
-// the decimal mark; a single mark groups thousands only where the edit's range takes no other reading, so "1,000"
-// is a thousand hertz but a millisecond of delay. The device gets the value meant, and the edit shows it.
+// A desktop that groups thousands with a comma, a point, a space or an apostrophe has its user type them so. With
+// both marks the last is the decimal mark, and a mark found more than once, a space or an apostrophe always groups
+// thousands; a single comma or point groups them only in an edit of whole numbers whose range holds that reading,
+// so "20,000" is twenty thousand hertz but "1,000" a millisecond of delay. The device gets the value meant, held
+// to the edit's range, and the edit shows it.
 struct ThousandsRow {
     const char* name;
     Kind kind;
@@ -242,6 +244,14 @@ const ThousandsRow kThousandsRows[] = {
     {"BandGain", Kind::BandGain, "1,000", 1, GainCode, "1.0"},
     {"OutputGain", Kind::OutputGain, "-2,500", -2.5, GainCode, "-2.5dB"},
     {"BandQ", Kind::BandQ, "2,500", 2.5, QCode, "2.471"}, // the nearest Q the device has
+    {"BandFrequencyTwentyThousand", Kind::BandFreq, "20,000", 20000, Same, "20000", true},
+    {"BandFrequencyGroupedTwice", Kind::BandFreq, "1,000,000", 40000, Same, "40000", true}, // held to the top
+    {"HighPassWithASpace", Kind::HighPass, "1 000", 1000, Same, "1000Hz", true},
+    {"LowPassTwentyThousand", Kind::LowPass, "20,000", 20000, Same, "20000Hz", true},
+    {"LowPassWithAnApostrophe", Kind::LowPass, "12'000", 12000, Same, "12000Hz", true},
+    {"BandGainWithASpace", Kind::BandGain, "1 000", 12, GainCode, "12.0"}, // held to the top
+    {"BandQWithASpace", Kind::BandQ, "1 000", 1000, QCode, "28.852"}, // held to the top
+    {"DelayWithASpace", Kind::Delay, "1 000", 20, DelayCode, "20.000"},      // held to the top
 };
 
 enum class Desktop { English, German };

@@ -326,11 +326,15 @@ TEST_F(ValueFormatTest, ThousandsMarksCommitAsTheNumberTypedPlainly)
     const Case cases[] = {
         {{4, 20, 40000}, "1,000", "1000"},   {{4, 20, 40000}, "1.000", "1000"},  {{4, 20, 40000}, "1.000,5", "1000"},
         {{4, 20, 40000}, "1,000.5", "1000"}, {{8, 20, 40000}, "12.000", "12000"}, {{28, 20, 1000}, "1,000", "1000"},
-        {{29, 5000, 20000}, "12,000", "12000"}, {{6, 50, 5000}, "1,000", "1000"},
-        // Read with a decimal mark, these lie in the range, or with thousands marks outside it.
-        {{4, 20, 40000}, "20,000", "20"},    {{8, 20, 40000}, "1,000,000", "1"}, {{29, 5000, 20000}, "1,000", "1"},
+        {{29, 5000, 20000}, "12,000", "12000"}, {{6, 50, 5000}, "1,000", "1000"}, {{4, 20, 40000}, "20,000", "20000"},
+        {{9, 20, 40000}, "40.000", "40000"}, {{34, 20, 200, 1}, "1,000", "1"}, {{29, 5000, 20000}, "1,000", "1"},
+        // A decimal mark in an edit that takes decimals.
         {{0, 0, 1920}, "1,000", "1"},        {{0, 0, 1920}, "0,500", "0.5"},     {{11, 0, 295}, "2,500", "2.5"},
         {{10, 0, 400, 0.1, 20}, "1,000", "1"}, {{23, 0, 600, 0.1, 60}, "-2.500", "-2.5"},
+        // Spaces, apostrophes and marks found more than once group thousands in every edit, held to its range.
+        {{8, 20, 40000}, "1,000,000", "1000000"}, {{4, 20, 40000}, "1 000", "1000"}, {{0, 0, 1920}, "1 000", "1000"},
+        {{10, 0, 400, 0.1, 20}, "1'000", "1000"}, {{11, 0, 295}, "1.000.000", "1000000"},
+        {{0, 0, 1920}, "12 000,5", "12000.5"}, {{34, 20, 200, 1}, "1 000", "1000"},
         // Both marks: the last is the decimal mark in every edit.
         {{0, 0, 1920}, "1.000,5", "1000.5"}, {{10, 0, 400, 0.1, 20}, "1,000.5", "1000.5"},
     };
@@ -420,9 +424,18 @@ TEST(ValueNumbers, TheLongestLeadingDecimalIsRead)
         // Both marks: the last is the decimal mark, where the other groups the digits in threes.
         {"1,000.5", 1000.5}, {"1.000,5", 1000.5}, {"-1.000,5", -1000.5}, {" +12,345.67Hz", 12345.67},
         {"1,000,000.25", 1000000.25}, {"1.000.000,25", 1000000.25}, {"1,000.", 1000}, {"1.000,000", 1000},
-        // One kind of mark is a decimal mark; marks that group nothing in threes are read as before.
-        {"1,000", 1}, {"1.000", 1}, {"1,000,000", 1}, {"1.5,7", 1.5}, {"1,0000.5", 1}, {"1234,567.8", 1234.567},
-        {"0,000.5", 0}, {"1,000.5e2", 1}, {"1,000.5.3", 1}, {"1,00.5", 1},
+        // A point or comma found once is a decimal mark; marks that group nothing in threes are read as before.
+        {"1,000", 1}, {"1.000", 1}, {"1.5,7", 1.5}, {"1,0000.5", 1}, {"1234,567.8", 1234.567},
+        {"0,000.5", 0}, {"1,000.5e2", 1}, {"1,000.5.3", 1}, {"1,00.5", 1}, {"1,000,0", 1}, {"0,500", 0.5},
+        // Found more than once, each time before three digits, it groups thousands.
+        {"1,000,000", 1000000}, {"1.000.000", 1000000}, {"-2,000,000dB", -2000000}, {"1.000.000,5", 1000000.5},
+        // Spaces and apostrophes between groups of three are thousands marks.
+        {"1 000", 1000}, {"1\u00A0000", 1000}, {"1\u202F000", 1000}, {"1'000", 1000}, {"1\u2019000", 1000},
+        {"12 000,5", 12000.5}, {"12 000.5", 12000.5}, {"-1 000 000", -1000000}, {"1 000 dB", 1000},
+        {"1'000.25Hz", 1000.25},
+        // Elsewhere they end the number.
+        {"5 dB", 5}, {"1 5", 1}, {"1 0000", 1}, {"0 500", 0}, {"1 000 5", 1}, {"1000 000", 1000}, {"1 00", 1},
+        {"1 000e3", 1}, {"1'000 000", 1}, {"1,000 000", 1},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ReadNumber(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -434,7 +447,7 @@ TEST(ValueNumbers, TheLongestLeadingDecimalIsRead)
     EXPECT_EQ(ReadInteger("99999999999999999999"), LLONG_MAX);
 }
 
-TEST(ValueNumbers, AWholeNumberReadsItsMarksAsThousandsWhereOnlySoItLiesInTheRange)
+TEST(ValueNumbers, AWholeNumberReadsASingleMarkAsThousandsWhereSoItLiesInTheRange)
 {
     const struct {
         const char* text;
@@ -442,13 +455,16 @@ TEST(ValueNumbers, AWholeNumberReadsItsMarksAsThousandsWhereOnlySoItLiesInTheRan
         long long value;
     } cases[] = {
         {"1,000", 20, 40000, 1000},      {"1.000", 20, 40000, 1000},    {"12,000Hz", 20, 40000, 12000},
-        {"1,000", 0, 40000, 1},          {"20,000", 20, 40000, 20},      // read up to the mark it lies inside
-        {"1,000", 5000, 20000, 1},       {"1,000,000", 20, 40000, 1},    // nor inside with thousands marks
-        {"1.000.000", 20, 2000000, 1000000}, {"0,500", 20, 40000, 0},    {"1,0000", 20, 40000, 1},
-        {"1,000,0", 20, 40000, 1},       {"-1,000", 20, 40000, -1},      {"1,000e3", 20, 40000, 1},
-        {"1,000.5", 20, 40000, 1000},    {"1.000,5", 20, 40000, 1000},   {"-1.000,5", 20, 40000, -1000},
-        {"1,000.5", LLONG_MIN, LLONG_MAX, 1000},
-        {"1,000", LLONG_MIN, LLONG_MAX, 1},
+        {"1,000", 0, 40000, 1000},       {"20,000", 20, 40000, 20000},   {"20.000", 20, 40000, 20000},
+        {"40,000", 20, 40000, 40000},    {"19,999", 20, 40000, 19999},   {"1,000", LLONG_MIN, LLONG_MAX, 1000},
+        // Outside the range so, it is read up to the mark.
+        {"1,000", 5000, 20000, 1},       {"40,001", 20, 40000, 40},      {"-1,000", 20, 40000, -1},
+        {"0,500", 20, 40000, 0},         {"1,0000", 20, 40000, 1},       {"1,000,0", 20, 40000, 1},
+        {"1,000e3", 20, 40000, 1},
+        // Other thousands marks group in any range; the number ends at a decimal mark.
+        {"1,000,000", 20, 40000, 1000000}, {"1.000.000", 20, 40000, 1000000}, {"1 000", 5000, 20000, 1000},
+        {"12'000,5", 20, 40000, 12000},  {"1,000.5", 20, 40000, 1000},   {"1.000,5", 20, 40000, 1000},
+        {"-1.000,5", 20, 40000, -1000},  {"1,000.5", LLONG_MIN, LLONG_MAX, 1000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadInteger(QString::fromUtf8(c.text), c.low, c.high), c.value)
