@@ -192,6 +192,9 @@ public:
     // A link that ended on its own (lost, empty replies): the worker stopped, the link closed and what it cut
     // short told under the headline (empty: the connection failure of the link type, in a box of `ms`).
     void CloseAsLost(const QString& headline, int ms);
+    // An update cut short on a connected link: the worker stopped, update mode left, the update dialog's line
+    // set to the failure, the link closed. Returns the failure's words.
+    QString CloseFailedUpdate();
     // The user's disconnect or close while a transfer holds the device muted: the transfer's frames still queued
     // are dropped, the device gets its closing unmute, the link is closed and the user told. False when no such
     // transfer runs (nothing is done).

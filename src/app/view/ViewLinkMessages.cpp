@@ -64,14 +64,9 @@ void CHMT512View::OnLinkLost()
         return;
     }
     // An update's frames are neither a transfer nor edits.
-    StopIoThread(TRUE);
     CDeviceSync::LinkLoss loss;
     loss.linkType = g_nLinkType.load();
-    g_bFirmwareMode = 0;
-    const QString text = LocalPick("固件更新失败", "The firmware update failed");
-    ShowInUpdateStatus(text);
-    CloseByLinkType();
-    m_link.m_Command.ClearQueue();
+    const QString text = CloseFailedUpdate();
     // Told once closed: copies of the loss handled while a box is open find the link closed.
     TellUpdateEnd([this, text, loss] {
         TimedMessageBox(text, kWarningBox);
@@ -86,8 +81,21 @@ void CHMT512View::OnDevEmptyReply()
         CloseAsLost(text, kWarningBox);
         return;
     }
-    StopAndCloseLink();
+    // The device answered an update's frame with nothing: the update is over, as on a lost link.
+    if (m_link.IsConnected())
+        CloseFailedUpdate();
     TellUpdateEnd([this, text] { TimedMessageBox(text, kWarningBox); });
+}
+
+QString CHMT512View::CloseFailedUpdate()
+{
+    StopIoThread(TRUE);
+    g_bFirmwareMode = 0;
+    const QString text = LocalPick("固件更新失败", "The firmware update failed");
+    ShowInUpdateStatus(text);
+    CloseByLinkType();
+    m_link.m_Command.ClearQueue();
+    return text;
 }
 
 void CHMT512View::CloseAsLost(const QString& headline, int ms)

@@ -1,7 +1,8 @@
 // The firmware update dialog opened over the main view: the view closes its link, reopens it over TCP in
 // firmware-update mode, and closes it when the emulator's loader has taken the whole update; a file that cannot
-// be sent leaves the link up; a final reconnect attempt that cannot reach the device reports the failure; the
-// question asked on Cancel during the update aborts it only while it runs.
+// be sent leaves the link up; a lost answer or an empty reply ends the update, which can then run again; a final
+// reconnect attempt that cannot reach the device reports the failure; the question asked on Cancel during the
+// update aborts it only while it runs.
 #include "LinkedViewFixture.h"
 
 #include "controls/ControlTestSupport.h"
@@ -92,6 +93,7 @@ private:
 
 const QString kSuccess = QStringLiteral("Update successfully");
 const QString kFailed = QStringLiteral("The firmware update failed");
+const QString kEmptyReply = QStringLiteral("Please Update the Firmware!");
 const QString kExitQuestion =
     QStringLiteral("Update is not completed, will be forced to exit the damaged equipment, whether to exit?");
 
@@ -136,6 +138,29 @@ TEST_F(ViewUpdateLinkTest, AnMcuDataFrameWhoseAnswerIsLostFailsTheUpdateWhichThe
     EXPECT_TRUE(loader.Finished());
     EXPECT_TRUE(loader.Problems().empty());
     EXPECT_EQ(boxes.Texts().mid(told), QStringList{kSuccess});
+}
+
+// The device answers an MCU data frame with an empty frame: the update is over, as when the link is lost. The
+// dialog says so, the device's words are told once, and the user can run the update again from the dialog.
+TEST_F(ViewUpdateLinkTest, AnEmptyReplyEndsTheUpdateWhichThenRunsAgain)
+{
+    loader.FailAt(emulator::LoaderStep::McuData, emulator::LoaderFailure::Empty, 2);
+    ASSERT_NO_FATAL_FAILURE(StartUpdate());
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.Texts().isEmpty() && !view->Link().IsConnected(); }, 60s));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.Texts(), QStringList{kEmptyReply});
+    EXPECT_EQ(dlg->StatusLine()->GetText(), kFailed);
+    EXPECT_EQ(g_bFirmwareMode, 0);
+    EXPECT_FALSE(view->Link().HasIoThread());
+    EXPECT_FALSE(loader.Finished());
+
+    loader.FailAt(emulator::LoaderStep::McuData, emulator::LoaderFailure::Empty, -1);
+    ASSERT_TRUE(WaitUntil([&] { return view->IsNetReachable() != 0; }, 30s));
+    controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeStart));
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().contains(kSuccess); }, 60s));
+    EXPECT_TRUE(loader.Finished());
+    EXPECT_TRUE(loader.Problems().empty());
+    EXPECT_EQ(boxes.Texts(), (QStringList{kEmptyReply, kSuccess}));
 }
 
 TEST_F(ViewUpdateLinkTest, ARefusedUpdateFileLeavesTheLinkUpAndSendsNothing)
@@ -201,10 +226,10 @@ TEST_F(ViewUpdateLinkTest, AFinalReconnectThatCannotReachTheDeviceReportsTheFail
 
 // Cancel asks whether to exit, and the update goes on under the question. An end it reaches meanwhile, success or
 // failure, is told once the question has closed, and only once: Yes then leaves the link closed as the end closed
-// it; Yes while the update runs aborts it.
+// it, and after No, Quit closes the dialog without asking again; Yes while the update runs aborts it.
 namespace {
 
-enum class EndUnderTheQuestion { None, Success, Failure };
+enum class EndUnderTheQuestion { None, Success, Failure, EmptyReply };
 
 struct ExitAnswer {
     const char* name;
@@ -224,13 +249,16 @@ TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunningAndAnEndUnde
     QuestionLeftOpen question(boxes, answer.answer, [&] {
         switch (answer.end) {
         case EndUnderTheQuestion::Success: return dlg->StatusLine()->GetText() == kSuccess;
-        case EndUnderTheQuestion::Failure: return dlg->StatusLine()->GetText() == kFailed;
+        case EndUnderTheQuestion::Failure:
+        case EndUnderTheQuestion::EmptyReply: return dlg->StatusLine()->GetText() == kFailed;
         case EndUnderTheQuestion::None: break;
         }
         return true;
     });
     if (answer.end == EndUnderTheQuestion::Failure)
         loader.FailAt(emulator::LoaderStep::McuData, emulator::LoaderFailure::Refuse, 2);
+    if (answer.end == EndUnderTheQuestion::EmptyReply)
+        loader.FailAt(emulator::LoaderStep::McuData, emulator::LoaderFailure::Empty, 2);
     ASSERT_NO_FATAL_FAILURE(StartUpdate());
     ASSERT_FALSE(loader.Finished());
 
@@ -247,6 +275,11 @@ TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunningAndAnEndUnde
     if (answer.end != EndUnderTheQuestion::None) {
         EXPECT_EQ(g_nLinkType, 0);
     }
+    if (answer.answer == platform::IDNO) {
+        controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeCancel));
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(boxes.Texts(), answer.boxes) << "no question";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {kExitQuestion, kFailed, QStringLiteral("Connection failure!")}},
         ExitAnswer{"NoAfterAFailure", platform::IDNO, EndUnderTheQuestion::Failure,
                    {kExitQuestion, kFailed, QStringLiteral("Connection failure!")}},
+        ExitAnswer{"NoAfterAnEmptyReply", platform::IDNO, EndUnderTheQuestion::EmptyReply, {kExitQuestion, kEmptyReply}},
         ExitAnswer{"YesWhileRunning", platform::IDYES, EndUnderTheQuestion::None,
                    {kExitQuestion, QStringLiteral("The firmware update failed!")}}),
     [](const testing::TestParamInfo<ExitAnswer>& info) { return std::string(info.param.name); });

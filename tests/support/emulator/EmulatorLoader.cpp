@@ -6,7 +6,7 @@ namespace emulator {
 
 namespace {
 
-constexpr std::uint8_t kAck = 0x51, kBusy = 0x52;
+constexpr std::uint8_t kAck = 0x51, kBusy = 0x52, kData = 0x53;
 constexpr std::uint8_t kBootBytes[2] = {0x43, 0x11};
 constexpr int kBootRecognised = 32; // a whole report's worth of the pattern
 constexpr std::size_t kReplyPayload = 48;
@@ -191,6 +191,12 @@ UpdateLoader::Response EmulatorLoader::OnUpdateFrame(const WireFrame& request)
         if (*failure == LoaderFailure::Drop) {
             Take(request, step);
             return {{}, true};
+        }
+        if (*failure == LoaderFailure::Empty) {
+            Take(request, step);
+            Response r = Answer(request, kData);
+            r.replies.front().payload.clear();
+            return r;
         }
         // A refused erase never ends: the device stays busy.
         return Answer(request, kBusy, step == LoaderStep::Erase ? m_eraseBusyReplies + 1 : 1);

@@ -29,6 +29,7 @@ enum class LoaderFailure {
     Silence, // answers nothing
     Close,   // closes the connection in an orderly way instead of answering
     Drop,    // takes the frame, then the connection drops with its answer
+    Empty,   // takes the frame, then answers with an empty data frame
 };
 
 class EmulatorLoader final : public UpdateLoader {
