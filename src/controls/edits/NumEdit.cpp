@@ -256,13 +256,21 @@ void CNumEdit::keyPressEvent(QKeyEvent* event)
     const QString typed = event->text();
     if (std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() > 0xFF; }))
         return;
-    // Typed or pasted text that would pass the limit is refused whole.
+    // Typed or pasted text that would pass the limit is refused whole. Thousands marks take no room: "1,000,000"
+    // fits where "1000000" does.
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
     const QString added = event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
                           : printable                          ? typed
                                                                : QString();
-    if (!added.isEmpty() && text().size() - selectedText().size() + added.size() > m_nTextLimit)
-        return;
+    if (!added.isEmpty()) {
+        QString after = text();
+        if (hasSelectedText())
+            after.replace(selectionStart(), selectedText().size(), added);
+        else
+            after.insert(cursorPosition(), added);
+        if (TypedLength(after) > m_nTextLimit)
+            return;
+    }
     if (!typed.isEmpty())
         InvalidateUnder();
     QLineEdit::keyPressEvent(event);

@@ -930,6 +930,17 @@ long long ReadInteger(const QString& text, long long low, long long high)
     return number.empty() ? 0 : std::strtoll(number.c_str(), nullptr, 10); // saturates at the ends
 }
 
+qsizetype TypedLength(const QString& text)
+{
+    const auto count = [&](auto is) { return qsizetype(std::count_if(text.begin(), text.end(), is)); };
+    const qsizetype points = count([](QChar c) { return c == u'.'; });
+    const qsizetype commas = count([](QChar c) { return c == u','; });
+    qsizetype marks = count(IsGroupingMark);
+    if (points + commas > 1)
+        marks += points > 0 && commas > 0 ? points + commas - 1 : points + commas;
+    return text.size() - marks;
+}
+
 double RoundHalfUp(double y, int k)
 {
     double p = y;

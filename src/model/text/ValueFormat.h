@@ -29,6 +29,11 @@ double ReadNumber(const QString& text);
 // so the number lies in the range ("20,000" in 20..40000 is 20000, "1,000" in 5000..20000 is 1).
 long long ReadInteger(const QString& text, long long low = LLONG_MIN, long long high = LLONG_MAX);
 
+// The room a typed number takes against an edit's typing limit: its length without thousands marks, so that
+// "1,000,000" takes the room of "1000000". Spaces and apostrophes are always thousands marks, and so are points or
+// commas found more than once; where both are found, the last of them is the decimal mark, which takes room.
+qsizetype TypedLength(const QString& text);
+
 // Rounds half up to k decimals by the digit after the k-th (values below zero are only truncated).
 double RoundHalfUp(double y, int k);
 

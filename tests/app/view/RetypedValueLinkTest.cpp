@@ -247,6 +247,7 @@ const ThousandsRow kThousandsRows[] = {
     {"BandFrequencyTwentyThousand", Kind::BandFreq, "20,000", 20000, Same, "20000", true},
     {"BandFrequencyGroupedTwice", Kind::BandFreq, "1,000,000", 40000, Same, "40000", true}, // held to the top
     {"HighPassWithASpace", Kind::HighPass, "1 000", 1000, Same, "1000Hz", true},
+    {"HighPassGroupedTwice", Kind::HighPass, "1,000,000", 40000, Same, "40000Hz", true}, // longer than its limit
     {"LowPassTwentyThousand", Kind::LowPass, "20,000", 20000, Same, "20000Hz", true},
     {"LowPassWithAnApostrophe", Kind::LowPass, "12'000", 12000, Same, "12000Hz", true},
     {"BandGainWithASpace", Kind::BandGain, "1 000", 12, GainCode, "12.0"}, // held to the top

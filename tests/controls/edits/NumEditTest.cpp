@@ -202,6 +202,32 @@ TEST_F(EditFixture, TheTypingLimitNeverCutsAShownValue)
     EXPECT_EQ(edit.text(), "-12.56") << "a paste beyond the limit is refused whole";
 }
 
+// A frequency edit takes seven typed characters: a number with thousands marks fits where it does without them,
+// and commits as the number meant, while a decimal mark still takes its room.
+TEST_F(EditFixture, ThousandsMarksTakeNoRoomAgainstTheTypingLimit)
+{
+    edit.SetRange(20, 40000);
+    edit.SetValueType(8);
+    edit.LimitText(7);
+    const struct {
+        const char* typed;
+        const char* kept;
+        int value;
+    } cases[] = {
+        {"1,000,000", "1,000,000", 40000}, {"1.000.000", "1.000.000", 40000}, {"1 000 000", "1 000 000", 40000},
+        {"12 000,5", "12 000,5", 12000},   {"1,000,0001", "1,000,000", 40000}, {"1.234,56", "1.234,56", 1234},
+        {"12345,67", "12345,6", 12345},    {"1234567,8", "1234567", 40000},
+    };
+    for (const auto& c : cases) {
+        edit.SetValue(100);
+        TypeInto(QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.kept)) << c.typed;
+        other.setFocus();
+        Flush();
+        EXPECT_EQ(edit.GetValue(), c.value) << c.typed;
+    }
+}
+
 TEST_F(EditFixture, OffTextFollowsTheLanguage)
 {
     edit.SetRange(0, 100);
