@@ -32,13 +32,13 @@ protected:
     }
 
     // A TCP update of a small file started from the dialog over a connected view.
-    void StartUpdate()
+    void StartUpdate(int locale = platform::kLocaleEnglishUS)
     {
         const QByteArray mcu = firmware_test::Pattern(4 + 150, 40);
         const QString path =
             firmware_test::WriteFile(files, QStringLiteral("update.bin"), firmware_test::LongFile(&mcu));
         loader.RestartAfterEnd(true);
-        StartView();
+        StartView(locale);
         view->Firmware().SetTimingForTesting(firmware_test::FastTiming());
         ASSERT_TRUE(ConnectThroughWatchdog());
 
@@ -142,26 +142,54 @@ TEST_F(ViewUpdateLinkTest, AnMcuDataFrameWhoseAnswerIsLostFailsTheUpdateWhichThe
 
 // The device answers an MCU data frame with an empty frame: the update is over, as when the link is lost. The
 // dialog says so, the device's words are told once, and the user can run the update again from the dialog.
-TEST_F(ViewUpdateLinkTest, AnEmptyReplyEndsTheUpdateWhichThenRunsAgain)
+namespace {
+
+struct EmptyReplyWords {
+    const char* name;
+    int locale;
+    const char* told;
+    const char* failed;
+    const char* success;
+    const char* picture;
+};
+
+class ViewUpdateEmptyReplyTest : public ViewUpdateLinkTest, public testing::WithParamInterface<EmptyReplyWords> {};
+
+} // namespace
+
+TEST_P(ViewUpdateEmptyReplyTest, AnEmptyReplyEndsTheUpdateWhichThenRunsAgain)
 {
+    const EmptyReplyWords& words = GetParam();
+    const QString told = QString::fromUtf8(words.told);
+    const QString success = QString::fromUtf8(words.success);
     loader.FailAt(emulator::LoaderStep::McuData, emulator::LoaderFailure::Empty, 2);
-    ASSERT_NO_FATAL_FAILURE(StartUpdate());
+    ASSERT_NO_FATAL_FAILURE(StartUpdate(words.locale));
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Texts().isEmpty() && !view->Link().IsConnected(); }, 60s));
     QCoreApplication::processEvents();
-    EXPECT_EQ(boxes.Texts(), QStringList{kEmptyReply});
-    EXPECT_EQ(dlg->StatusLine()->GetText(), kFailed);
+    EXPECT_EQ(boxes.Texts(), QStringList{told});
+    EXPECT_EQ(dlg->StatusLine()->GetText(), QString::fromUtf8(words.failed));
     EXPECT_EQ(g_bFirmwareMode, 0);
     EXPECT_FALSE(view->Link().HasIoThread());
     EXPECT_FALSE(loader.Finished());
+    QDir().mkpath(VRQA_ARTIFACT_DIR);
+    EXPECT_TRUE(dlg->grab().toImage().save(QString(VRQA_ARTIFACT_DIR) + "/" + words.picture));
 
     loader.FailAt(emulator::LoaderStep::McuData, emulator::LoaderFailure::Empty, -1);
     ASSERT_TRUE(WaitUntil([&] { return view->IsNetReachable() != 0; }, 30s));
     controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeStart));
-    ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().contains(kSuccess); }, 60s));
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().contains(success); }, 60s));
     EXPECT_TRUE(loader.Finished());
     EXPECT_TRUE(loader.Problems().empty());
-    EXPECT_EQ(boxes.Texts(), (QStringList{kEmptyReply, kSuccess}));
+    EXPECT_EQ(boxes.Texts(), (QStringList{told, success}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ViewUpdateEmptyReplyTest,
+    testing::Values(EmptyReplyWords{"English", platform::kLocaleEnglishUS, "Please Update the Firmware!",
+                                    "The firmware update failed", "Update successfully", "update_empty_reply_en.png"},
+                    EmptyReplyWords{"Chinese", platform::kLocaleChineseSimplified, "设备异常 请更新固件!",
+                                    "固件更新失败", "更新完成", "update_empty_reply_zh.png"}),
+    [](const testing::TestParamInfo<EmptyReplyWords>& info) { return std::string(info.param.name); });
 
 TEST_F(ViewUpdateLinkTest, ARefusedUpdateFileLeavesTheLinkUpAndSendsNothing)
 {

@@ -457,7 +457,7 @@ TEST(ValueNumbers, AWholeNumberReadsASingleMarkAsThousandsWhereSoItLiesInTheRang
         {"1,000", 20, 40000, 1000},      {"1.000", 20, 40000, 1000},    {"12,000Hz", 20, 40000, 12000},
         {"1,000", 0, 40000, 1000},       {"20,000", 20, 40000, 20000},   {"20.000", 20, 40000, 20000},
         {"40,000", 20, 40000, 40000},    {"19,999", 20, 40000, 19999},   {"1,000", LLONG_MIN, LLONG_MAX, 1000},
-        // Outside the range so, it is read up to the mark.
+        // Where that reading lies outside the range, the number ends at the mark.
         {"1,000", 5000, 20000, 1},       {"40,001", 20, 40000, 40},      {"-1,000", 20, 40000, -1},
         {"0,500", 20, 40000, 0},         {"1,0000", 20, 40000, 1},       {"1,000,0", 20, 40000, 1},
         {"1,000e3", 20, 40000, 1},
