@@ -89,9 +89,10 @@ qsizetype DigitsAt(const QString& s, qsizetype i)
 }
 
 // A number written with thousands marks at s[start]: a sign, one to three digits not beginning with 0, groups of
-// one mark and three digits, then perhaps a decimal mark other than that one and digits. A digit, a decimal mark,
-// an exponent, or a space or apostrophe before a digit after it makes it something else ("1,0000", "1,000,5",
-// "1,000e3", "1 000 5", "1,000 000").
+// one mark and three digits, then perhaps a decimal mark other than that one and digits, or that mark once more
+// with no digit after it, typed once too often ("1,000,"). A digit, a decimal mark, an exponent, or a space or
+// apostrophe before a digit after it makes it something else ("1,0000", "1,000,5", "1,000e3", "1 000 5",
+// "1,000 000", "1,000,,").
 struct Grouped {
     qsizetype length = 0; // 0: there is none
     QChar thousandsMark;
@@ -116,7 +117,10 @@ Grouped ScanGrouped(const QString& s, qsizetype start)
         i += 4;
         ++g.groups;
     }
-    if (i < s.size() && IsDecimalMark(s[i]) && s[i] != g.thousandsMark) {
+    // A point or comma there would end the number at its first group; a space or apostrophe ends it anyway.
+    if (i < s.size() && s[i] == g.thousandsMark && IsDecimalMark(s[i]) && DigitsAt(s, i + 1) == 0) {
+        ++i;
+    } else if (i < s.size() && IsDecimalMark(s[i]) && s[i] != g.thousandsMark) {
         g.decimalMark = true;
         i += 1 + DigitsAt(s, i + 1);
     }
@@ -158,18 +162,11 @@ double CValue(const std::string& number)
     return strtod_l(number.c_str(), nullptr, CLocale()); // overflow gives an infinity, which the rules clamp
 }
 
-// The range of an edit that takes whole numbers.
-struct WholeRange {
-    double low;
-    double high;
-};
-
 // The number the text begins with in the C locale's form, empty when it begins with none. A space or an
 // apostrophe between groups of three digits is a thousands mark, and so is a '.' or ',' that groups them more
 // than once; with both marks the last is the decimal mark. A single '.' or ',' is a decimal mark, save in a
-// whole number that read with thousands marks lies in its range: nobody types hertz to three decimals, and
-// "20,000" Hz is twenty thousand.
-std::string NumberText(const QString& typed, const std::optional<WholeRange>& whole)
+// whole number: nobody types hertz to three decimals, and "50,000" Hz is fifty thousand.
+std::string NumberText(const QString& typed, bool whole)
 {
     const bool allowFraction = !whole;
     const qsizetype start = SkipSpace(typed);
@@ -178,11 +175,9 @@ std::string NumberText(const QString& typed, const std::optional<WholeRange>& wh
     const Grouped grouped = ScanGrouped(typed, start);
     if (grouped.length == 0)
         return asDecimal;
-    const std::string asThousands = UngroupedText(typed, start, grouped, allowFraction);
-    if (grouped.decimalMark || grouped.groups > 1 || IsGroupingMark(grouped.thousandsMark))
-        return asThousands;
-    const double thousands = CValue(asThousands);
-    return whole && thousands >= whole->low && thousands <= whole->high ? asThousands : asDecimal;
+    const bool thousands =
+        whole || grouped.decimalMark || grouped.groups > 1 || IsGroupingMark(grouped.thousandsMark);
+    return thousands ? UngroupedText(typed, start, grouped, allowFraction) : asDecimal;
 }
 
 // ---- arithmetic helpers ----
@@ -471,14 +466,14 @@ std::optional<QString> ShowHz5000To20000(NumEditState& s)
 
 void ReadIntegerInRange(NumEditState& s, const QString& text)
 {
-    const long long n = ReadInteger(text, s.nMin, s.nMax);
+    const long long n = ReadInteger(text);
     if (n >= s.nMin && n <= s.nMax)
         s.nValue = int(n);
 }
 
 void ReadIntegerClamped(NumEditState& s, const QString& text)
 {
-    s.nValue = ClampInt(ReadInteger(text, s.nMin, s.nMax), s.nMin, s.nMax);
+    s.nValue = ClampInt(ReadInteger(text), s.nMin, s.nMax);
 }
 
 bool CommitIntegerClamped(NumEditState& s, const QString& text)
@@ -813,13 +808,13 @@ constexpr long long kPhaseDegrees = 360; // typed in degrees, two to a step
 
 void ReadPhase(NumEditState& s, const QString& text)
 {
-    const int k = ClampInt(ReadInteger(text, 0, kPhaseDegrees) / 2 + 20, s.nMin, s.nMax);
+    const int k = ClampInt(ReadInteger(text) / 2 + 20, s.nMin, s.nMax);
     s.nValue = TruncToInt(k * s.dScale);
 }
 
 bool CommitPhase(NumEditState& s, const QString& text)
 {
-    long long n = ReadInteger(text, 0, kPhaseDegrees);
+    long long n = ReadInteger(text);
     n = n < 0 ? 0 : (n > kPhaseDegrees ? kPhaseDegrees : n);
     s.nValue = ClampInt(n / 2 + 20, s.nMin, s.nMax);
     return true;
@@ -920,13 +915,13 @@ const TypeRules& RulesOf(int type)
 
 double ReadNumber(const QString& text)
 {
-    const std::string number = NumberText(text, std::nullopt);
+    const std::string number = NumberText(text, false);
     return number.empty() ? 0.0 : CValue(number);
 }
 
-long long ReadInteger(const QString& text, long long low, long long high)
+long long ReadInteger(const QString& text)
 {
-    const std::string number = NumberText(text, WholeRange{double(low), double(high)});
+    const std::string number = NumberText(text, true);
     return number.empty() ? 0 : std::strtoll(number.c_str(), nullptr, 10); // saturates at the ends
 }
 

@@ -3,7 +3,6 @@
 // the edit commits a typed text when it loses the focus. Types 0 to 40; the rules of each are in ValueFormat.cpp.
 #include <QString>
 
-#include <climits>
 #include <optional>
 
 // What the value rules read and write of a numeric edit.
@@ -22,12 +21,13 @@ struct NumEditState {
 // exponent), read in the C locale; 0 when the text does not begin with one. Too large a number reads as an
 // infinity. Thousands marks group digits in threes: a space, a no-break space or an apostrophe ("1 000",
 // "12 000,5"), a point or comma found more than once ("1,000,000"), or the first of both marks ("1,000.5",
-// "1.000,5"). A single point or comma is a decimal mark ("2,500" is 2.5).
+// "1.000,5"); the mark typed once more after the last group, with no digit after it, is not there ("1,000,000,").
+// A single point or comma is a decimal mark ("2,500" is 2.5).
 double ReadNumber(const QString& text);
 // The same without decimal mark and exponent, saturated to the range of long long, for an edit that takes whole
-// numbers in [low, high]: there a single point or comma grouping the digits in threes is a thousands mark where
-// so the number lies in the range ("20,000" in 20..40000 is 20000, "1,000" in 5000..20000 is 1).
-long long ReadInteger(const QString& text, long long low = LLONG_MIN, long long high = LLONG_MAX);
+// numbers: there a single point or comma grouping the digits in threes is a thousands mark too ("50,000" is
+// 50000, "1,000," is 1000), and the edit holds or refuses the number as it does that number typed plainly.
+long long ReadInteger(const QString& text);
 
 // The room a typed number takes against an edit's typing limit: its length without thousands marks, so that
 // "1,000,000" takes the room of "1000000". Spaces and apostrophes are always thousands marks, and so are points or

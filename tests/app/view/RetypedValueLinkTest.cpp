@@ -81,8 +81,13 @@ protected:
     QString EnterOnASoundingDevice(Kind kind, const QString& text, int code, bool inSteps)
     {
         const Controls controls = OpenOnASoundingDevice(kind);
-        if (!controls.edit)
-            return {};
+        return controls.edit ? Enter(controls, text, code, inSteps) : QString();
+    }
+
+    // Types the text into the open edit and presses Enter; the device must then hold `code`. Returns what the
+    // edit shows afterwards.
+    QString Enter(const Controls& controls, const QString& text, int code, bool inSteps)
+    {
         CNumEdit& edit = *controls.edit;
         const ExpectedWrite expected = Expect(controls.field, code, inSteps);
         ClickThroughWindow(edit);
@@ -221,9 +226,10 @@ INSTANTIATE_TEST_SUITE_P(Edits, DecimalMarkLinkTest, testing::Combine(testing::V
 
 // A desktop that groups thousands with a comma, a point, a space or an apostrophe has its user type them so. With
 // both marks the last is the decimal mark, and a mark found more than once, a space or an apostrophe always groups
-// thousands; a single comma or point groups them only in an edit of whole numbers whose range holds that reading,
-// so "20,000" is twenty thousand hertz but "1,000" a millisecond of delay. The device gets the value meant, held
-// to the edit's range, and the edit shows it.
+// thousands; a single comma or point before three digits groups them in an edit of whole numbers, whatever its
+// range, so "50,000" Hz is fifty thousand, held to the top, but "1,000" is a millisecond of delay. The mark typed
+// once more after the last group is not there. The device gets the value meant, held to the edit's range, and
+// the edit shows it.
 struct ThousandsRow {
     const char* name;
     Kind kind;
@@ -232,6 +238,7 @@ struct ThousandsRow {
     int (*code)(double);
     const char* shown;
     bool inSteps = false;
+    double first = 0; // typed plainly before, where the device starts at the value meant; 0: nothing
 };
 
 const ThousandsRow kThousandsRows[] = {
@@ -253,6 +260,20 @@ const ThousandsRow kThousandsRows[] = {
     {"BandGainWithASpace", Kind::BandGain, "1 000", 12, GainCode, "12.0"}, // held to the top
     {"BandQWithASpace", Kind::BandQ, "1 000", 1000, QCode, "28.852"}, // held to the top
     {"DelayWithASpace", Kind::Delay, "1 000", 20, DelayCode, "20.000"},      // held to the top
+    // Past the top a single mark still groups thousands, and the number is held to the top.
+    {"BandFrequencyFiftyThousand", Kind::BandFreq, "50,000", 40000, Same, "40000", true},
+    {"BandFrequencyPastTheTop", Kind::BandFreq, "40,001", 40000, Same, "40000", true},
+    {"LowPassFiftyThousand", Kind::LowPass, "50,000", 40000, Same, "40000Hz", true, 12000},
+    {"LowPassPastTheTop", Kind::LowPass, "40,001", 40000, Same, "40000Hz", true, 12000},
+    {"LowPassAHundredThousand", Kind::LowPass, "100,000", 40000, Same, "40000Hz", true, 12000},
+    {"MixingLevelPastTheTop", Kind::MixLevel, "1,000", 100, Same, "100", false, 30},
+    // The thousands mark typed once more after the last group.
+    {"BandFrequencyWithATrailingMark", Kind::BandFreq, "1,000,", 1000, Same, "1000", true},
+    {"BandFrequencyGroupedTwiceWithATrailingMark", Kind::BandFreq, "1,000,000,", 40000, Same, "40000", true},
+    {"HighPassWithATrailingMark", Kind::HighPass, "1,000,", 1000, Same, "1000Hz", true},
+    {"LowPassWithATrailingMark", Kind::LowPass, "1,000,", 1000, Same, "1000Hz", true},
+    {"BandGainWithATrailingMark", Kind::BandGain, "1,000,000,", 12, GainCode, "12.0"}, // held to the top
+    {"BandQWithATrailingMark", Kind::BandQ, "2,500,", 2.5, QCode, "2.471"},          // a decimal as before
 };
 
 enum class Desktop { English, German };
@@ -272,8 +293,11 @@ class ThousandsMarkLinkTest : public EditOfEachKindFixture,
 TEST_P(ThousandsMarkLinkTest, TheValueMeantReachesTheDeviceAndShows)
 {
     const auto& [row, desktop] = GetParam();
-    const QString shown =
-        EnterOnASoundingDevice(row.kind, AsWrittenOn(desktop, row.typed), row.code(row.value), row.inSteps);
+    const Controls controls = OpenOnASoundingDevice(row.kind);
+    ASSERT_NE(controls.edit, nullptr);
+    if (row.first != 0)
+        Enter(controls, QString::number(row.first), row.code(row.first), row.inSteps);
+    const QString shown = Enter(controls, AsWrittenOn(desktop, row.typed), row.code(row.value), row.inSteps);
     EXPECT_EQ(shown, QString::fromLatin1(row.shown));
 }
 
