@@ -471,6 +471,7 @@ TEST(ValueNumbers, AWholeNumberReadsASingleMarkBeforeThreeDigitsAsThousands)
     } cases[] = {
         {"1,000", 1000},    {"1.000", 1000},       {"12,000Hz", 12000}, {"20,000", 20000},       {"20.000", 20000},
         {"40,001", 40001},  {"50,000", 50000},     {"100,000", 100000}, {"2,500", 2500},         {"-1,000", -1000},
+        {"40,000", 40000},  {"19,999", 19999},
         // The thousands mark once more after the last group, with no digit after it, is not there.
         {"1,000,", 1000},   {"1,000, Hz", 1000},   {"1.000.", 1000},    {"1,000,000,", 1000000}, {"1 000 ", 1000},
         // Elsewhere the number ends at the mark.
