@@ -45,6 +45,9 @@ bool ConnectedLink::Connect(std::chrono::milliseconds limit)
     if (!server.Listening())
         return false;
     SetDeviceAddress(QString::fromStdString(server.Host()), server.Port());
+    // The link is ours before the watchdog runs: a view it reports to refuses to connect while a link type is set,
+    // so its reachable notice, handed out in the waits below, cannot open the socket under this connect.
+    g_nLinkType = 2;
     CNet_Socket& net = m_link.m_NetSocket;
     net.SetTimeoutsForTesting(1000, 1000);
     // The emulator answers the watchdog's probe itself: no system ping is needed.
@@ -56,7 +59,6 @@ bool ConnectedLink::Connect(std::chrono::milliseconds limit)
         return false;
 
     std::fill(std::begin(g_DeviceVersion), std::end(g_DeviceVersion), std::uint8_t(0));
-    g_nLinkType = 2;
     m_link.m_nProgressCount = 0;
     m_link.SetConnected(1);
     {
