@@ -51,6 +51,10 @@ protected:
         EXPECT_EQ(g_nLinkType, 2);
     }
 
+    // Over TCP the view tells the update's end once the end command has gone out, since the device restarts
+    // without answering it: the loader takes that command a moment later.
+    bool LoaderTookTheEnd() { return WaitUntil([&] { return loader.Finished(); }); }
+
     QTemporaryDir files;
     emulator::EmulatorLoader loader{device};
     std::unique_ptr<CUpgradeDlg> dlg;
@@ -104,7 +108,7 @@ TEST_F(ViewUpdateLinkTest, ATcpUpdateOverTheViewEndsInSuccessWithTheLinkClosed)
     ASSERT_NO_FATAL_FAILURE(StartUpdate());
 
     ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().contains(QStringLiteral("Update successfully")); }, 60s));
-    EXPECT_TRUE(loader.Finished());
+    EXPECT_TRUE(LoaderTookTheEnd());
     EXPECT_TRUE(loader.Problems().empty());
     EXPECT_EQ(g_bFirmwareMode, 0);
     EXPECT_EQ(g_nLinkType, 0);
@@ -135,7 +139,7 @@ TEST_F(ViewUpdateLinkTest, AnMcuDataFrameWhoseAnswerIsLostFailsTheUpdateWhichThe
     ASSERT_TRUE(WaitUntil([&] { return view->IsNetReachable() != 0; }, 30s));
     controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeStart));
     ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().contains(kSuccess); }, 60s));
-    EXPECT_TRUE(loader.Finished());
+    EXPECT_TRUE(LoaderTookTheEnd());
     EXPECT_TRUE(loader.Problems().empty());
     EXPECT_EQ(boxes.Texts().mid(told), QStringList{kSuccess});
 }
@@ -178,7 +182,7 @@ TEST_P(ViewUpdateEmptyReplyTest, AnEmptyReplyEndsTheUpdateWhichThenRunsAgain)
     ASSERT_TRUE(WaitUntil([&] { return view->IsNetReachable() != 0; }, 30s));
     controls_test::Click(*dlg->GetDlgItem(res::kIdUpgradeStart));
     ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().contains(success); }, 60s));
-    EXPECT_TRUE(loader.Finished());
+    EXPECT_TRUE(LoaderTookTheEnd());
     EXPECT_TRUE(loader.Problems().empty());
     EXPECT_EQ(boxes.Texts(), (QStringList{told, success}));
 }
@@ -297,7 +301,10 @@ TEST_P(ViewUpdateExitQuestionTest, YesAbortsOnlyAnUpdateStillRunningAndAnEndUnde
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Texts(), answer.boxes);
     EXPECT_EQ(question.BoxesUnderIt(), 0);
-    EXPECT_EQ(loader.Finished(), answer.end == EndUnderTheQuestion::Success);
+    if (answer.end == EndUnderTheQuestion::Success)
+        EXPECT_TRUE(LoaderTookTheEnd());
+    else
+        EXPECT_FALSE(loader.Finished());
     EXPECT_FALSE(view->Link().HasIoThread());
     EXPECT_FALSE(view->Link().m_NetSocket.IsOpen());
     if (answer.end != EndUnderTheQuestion::None) {
