@@ -399,10 +399,13 @@ void CSerialPort::CommThread()
             }
             // Nothing to send: this pass is done and the next one waits for the gate to open again (a gate left
             // open would run empty passes without pause). Closed before the frame is looked at once more, so a
-            // frame handed over meanwhile, with the gate opened after it, is not missed.
+            // frame handed over meanwhile is not missed; its caller may have opened the gate before this close,
+            // and the frame's later passes wait for it, so it is opened again for them.
             m_events->Reset(kRunGate);
-            if (SendingData())
+            if (SendingData()) {
+                m_events->Set(kRunGate);
                 continue;
+            }
         }
         m_events->WaitAnyOf({kRunGate, kShutdown}, kForever);
     }
