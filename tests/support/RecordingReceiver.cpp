@@ -26,6 +26,15 @@ int RecordingReceiver::Count(UINT message) const
     return n;
 }
 
+RecordedMessage RecordingReceiver::Last(UINT message) const
+{
+    std::lock_guard lock(m_mutex);
+    for (auto m = m_messages.rbegin(); m != m_messages.rend(); ++m)
+        if (m->message == message)
+            return *m;
+    return {};
+}
+
 void RecordingReceiver::Clear()
 {
     std::lock_guard lock(m_mutex);

@@ -20,6 +20,8 @@ class RecordingReceiver : public platform::MessageTarget {
 public:
     std::vector<RecordedMessage> Messages() const;
     int Count(UINT message) const;
+    // The last message of this kind: a worker may post others after it before the test reads. All zeros if none.
+    RecordedMessage Last(UINT message) const;
     void Clear();
     // Runs the calling thread's event loop until the message has arrived `count` times or the time-out passes.
     bool WaitFor(UINT message, int count = 1, std::chrono::milliseconds timeout = std::chrono::seconds(5));

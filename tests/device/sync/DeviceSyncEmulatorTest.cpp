@@ -149,7 +149,7 @@ TEST_F(SyncEmulatorTest, StartUpReadFillsImageBankNamesAndSystemItemsWithTheDevi
     const auto positions = progress.Positions();
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(positions.back(), 24);
-    EXPECT_EQ(owner.Messages().back().lParam, 0) << "the end of a read sequence";
+    EXPECT_EQ(owner.Last(WM_DEV_COMMAND_DONE).lParam, 0) << "the end of a read sequence";
     EXPECT_EQ(device.RejectedFrames(), 0);
 }
 
@@ -184,7 +184,7 @@ TEST_F(SyncEmulatorTest, APresetSentToASlotComesBackByteForByte)
 
     sync.SendPreset(4, FALSE);
     ASSERT_TRUE(owner.WaitFor(WM_DEV_COMMAND_DONE, 1, 20s));
-    EXPECT_EQ(owner.Messages().back().lParam, 1) << "the end of a send sequence";
+    EXPECT_EQ(owner.Last(WM_DEV_COMMAND_DONE).lParam, 1) << "the end of a send sequence";
     EXPECT_EQ(OutputBlocks(device.Image(4).data()), sent);
     EXPECT_EQ(Slice(device.Image(4).data(), 15), Slice(name.data(), 15));
     EXPECT_EQ(progress.Positions().back(), 12);
@@ -192,7 +192,7 @@ TEST_F(SyncEmulatorTest, APresetSentToASlotComesBackByteForByte)
     std::memset(g_PresetImage + kOutputBlockOffset(0), 0, std::size_t(kOutputCount * kOutputBlockSize));
     sync.ReadPreset(4);
     ASSERT_TRUE(owner.WaitFor(WM_DEV_PRESET_RECEIVED, 1, 20s));
-    EXPECT_EQ(owner.Messages().back().wParam, 4u);
+    EXPECT_EQ(owner.Last(WM_DEV_PRESET_RECEIVED).wParam, 4u);
     EXPECT_EQ(OutputBlocks(g_PresetImage), sent);
     // The mute around both transfers was undone on the device.
     ASSERT_TRUE(owner.WaitFor(WM_DEV_COMMAND_DONE, 2, 20s));

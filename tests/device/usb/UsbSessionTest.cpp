@@ -9,6 +9,7 @@
 #include "device/protocol/FrameFormat.h"
 #include "device/usb/HidPaths.h"
 #include "model/image/QueueLock.h"
+#include "support/WaitUntil.h"
 #include "support/emulator/DeviceEmulator.h"
 
 #include <thread>
@@ -79,6 +80,8 @@ TEST_F(UsbSessionTest, ConnectHandshakeIdentityReadsAndAnEditReachTheDevice)
     EXPECT_EQ(g_strHidPath, "/dev/hidraw2");
     OpenLink();
     ASSERT_TRUE(WaitForEmptyQueue());
+    // The worker pops the answered handshake a moment before it clears the flag.
+    testing_support::WaitUntil([] { return g_bHandshakeWait == 0; });
     EXPECT_EQ(g_bHandshakeWait, 0) << "the handshake was answered";
 
     device.SetSystemItem(10, {1, 2, 3, 4, 5, 6, 7, 8});
