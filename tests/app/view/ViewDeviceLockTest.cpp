@@ -165,9 +165,11 @@ TEST_F(ViewDeviceLockTest, LockingSendsScrambledOutputsThatReadBackAsTheyWereAnd
         std::scoped_lock lock(g_csQueue);
         std::memset(g_PresetImage + kOutputsBegin, 0x5A, kOutputsEnd - kOutputsBegin);
         g_strLockCode.clear();
+        g_bySys98Value = 0x77;
         view->Sync().ReadPreset(0);
     }
-    ASSERT_TRUE(WaitUntil([] { return g_bTransferring == 0; }));
+    // The read's end is told before its last output block is filed; the preset's notice, handled last, unlocks it.
+    ASSERT_TRUE(WaitUntil([] { return g_bySys98Value == 0 && g_bTransferring == 0; }));
     EXPECT_EQ(OutputBlocks(g_PresetImage), sent);
     EXPECT_EQ(g_strLockCode, QStringLiteral("Ab12cd"));
     ExpectPages(true, false);

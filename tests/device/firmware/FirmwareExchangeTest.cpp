@@ -81,6 +81,8 @@ protected:
         EXPECT_TRUE(std::all_of(received.begin() + dsp.size(), received.end(), [](std::uint8_t b) { return b == 0; }));
         EXPECT_EQ(loader.McuHeader(), mcu.isEmpty() ? Bytes{} : Bytes(mcu.begin(), mcu.begin() + 4));
         EXPECT_EQ(loader.EndChecksum(), XorChecksum(mcu));
+        // The worker moves the bar to its end just after it has posted the end of the update.
+        WaitUntil([&] { return dialog.progress.pos == dialog.progress.upper; });
         EXPECT_EQ(dialog.progress.pos, dialog.progress.upper);
         EXPECT_EQ(dialog.status.Last(), kDone);
         EXPECT_EQ(g_bUpdateDone, 1);

@@ -51,6 +51,8 @@ protected:
         g_pDataProgress = &progress;
         syncView.onCloseLink = [this] { connected.Close(); };
         ASSERT_TRUE(connected.Connect());
+        // The preset's notice is the start-up read's last: once it is in, no late one follows the clear.
+        ASSERT_TRUE(owner.WaitFor(WM_DEV_PRESET_RECEIVED, 1, 20s));
         ASSERT_TRUE(owner.WaitFor(WM_DEV_COMMAND_DONE, 1, 20s));
         owner.Clear();
         ASSERT_EQ(BankScope::Name(4), "Club");
